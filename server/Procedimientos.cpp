@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 
 #include "server/dialect/Lexico.h"
 
@@ -73,6 +74,8 @@ std::vector<std::shared_ptr<const ReglaDatos>>& ListaReglas() {
   return r;
 }
 long gGeneracion = 0;
+std::vector<std::shared_ptr<const DisparadoresPropios>> gPropios;
+std::set<std::string> gDePrueba;
 }  // namespace procedimientos_cpp
 
 // A rule registered again (by its name) takes the place of the one before.
@@ -89,6 +92,33 @@ void RegistreRegla(ReglaDatos regla) {
 std::vector<std::shared_ptr<const ReglaDatos>> Reglas() {
   std::lock_guard<std::mutex> l(procedimientos_cpp::gMutex);
   return procedimientos_cpp::ListaReglas();
+}
+
+void RegistreDisparadoresPropios(DisparadoresPropios propios) {
+  std::lock_guard<std::mutex> l(procedimientos_cpp::gMutex);
+  auto& lista = procedimientos_cpp::gPropios;
+  auto nuevos = std::make_shared<const DisparadoresPropios>(std::move(propios));
+  auto it = std::find_if(lista.begin(), lista.end(), [&](const auto& p) {
+    return p->base == nuevos->base && p->textos.front() == nuevos->textos.front();
+  });
+  if (it != lista.end()) *it = std::move(nuevos);
+  else lista.push_back(std::move(nuevos));
+  ++procedimientos_cpp::gGeneracion;
+}
+
+void ConsientaDisparadorDePrueba(const std::string& texto) {
+  std::lock_guard<std::mutex> l(procedimientos_cpp::gMutex);
+  if (procedimientos_cpp::gDePrueba.insert(texto).second) ++procedimientos_cpp::gGeneracion;
+}
+
+std::vector<std::shared_ptr<const DisparadoresPropios>> TodosLosDisparadoresPropios() {
+  std::lock_guard<std::mutex> l(procedimientos_cpp::gMutex);
+  return procedimientos_cpp::gPropios;
+}
+
+std::set<std::string> DisparadoresDePrueba() {
+  std::lock_guard<std::mutex> l(procedimientos_cpp::gMutex);
+  return procedimientos_cpp::gDePrueba;
 }
 
 long GeneracionReglas() {

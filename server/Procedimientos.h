@@ -38,5 +38,9 @@ void RegistreProcedimientosSistema();
 // The rules of the data (RegistreRegla) and how many times the list changed.
 std::vector<std::shared_ptr<const ReglaDatos>> Reglas();
 long GeneracionReglas();
+// The server's own triggers besides the watches, and those the tests declared (whole texts); both
+// count as a change of the rules.
+std::vector<std::shared_ptr<const DisparadoresPropios>> TodosLosDisparadoresPropios();
+std::set<std::string> DisparadoresDePrueba();
 
 }  // namespace servidor

@@ -338,6 +338,23 @@ struct ReglaDatos {
 };
 void RegistreRegla(ReglaDatos regla);
 
+// Triggers of the server's own besides the rules' watches (the totals SQLite keeps,
+// procedures/TotalesTitulos.h), wanted in database `base` where it holds every table of `tablas`:
+// each of `textos` whole as SQLite keeps it ("CREATE TRIGGER name ... END"). When one is missing
+// or changed, `Instale` makes them all again in the database's schema given, with what they keep.
+// Any other trigger of a folder's database is foreign: the server drops it where it checks the
+// watches, before a client's write runs (VigiasReglas). Registered again, it takes the place of
+// the one of its base and first trigger.
+struct DisparadoresPropios {
+  std::string base;
+  std::vector<std::string> tablas, textos;
+  std::function<bool(sqlite3*, const std::string& esquema)> Instale;
+};
+void RegistreDisparadoresPropios(DisparadoresPropios propios);
+// For tests alone: a trigger a test plants in a folder's file (a fault to raise, a write of its
+// own), whole as SQLite keeps it, that the server of this process then leaves standing.
+void ConsientaDisparadorDePrueba(const std::string& texto);
+
 // The one check every procedure a client calls passes, once its arguments are bound and before it
 // runs (who acts for whom: server/procedures/Pertenencia.h). It answers false when it refused the
 // call, with its message raised: the procedure then does not run and nothing of it stays.

@@ -47,12 +47,15 @@ struct Plan {
   long generacion = -1;
   std::map<std::string, Disparo> disparos;
   std::vector<Vigia> vigias;
+  std::vector<std::shared_ptr<const DisparadoresPropios>> propios;  // the server's other triggers
+  std::set<std::string> dePrueba;                                   // those the tests declared
 };
 
-// One database's watches.
+// One database's watches; `comodines` whether the watches of every table stand in it too.
 struct DeLaBase {
   std::string base;
   std::vector<const Vigia*> vigias;
+  bool comodines = false;
 };
 
 // One trigger a database must hold: its whole text (name, a space and the rest), its table (lower
@@ -64,10 +67,18 @@ struct Querido {
 // The watches by table of a database's tables: table (lower case) -> its watches.
 using PorTablas = std::vector<std::pair<std::string, VigiasReglas::PorTabla>>;
 
-// What a database must hold: its triggers by name, and its watches by table.
+// What a database must hold: its watches' triggers by name, its watches by table, and the
+// server's other triggers wanted in it (each whole, by name, and the sets they come in).
 struct Esperadas {
   std::map<std::string, Querido> disparadores;
   PorTablas porTabla;
+  std::map<std::string, std::string> propios;
+  std::vector<const DisparadoresPropios*> grupos;
+};
+
+// A trigger standing in a database: the whole statement SQLite keeps, and its table.
+struct Estante {
+  std::string sql, tabla;
 };
 
 // A watch of every table names its table through this column, passed as 'base.TABLE'.
@@ -151,6 +162,8 @@ std::shared_ptr<const Plan> PlanDeReglas() {
   if (actual && actual->generacion == generacion) return actual;
   auto p = std::make_shared<Plan>();
   p->generacion = generacion;
+  p->propios = TodosLosDisparadoresPropios();
+  p->dePrueba = DisparadoresDePrueba();
   for (const auto& regla : Reglas()) {
     std::set<std::string> nombradas;
     for (const VigiaRegla& v : regla->vigias) nombradas.insert(dialecto::Minusculas(v.base + "." + v.tabla));
@@ -334,8 +347,9 @@ std::vector<std::string> Sellos(const Vigia& g) {
   return r;
 }
 
-// The databases the watches stand in (schema -> its database and the watches of its tables); the
-// watches of every table, in `comodines`, go to every database but master and tempdb.
+// The folder's databases (schema -> its database and the watches of its tables), each searched for
+// triggers the server did not make; the watches of every table, in `comodines`, go to every
+// database but master and tempdb.
 std::map<std::string, DeLaBase> PorEsquema(sqlite3* db, const Plan& plan,
                                            const std::function<std::string(const std::string&)>& esquema,
                                            std::vector<const Vigia*>& comodines) {
@@ -343,23 +357,27 @@ std::map<std::string, DeLaBase> PorEsquema(sqlite3* db, const Plan& plan,
   for (const Vigia& g : plan.vigias)
     if (g.base == "*") comodines.push_back(&g);
     else if (const std::string s = esquema(g.base); !s.empty()) r[s].base = g.base, r[s].vigias.push_back(&g);
-  if (!comodines.empty())
-    for (const auto& b : Nombres(db, "SELECT lower(name) FROM main.sysdatabases WHERE lower(name) NOT IN ('master', 'tempdb')"))
-      if (const std::string s = esquema(b); !s.empty()) r[s].base = b;
+  for (const auto& b : Nombres(db, "SELECT lower(name) FROM main.sysdatabases WHERE lower(name) <> 'tempdb'"))
+    if (const std::string s = esquema(b); !s.empty()) r[s].base = b, r[s].comodines = b != "master";
   return r;
+}
+
+// A database's tables (those of SQLite's and the server's catalog aside).
+std::vector<std::string> TablasDe(sqlite3* db, const std::string& s) {
+  return Nombres(db, "SELECT name FROM \"" + s + "\".sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                     "'sqlite!_%' ESCAPE '!' AND name NOT LIKE '!_tsql%' ESCAPE '!' AND lower(name) <> 'sysobjects'");
 }
 
 // The watches of one database's tables, and those of every table for the tables their rule does
 // not name.
-std::vector<Vigia> DeSusTablas(sqlite3* db, const std::string& s, const DeLaBase& d,
+std::vector<Vigia> DeSusTablas(const std::vector<std::string>& tablas, const DeLaBase& d,
                                const std::vector<const Vigia*>& comodines) {
-  const auto tablas = Nombres(db, "SELECT name FROM \"" + s + "\".sqlite_master WHERE type = 'table' AND name NOT LIKE "
-                                  "'sqlite!_%' ESCAPE '!' AND name NOT LIKE '!_tsql%' ESCAPE '!' AND lower(name) <> 'sysobjects'");
   std::set<std::string> minusculas;
   for (const auto& t : tablas) minusculas.insert(dialecto::Minusculas(t));
   std::vector<Vigia> todas;
   for (const Vigia* g : d.vigias)
     if (minusculas.count(dialecto::Minusculas(g->tabla))) todas.push_back(*g);
+  if (!d.comodines) return todas;
   for (const Vigia* g : comodines)
     for (const auto& t : tablas)
       if (!g->nombradas.count(dialecto::Minusculas(d.base + "." + t))) {
@@ -368,6 +386,23 @@ std::vector<Vigia> DeSusTablas(sqlite3* db, const std::string& s, const DeLaBase
         todas.push_back(std::move(c));
       }
   return todas;
+}
+
+// The server's other triggers wanted in database `base` of these tables: those of every set
+// registered for it whose tables it holds.
+void Propios(const Plan& plan, const std::string& base, const std::vector<std::string>& tablas, Esperadas& r) {
+  std::set<std::string> minusculas;
+  for (const auto& t : tablas) minusculas.insert(dialecto::Minusculas(t));
+  for (const auto& p : plan.propios) {
+    if (dialecto::Minusculas(p->base) != dialecto::Minusculas(base) ||
+        !std::all_of(p->tablas.begin(), p->tablas.end(), [&](const auto& t) { return minusculas.count(dialecto::Minusculas(t)); }))
+      continue;
+    r.grupos.push_back(p.get());
+    for (const std::string& texto : p->textos) {
+      const std::string resto = texto.substr(std::string("CREATE TRIGGER ").size());
+      r.propios.emplace(resto.substr(0, resto.find(' ')), texto);
+    }
+  }
 }
 
 // The triggers those watches need, each whole, and the watches by table (no trigger).
@@ -388,40 +423,77 @@ Esperadas LoQueDebeEstar(sqlite3* db, const std::string& s, const std::vector<Vi
   return r;
 }
 
-// The server's triggers standing in a database: name -> the whole statement SQLite keeps.
-std::map<std::string, std::string> LoQueEsta(sqlite3* db, const std::string& s) {
-  std::map<std::string, std::string> r;
+// Every trigger standing in a database: name -> the whole statement SQLite keeps and its table.
+std::map<std::string, Estante> LoQueEsta(sqlite3* db, const std::string& s) {
+  std::map<std::string, Estante> r;
   sqlite3_stmt* st = nullptr;
-  const std::string sql = "SELECT name, sql FROM \"" + s + "\".sqlite_master WHERE type = 'trigger' AND name LIKE 'tsql_vigia%'";
+  const std::string sql = "SELECT name, sql, tbl_name FROM \"" + s + "\".sqlite_master WHERE type = 'trigger'";
+  const auto texto = [&st](int i) {
+    const auto* t = sqlite3_column_text(st, i);
+    return std::string(t ? reinterpret_cast<const char*>(t) : "");
+  };
   if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK)
-    while (sqlite3_step(st) == SQLITE_ROW) {
-      const auto* n = sqlite3_column_text(st, 0);
-      const auto* t = sqlite3_column_text(st, 1);
-      r[n ? reinterpret_cast<const char*>(n) : ""] = t ? reinterpret_cast<const char*>(t) : "";
-    }
+    while (sqlite3_step(st) == SQLITE_ROW) r[texto(0)] = {texto(1), texto(2)};
   sqlite3_finalize(st);
   return r;
 }
 
+using Estan = std::map<std::string, Estante>;
+
 // Whether a stored trigger is, whole, one the watches need (a same-named one of another body is not).
-bool Igual(const Esperadas& esperadas, const std::pair<const std::string, std::string>& estado) {
+bool Igual(const Esperadas& esperadas, const Estan::value_type& estado) {
   const auto it = esperadas.disparadores.find(estado.first);
   return it != esperadas.disparadores.end() &&
-         estado.second == "CREATE TRIGGER \"" + it->first + "\"" + it->second.texto.substr(it->first.size());
+         estado.second.sql == "CREATE TRIGGER \"" + it->first + "\"" + it->second.texto.substr(it->first.size());
 }
 
-// Makes a database's triggers as they must be: a missing or changed one made (again), one no watch
-// wants dropped; a table whose trigger could not be made ("schema.table" in `sinGuardia`, with why)
-// is written by no client.
-void Rehaga(sqlite3* db, const std::string& s, const Esperadas& esperadas, const std::map<std::string, std::string>& estan,
-            std::map<std::string, std::string>& sinGuardia) {
+// Whether a stored trigger is, whole, one of the server's other triggers wanted there.
+bool Propio(const Esperadas& esperadas, const Estan::value_type& estado) {
+  const auto it = esperadas.propios.find(estado.first);
+  return it != esperadas.propios.end() && it->second == estado.second.sql;
+}
+
+// Whether the server keeps a stored trigger: a watch's, one of its own, or one a test declared.
+// Any other runs what nobody checked inside any login's write: it is foreign.
+bool DelServidor(const Esperadas& esperadas, const Plan& plan, const Estan::value_type& estado) {
+  return Igual(esperadas, estado) || Propio(esperadas, estado) || plan.dePrueba.count(estado.second.sql);
+}
+
+// Whether every trigger of a set of the server's own stands whole.
+bool Completos(const DisparadoresPropios& grupo, const Esperadas& esperadas, const Estan& estan) {
+  return std::all_of(grupo.textos.begin(), grupo.textos.end(), [&](const std::string& texto) {
+    return std::any_of(estan.begin(), estan.end(), [&](const auto& e) { return e.second.sql == texto && Propio(esperadas, e); });
+  });
+}
+
+// Whether a database holds exactly the triggers the server keeps in it.
+bool AlDia(const Esperadas& esperadas, const Plan& plan, const Estan& estan) {
+  const auto vigias = std::count_if(estan.begin(), estan.end(), [&](const auto& e) { return Igual(esperadas, e); });
+  return static_cast<std::size_t>(vigias) == esperadas.disparadores.size() &&
+         std::all_of(estan.begin(), estan.end(), [&](const auto& e) { return DelServidor(esperadas, plan, e); }) &&
+         std::all_of(esperadas.grupos.begin(), esperadas.grupos.end(),
+                     [&](const auto* g) { return Completos(*g, esperadas, estan); });
+}
+
+// Makes a database's triggers as they must be: a missing or changed one made (again), a foreign one
+// dropped; a table whose trigger could not be made or dropped ("schema.table" in `sinGuardia`, with
+// why) is written by no client.
+void Rehaga(sqlite3* db, const std::string& s, const std::string& base, const Plan& plan, const Esperadas& esperadas,
+            const Estan& estan, std::map<std::string, std::string>& sinGuardia) {
   for (const auto& e : estan)
-    if (!Igual(esperadas, e)) Exec(db, "DROP TRIGGER IF EXISTS \"" + s + "\".\"" + e.first + "\"");
+    if (!DelServidor(esperadas, plan, e) && !Exec(db, "DROP TRIGGER IF EXISTS \"" + s + "\".\"" + e.first + "\""))
+      sinGuardia[s + "." + dialecto::Minusculas(e.second.tabla)] =
+          "La tabla " + base + ".." + e.second.tabla + " tiene un disparador que el servidor no hizo: no se grabó nada.";
   for (const auto& [nombre, q] : esperadas.disparadores) {
     if (const auto e = estan.find(nombre); e != estan.end() && Igual(esperadas, *e)) continue;
     if (!Exec(db, "CREATE TRIGGER \"" + s + "\".\"" + nombre + "\"" + q.texto.substr(nombre.size())))
       sinGuardia[s + "." + q.tabla] = q.sinVigia;
   }
+  for (const DisparadoresPropios* g : esperadas.grupos)
+    if (!Completos(*g, esperadas, estan) && !g->Instale(db, s))
+      for (const std::string& t : g->tablas)
+        sinGuardia[s + "." + dialecto::Minusculas(t)] =
+            "Los disparadores del servidor de " + base + ".." + t + " no pudieron hacerse: no se grabó nada.";
 }
 
 }  // namespace vigias_reglas_cpp
@@ -537,7 +609,7 @@ bool VigiasReglas::Hechas(sqlite3* db, const std::function<std::string(const std
 bool VigiasReglas::Revise(sqlite3* db, const std::function<std::string(const std::string&)>& esquema, bool haga) {
   using namespace vigias_reglas_cpp;
   const auto plan = PlanDeReglas();
-  if (plan->vigias.empty()) return true;  // no rule registered
+  if (plan->vigias.empty() && plan->propios.empty()) return true;  // nothing of the server's registered
   AsegureTablaDeLlaves(db);
   const bool nuevas = generacion_ != plan->generacion;
   std::vector<const Vigia*> comodines;
@@ -552,12 +624,13 @@ bool VigiasReglas::Revise(sqlite3* db, const std::function<std::string(const std
     }
     for (auto it = sinGuardia_.begin(); it != sinGuardia_.end();)
       it = it->first.rfind(s + ".", 0) == 0 ? sinGuardia_.erase(it) : std::next(it);
-    const Esperadas esperadas = LoQueDebeEstar(db, s, DeSusTablas(db, s, deLaBase, comodines));
+    const auto tablas = TablasDe(db, s);
+    Esperadas esperadas = LoQueDebeEstar(db, s, DeSusTablas(tablas, deLaBase, comodines));
+    Propios(*plan, deLaBase.base, tablas, esperadas);
     const auto estan = LoQueEsta(db, s);
-    const bool alDia = estan.size() == esperadas.disparadores.size() &&
-                       std::all_of(estan.begin(), estan.end(), [&](const auto& e) { return Igual(esperadas, e); });
+    const bool alDia = AlDia(esperadas, *plan, estan);
     if (!haga && !alDia) return false;
-    if (!alDia) Rehaga(db, s, esperadas, estan, sinGuardia_);
+    if (!alDia) Rehaga(db, s, deLaBase.base, *plan, esperadas, estan, sinGuardia_);
     PongaPorTabla(s, esperadas.porTabla);
     versiones_[s] = VersionEsquema(db, s);
     // what it made or dropped may yet be rolled back: not told to others

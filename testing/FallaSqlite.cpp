@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "server/Servidor.h"
+
 namespace pruebas {
 
 void EjecuteEnArchivoSqlite(const std::string& carpeta, const std::string& base, const std::string& sql) {
@@ -17,10 +19,12 @@ void EjecuteEnArchivoSqlite(const std::string& carpeta, const std::string& base,
 
 void InstaleFallaSqlite(const std::string& carpeta, const std::string& base, const std::string& tabla,
                         const std::string& evento, const std::string& cuando) {
-  EjecuteEnArchivoSqlite(carpeta, base,
-                                     "CREATE TRIGGER prueba_falla BEFORE " + evento + " ON \"" + tabla + "\" WHEN " + cuando +
-                                         " BEGIN SELECT RAISE(ABORT, 'TSQL|2601|14|Cannot insert duplicate key row in object ''dbo." +
-                                         tabla + "'' with unique index ''" + tabla + "_pk''.'); END");
+  const std::string falla = "CREATE TRIGGER prueba_falla BEFORE " + evento + " ON \"" + tabla + "\" WHEN " + cuando +
+                            " BEGIN SELECT RAISE(ABORT, 'TSQL|2601|14|Cannot insert duplicate key row in object ''dbo." +
+                            tabla + "'' with unique index ''" + tabla + "_pk''.'); END";
+  // the server drops every trigger it did not make, but this one the test declares
+  servidor::ConsientaDisparadorDePrueba(falla);
+  EjecuteEnArchivoSqlite(carpeta, base, falla);
 }
 
 void QuiteFallaSqlite(const std::string& carpeta, const std::string& base) {

@@ -1,6 +1,7 @@
 // Makes chosen writes of a stand-in database fail as a real server's constraint would: a SQLite
 // trigger installed in the database's file beside the server (between its batches) raises the
-// duplicate-key message 2601 for the rows the condition picks.
+// duplicate-key message 2601 for the rows the condition picks. The server drops every trigger it
+// did not make, but this one is declared to it as a test's (ConsientaDisparadorDePrueba).
 #pragma once
 
 #include <string>

@@ -81,7 +81,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreReglasInternacionales();
   // last: the rules of the rows themselves name what broke before the columns' declarations do
   servidor::RegistreRegla(ReglaDeclaraciones());
-  InstaleTotalesTitulos(srv);
+  RegistreTotalesTitulos();
   RegistreInformesInternacionales();
   RegistreProyeccionVencimientos();
   RegistrePrestamoValores();

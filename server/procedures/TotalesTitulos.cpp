@@ -3,10 +3,9 @@
 
 #include <sqlite3.h>
 
-#include <filesystem>
 #include <string>
+#include <vector>
 
-#include "server/Funciones.h"
 #include "server/Servidor.h"
 
 namespace procedimientos {
@@ -35,62 +34,43 @@ std::string Disparador(const std::string& nombre, const std::string& evento, con
   return "CREATE TRIGGER " + nombre + " AFTER " + evento + " ON CEMADETA WHEN " + EsTitulo(fila) +
          " BEGIN INSERT OR IGNORE INTO CEMATOTA (num_ope, fec_ope, can_tit, cen_fa, val_fa, exa) VALUES (" + fila +
          ".num_ope, " + fila + ".fec_ope, 0, 0, 0, 1); UPDATE CEMATOTA SET can_tit = can_tit " + signo + " 1, cen_fa = " +
-         cen + ", val_fa = " + cen + " / 100.0, exa = exa * " + Exacto(cen) + esta + "; END;";
+         cen + ", val_fa = " + cen + " / 100.0, exa = exa * " + Exacto(cen) + esta + "; END";
 }
 
 const char* const kCampos = "num_ope, fec_ope, num_cup, num_amo, val_fa";
 
-std::string Instalacion() {
+// The triggers whole, as SQLite keeps them.
+std::vector<std::string> Disparadores() {
+  return {Disparador("CEMATOTA_alta", "INSERT", "new", "+"), Disparador("CEMATOTA_baja", "DELETE", "old", "-"),
+          Disparador("CEMATOTA_sale", std::string("UPDATE OF ") + kCampos, "old", "-"),
+          Disparador("CEMATOTA_entra", std::string("UPDATE OF ") + kCampos, "new", "+"),
+          // a dropped CEMADETA takes its triggers along: its totals go with its catalog row
+          "CREATE TRIGGER CEMATOTA_sin_tenencias AFTER DELETE ON sysobjects WHEN old.name = 'CEMADETA' COLLATE NOCASE "
+          "BEGIN DELETE FROM CEMATOTA; END"};
+}
+
+// The triggers made again in the database of schema `esquema`, the totals rebuilt from the
+// holdings with them; all or nothing.
+bool Instale(sqlite3* db, const std::string& esquema) {
+  const std::string s = "\"" + esquema + "\".";
   const std::string c = Centimos("d");
-  return "DELETE FROM CEMATOTA; "
-         "INSERT INTO CEMATOTA (num_ope, fec_ope, can_tit, cen_fa, val_fa, exa) "
-         "SELECT num_ope, fec_ope, n, s, s / 100.0, " + Exacto("s") + " FROM (SELECT num_ope, fec_ope, count(*) AS n, sum(" +
-         c + ") AS s FROM CEMADETA d WHERE " + EsTitulo("d") + " GROUP BY num_ope, fec_ope); " +
-         Disparador("CEMATOTA_alta", "INSERT", "new", "+") + Disparador("CEMATOTA_baja", "DELETE", "old", "-") +
-         Disparador("CEMATOTA_sale", std::string("UPDATE OF ") + kCampos, "old", "-") +
-         Disparador("CEMATOTA_entra", std::string("UPDATE OF ") + kCampos, "new", "+") +
-         // a dropped CEMADETA takes its triggers along: its totals go with its catalog row
-         "CREATE TRIGGER CEMATOTA_sin_tenencias AFTER DELETE ON sysobjects WHEN old.name = 'CEMADETA' COLLATE NOCASE "
-         "BEGIN DELETE FROM CEMATOTA; END;";
-}
-
-int Contados(sqlite3* db, const char* sql) {
-  sqlite3_stmt* st = nullptr;
-  int n = -1;
-  if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-    n = sqlite3_column_int(st, 0);
-  sqlite3_finalize(st);
-  return n;
-}
-
-void Instale(sqlite3* db) {
-  servidor::RegistreFunciones(db, nullptr);  // the text columns' collation
-  sqlite3_busy_timeout(db, 10000);
-  if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return;
-  const int tablas =
-      Contados(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name COLLATE NOCASE IN ('CEMADETA', 'CEMATOTA')");
-  const int disparadores = Contados(db, "SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND name COLLATE NOCASE IN "
-                                        "('CEMATOTA_alta', 'CEMATOTA_baja', 'CEMATOTA_sale', 'CEMATOTA_entra', "
-                                        "'CEMATOTA_sin_tenencias')");
-  const bool hecho = tablas != 2 || disparadores == 5 ||
-                     (sqlite3_exec(db,
-                                   "DROP TRIGGER IF EXISTS CEMATOTA_alta; DROP TRIGGER IF EXISTS CEMATOTA_baja; "
-                                   "DROP TRIGGER IF EXISTS CEMATOTA_sale; DROP TRIGGER IF EXISTS CEMATOTA_entra; "
-                                   "DROP TRIGGER IF EXISTS CEMATOTA_sin_tenencias;",
-                                   nullptr, nullptr, nullptr) == SQLITE_OK &&
-                      sqlite3_exec(db, Instalacion().c_str(), nullptr, nullptr, nullptr) == SQLITE_OK);
-  sqlite3_exec(db, hecho ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+  std::string sql = "SAVEPOINT tsql_totales; ";
+  for (const char* n : {"CEMATOTA_alta", "CEMATOTA_baja", "CEMATOTA_sale", "CEMATOTA_entra", "CEMATOTA_sin_tenencias"})
+    sql += "DROP TRIGGER IF EXISTS " + s + n + "; ";
+  sql += "DELETE FROM " + s + "CEMATOTA; INSERT INTO " + s + "CEMATOTA (num_ope, fec_ope, can_tit, cen_fa, val_fa, exa) "
+         "SELECT num_ope, fec_ope, n, t, t / 100.0, " + Exacto("t") + " FROM (SELECT num_ope, fec_ope, count(*) AS n, sum(" +
+         c + ") AS t FROM " + s + "CEMADETA d WHERE " + EsTitulo("d") + " GROUP BY num_ope, fec_ope); ";
+  for (const std::string& d : Disparadores()) sql += "CREATE TRIGGER " + s + d.substr(15) + "; ";
+  if (sqlite3_exec(db, (sql + "RELEASE tsql_totales;").c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+  sqlite3_exec(db, "ROLLBACK TO tsql_totales; RELEASE tsql_totales;", nullptr, nullptr, nullptr);
+  return false;
 }
 
 }  // namespace totales_titulos_cpp
 
-void InstaleTotalesTitulos(const servidor::Servidor& srv) {
-  const std::string ruta = srv.RutaBase("marbo");
-  std::error_code ec;
-  if (!std::filesystem::exists(ruta, ec)) return;
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) totales_titulos_cpp::Instale(db);
-  sqlite3_close(db);
+void RegistreTotalesTitulos() {
+  servidor::RegistreDisparadoresPropios(
+      {"marbo", {"CEMADETA", "CEMATOTA"}, totales_titulos_cpp::Disparadores(), totales_titulos_cpp::Instale});
 }
 
 }  // namespace procedimientos

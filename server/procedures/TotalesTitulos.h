@@ -4,15 +4,11 @@
 // of a numeric does; one that no longer fits exactly is marked and the titles are summed.
 #pragma once
 
-namespace servidor {
-class Servidor;
-}
-
 namespace procedimientos {
 
-// Makes the triggers in the folder's marbo database when they are missing, the totals rebuilt
-// from the holdings in the same transaction. A folder without marbo, or that cannot be
-// written, is left as it is (no row of CEMATOTA then claims a total).
-void InstaleTotalesTitulos(const servidor::Servidor& srv);
+// Registers the triggers as the server's own (DisparadoresPropios, Servidor.h): they are made,
+// the totals rebuilt from the holdings in the same transaction, where the folder's watches are
+// checked and a marbo holding both tables lacks them or holds them changed.
+void RegistreTotalesTitulos();
 
 }  // namespace procedimientos

@@ -302,10 +302,14 @@ TEST_F(ReglasDatos, UnaVigiaPorTablaVeCadaEscrituraSinDisparador) {
                                     "insert into TABLA_POR_TABLA values (1, 5)\ngo\ninsert into TABLA_POR_TABLA values (2, 5)\n"
                                     "go\n").errores, 0);
   const std::string marbo = srv_->RutaBase("marbo");
-  EjecuteEnArchivo(marbo, "CREATE TRIGGER prueba_escribe AFTER UPDATE OF saldo ON SALDOS_REGLA WHEN new.saldo = 3 "
-                          "BEGIN UPDATE TABLA_POR_TABLA SET v = v + 1; END; "
-                          "CREATE TRIGGER prueba_falla BEFORE INSERT ON TABLA_POR_TABLA WHEN new.id = 9 BEGIN "
-                          "SELECT RAISE(ABORT, 'TSQL|2601|14|Cannot insert duplicate key row in object ''dbo.TABLA_POR_TABLA''.'); END");
+  // the test's own triggers, declared so that the server leaves them standing
+  const std::string escribe = "CREATE TRIGGER prueba_escribe AFTER UPDATE OF saldo ON SALDOS_REGLA WHEN new.saldo = 3 "
+                              "BEGIN UPDATE TABLA_POR_TABLA SET v = v + 1; END";
+  const std::string falla = "CREATE TRIGGER prueba_falla BEFORE INSERT ON TABLA_POR_TABLA WHEN new.id = 9 BEGIN SELECT "
+                            "RAISE(ABORT, 'TSQL|2601|14|Cannot insert duplicate key row in object ''dbo.TABLA_POR_TABLA''.'); END";
+  servidor::ConsientaDisparadorDePrueba(escribe);
+  servidor::ConsientaDisparadorDePrueba(falla);
+  EjecuteEnArchivo(marbo, escribe + "; " + falla);
   RegistreProcedimientoSql("marbo", "sp_prueba_por_tabla", {},
                            "update marbo..TABLA_POR_TABLA set v = 7 where id = 2\nselect 0 estado");
   RegistreProcedimientoSql("marbo", "sp_prueba_por_tabla_deshecha", {},

@@ -85,8 +85,8 @@ TEST_F(AtaquesCierre, UnEstadoOSucursalEnOtraFormaNoUbicaAlUsuario) {
 }
 
 // A trigger of another name planted in the custody file, writing ALDEB's instruction whenever a
-// work row is added: the broker's own work row carries the planted write with it, so the whole
-// statement is refused and neither row moves; once it is gone the same work row goes.
+// work row is added, never runs inside the broker's write: the server drops it as his statement
+// begins, so his own work row goes and ALDEB's instruction stays as it was.
 TEST_F(AtaquesCierre, UnDisparadorPlantadoNoEscribeLaFilaDeOtro) {
   const std::string comentario = "select comentario from custodia..INT_INSTRUCCION where instruccion = 7";
   const std::string antes = Fila("custodia", comentario);
@@ -95,11 +95,6 @@ TEST_F(AtaquesCierre, UnDisparadorPlantadoNoEscribeLaFilaDeOtro) {
                                   "INT_INSTRUCCION SET comentario = 'PLANTADO' WHERE instruccion = 7; END;");
   const std::string propia = "insert custodia..INT_INSTRUCCION_TMP (llave, instruccion, usuario, accion) values (810, 3, "
                              "'CORRBORE', 'C')";
-  EXPECT_NE(Errores(EjecuteComo("CORRBORE", "custodia", propia)).find("INT_INSTRUCCION " + std::string(kAjena)),
-            std::string::npos);
-  EXPECT_EQ(Fila("custodia", comentario), antes);
-  EXPECT_EQ(Fila("custodia", "select count(*) from INT_INSTRUCCION_TMP where llave = 810"), "0");
-  pruebas::EjecuteEnArchivoSqlite(carpeta_->Ruta().string(), "custodia", "DROP TRIGGER plantado;");
   EXPECT_EQ(Errores(EjecuteComo("CORRBORE", "custodia", propia)), "");
   EXPECT_EQ(Fila("custodia", "select count(*) from INT_INSTRUCCION_TMP where llave = 810"), "1");
   EXPECT_EQ(Fila("custodia", comentario), antes);

@@ -1,7 +1,7 @@
 // When the server cannot tell, it refuses: a login it cannot place writes nothing, a rule whose
 // read fails keeps nothing of the write, a watch is its whole trigger (one planted under its name
-// is made again), and a turn that cannot be taken writes nothing. Beside each refusal the
-// rightful act goes through; on the demo data.
+// is made again, one the server did not make is dropped), and a turn that cannot be taken writes
+// nothing. Beside each refusal the rightful act goes through; on the demo data.
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -26,23 +26,25 @@ class CierreEnLaDuda : public pruebas::PruebaConCarpeta {
   void SetUp() override { servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 14, 10, 0, 0, 0}; }); }
   void TearDown() override { servidor::FijeReloj({}); }
 
-  // The server's triggers of a table as SQLite keeps them in its database's file: name -> text.
-  std::map<std::string, std::string> Disparadores(const std::string& base, const std::string& tabla) {
+  // The triggers of a database's file that `donde` picks: name -> text, as SQLite keeps them.
+  std::map<std::string, std::string> DelArchivo(const std::string& base, const std::string& donde = "") {
     std::map<std::string, std::string> r;
     sqlite3* db = nullptr;
     const std::string ruta = (carpeta_->Ruta() / (base + ".db")).string();
-    if (sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-      sqlite3_stmt* st = nullptr;
-      const std::string sql = "select name, sql from sqlite_master where type = 'trigger' and name like 'tsql_vigia%' "
-                              "and tbl_name = '" + tabla + "'";
-      if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK)
-        while (sqlite3_step(st) == SQLITE_ROW)
-          r[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] =
-              reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-      sqlite3_finalize(st);
-    }
+    const std::string sql = "select name, sql from sqlite_master where type = 'trigger'" + donde;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_open_v2(ruta.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK)
+      while (sqlite3_step(st) == SQLITE_ROW)
+        r[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] =
+            reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+    sqlite3_finalize(st);
     sqlite3_close(db);
     return r;
+  }
+  // The server's watches of a table.
+  std::map<std::string, std::string> Disparadores(const std::string& base, const std::string& tabla) {
+    return DelArchivo(base, " and name like 'tsql_vigia%' and tbl_name = '" + tabla + "'");
   }
 };
 
@@ -165,6 +167,66 @@ TEST_F(CierreEnLaDuda, UnaVigiaSeReconoceEnteraNoPorSuNombre) {
   EXPECT_EQ(Disparadores("custodia", "INT_INSTRUCCION"), hechos);
   EXPECT_EQ(Errores(EjecuteComo("CORREDOR", "custodia", marca)), "");
   EXPECT_NE(Fila("custodia", impresa), antes);
+}
+
+// A trigger the server did not make, planted in a database's file under a name of its own, never
+// runs inside a login's write: the server drops it as the next write begins, so neither the owner's
+// change is swallowed nor the administrator's rewritten; one of the server's own planted changed
+// (a total's) is made again whole. Every trigger of the server stands as it was.
+TEST_F(CierreEnLaDuda, UnDisparadorQueElServidorNoHizoNoCorre) {
+  const std::string comentario = "select comentario from custodia..INT_INSTRUCCION where instruccion = 7";
+  const std::string titulos = "from marbo..CEMADETA d where d.num_ope = t.num_ope and d.fec_ope = t.fec_ope and "
+                              "d.num_cup = '000000000000' and d.num_amo = '000000000000'";
+  const std::string totales = "select count(*) from marbo..CEMATOTA t where exa = 1 and (can_tit <> (select count(*) " +
+                              titulos + ") or val_fa <> (select isnull(sum(d.val_fa), 0) " + titulos + "))";
+  const struct {
+    const char* caso;
+    const char* base;
+    const char* planta;  // SQLite, in the database's file
+    const char* login;   // empty: the administrator
+    const char* escribe;
+    std::string consulta, queda;
+  } casos[] = {
+      {"one that swallows the owner's update", "custodia",
+       "CREATE TRIGGER traga BEFORE UPDATE ON INT_INSTRUCCION BEGIN SELECT RAISE(IGNORE); END", "CORREDOR",
+       "update custodia..INT_INSTRUCCION set impresa = 'S' where instruccion = 7",
+       "select impresa from custodia..INT_INSTRUCCION where instruccion = 7", "S"},
+      {"one that rewrites the administrator's write", "custodia",
+       "CREATE TRIGGER reescribe AFTER UPDATE ON INT_INSTRUCCION BEGIN UPDATE INT_INSTRUCCION SET comentario = "
+       "'REESCRITO' WHERE rowid = new.rowid; END",
+       "", "update custodia..INT_INSTRUCCION set comentario = 'DEL ADMINISTRADOR' where instruccion = 7", comentario,
+       "DEL ADMINISTRADOR"},
+      {"one of a login's company, planted in the security file", "seguridad",
+       "CREATE TRIGGER bolsa AFTER UPDATE ON SEUSUARI BEGIN UPDATE SEMPRESA SET tip_emp = 'BOLSA' WHERE nemo_emp = "
+       "'BOREA'; END",
+       "", "update seguridad..SEUSUARI set nom_usu = nom_usu where cod_usu = 'CORRBORE'",
+       "select count(*) from seguridad..SEMPRESA where nemo_emp = 'BOREA' and tip_emp = 'BOLSA'", "0"},
+      {"the server's own total, its body emptied", "marbo",
+       "DROP TRIGGER CEMATOTA_baja; CREATE TRIGGER CEMATOTA_baja AFTER DELETE ON CEMADETA BEGIN SELECT 1; END", "",
+       "update marbo..CEMATOTA set exa = exa where 1 = 0", totales, "0"},
+  };
+  // the triggers that differ from the server's: each name, and its text where it stands
+  const auto distintos = [this](const std::string& base, const std::map<std::string, std::string>& delServidor) {
+    std::string r;
+    const auto hay = DelArchivo(base);
+    for (const auto& [nombre, texto] : hay)
+      if (const auto it = delServidor.find(nombre); it == delServidor.end() || it->second != texto)
+        r += nombre + ": " + texto + "\n";
+    for (const auto& [nombre, texto] : delServidor)
+      if (!hay.count(nombre)) r += nombre + " (missing)\n";
+    return r;
+  };
+  ASSERT_EQ(Errores(Ejecute("custodia", "update custodia..INT_INSTRUCCION set impresa = 'N' where instruccion = 7")), "");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const auto delServidor = DelArchivo(c.base);
+    pruebas::EjecuteEnArchivoSqlite(carpeta_->Ruta().string(), c.base, c.planta);
+    ASSERT_NE(distintos(c.base, delServidor), "");
+    const auto out = *c.login ? EjecuteComo(c.login, c.base, c.escribe) : Ejecute(c.base, c.escribe);
+    EXPECT_EQ(Errores(out), "");
+    EXPECT_EQ(Fila(c.base, c.consulta), c.queda);
+    EXPECT_EQ(distintos(c.base, delServidor), "");
+  }
 }
 
 // A program that starts finds the watches made and takes no turn: it never waits for another
