@@ -502,9 +502,10 @@ std::vector<Duenio> DueniosCustodia() {
           {.tabla = "INT_OFERTA_COMPRA",
            .duenio = kTenedorDeLaOferta,
            .columnas = {.entradas = "operacion, num_ofe, cod_cta, cod_sub, custodia, subcustodia, comprometido"}},
+          // a relation names its sale by `operacion` (its `venta` is the offer's number)
           {.tabla = "INT_RELACION_OFERTA",
-           .duenio = DeCabecera("pue_com", "custodia.INT_OPERACION_VENTA", kVenta),
-           .otro = DeCabecera("nem_dep", "custodia.INT_OPERACION_VENTA", kVenta),
+           .duenio = DeCabecera("pue_com", "custodia.INT_OPERACION_VENTA", "h.venta = {fila}.operacion"),
+           .otro = DeCabecera("nem_dep", "custodia.INT_OPERACION_VENTA", "h.venta = {fila}.operacion"),
            .columnas = {.entradas =
                             "operacion, cod_cta, cod_sub, cantidad, facial, num_ofe, venta, custodia, subcustodia"}},
           {.tabla = "INT_DISTRIBUCION_COMPRA",

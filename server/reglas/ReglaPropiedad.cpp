@@ -92,8 +92,10 @@ const std::vector<Declarada>& Declaradas() {
   return d;
 }
 
-// Owners that are not companies: "@LOGIN" a login's own row; "!" nobody's but the administrator's.
+// Owners that are not companies: "@LOGIN" a login's own row; "!" nobody's but the administrator's;
+// "?rowid" a row inserted whose owner could not be read as it was written, read again at the end.
 const char* const kNadie = "!";
+const char* const kIlegible = "?";
 const std::string kLogin = "upper(trim(tsql_sesion('login')))";
 // A login of the programs (a user of a company), not the administrator nor the server's own.
 // Asked of the connection (its row in seguridad..SEUSUARI): a stored trigger reads no other database.
@@ -188,12 +190,14 @@ servidor::VigiaRegla VigiaDuenio(const Duenio& d) {
   const std::string otro =
       d.pasoDelOtro ? "case when {solo:" + std::string(d.pasoDelOtro) + "} then " + d.otro + " end" : d.otro;
   // companies compared in capitals, as the server's codes of another case name the same one; a
-  // stored row whose owner cannot be read is nobody's (a new one may name it by the rows written
-  // after it, as an instruction by its cash rows)
+  // stored row whose owner cannot be read is nobody's; one inserted is read again when the
+  // statement ends (it may name its owner by the rows written after it, as an instruction by its
+  // cash rows)
   return {d.base, d.tabla,
           std::string("select '") + d.base + "." + d.tabla + "', ifnull(upper(rtrim(" + d.duenio +
-              ")), case when '{fila}' = 'old' then '" + kNadie + "' end), ifnull(upper(rtrim(" +
-              otro + ")), ''), ifnull(upper(rtrim(" + d.otroMas + ")), '')",
+              ")), case when '{fila}' = 'old' then '" + kNadie + "' when '{evento}' = 'INSERT' then '" + kIlegible +
+              "' || {fila}.rowid end), ifnull(upper(rtrim(" + otro + ")), ''), ifnull(upper(rtrim(" + d.otroMas +
+              ")), '')",
           d.cambios, d.antes};
 }
 
@@ -223,6 +227,36 @@ bool DelLogin(const Llave& l, const std::string& login) {
   return std::any_of(l.begin() + 1, l.end(), [&](const std::string& k) { return k == "@" + login; });
 }
 
+// The watch of an owned table made a select over its stored rows, each judged as the row `fila`
+// of the write `evento`, an update's "{solo:...}" as `solo`: "{fila}" the stored row f.
+std::string SelectDeFilas(const Duenio& d, const std::string& columna, const char* fila, const char* evento,
+                          const char* solo) {
+  using servidor::dialecto::Reemplace;
+  std::string s = Reemplace(Reemplace(VigiaDuenio(d).llaves, "'{fila}'", std::string("'") + fila + "'"), "{evento}", evento);
+  for (auto p = s.find("{solo:"); p != std::string::npos; p = s.find("{solo:", p)) s.replace(p, s.find('}', p) + 1 - p, solo);
+  return Reemplace(s, "{fila}.", "f.") + " from " + d.base + "." + d.tabla + " f where f." + columna + " = ?1";
+}
+
+// A row inserted whose owner could not be read as it was written ("?rowid"), read again once the
+// statement ended, the rows that name its owner written by then: its key as it stands now; nobody's
+// while its owner still cannot be read, or the row cannot; none when the row is gone.
+std::optional<Llave> AlFinal(ContextoProc& c, const Llave& l) {
+  const Llave nadie = {l[0], kNadie, "", ""};
+  const auto d = std::find_if(TodosLosDuenios().begin(), TodosLosDuenios().end(),
+                              [&](const Duenio& x) { return l[0] == std::string(x.base) + "." + x.tabla; });
+  const std::string rowid = l[1].substr(1);
+  if (d == TodosLosDuenios().end() || rowid.empty() || rowid.size() > 18 ||
+      rowid.find_first_not_of("0123456789") != std::string::npos || std::stoll(rowid) <= 0)
+    return nadie;  // a row written before SQLite numbered it cannot be found again
+  const auto filas = c.ConsulteAlmacenadas(SelectDeFilas(*d, "rowid", "new", "INSERT", "0"),
+                                           servidor::Valor::DeEntero(std::stoll(rowid)));
+  if (!filas || (!filas->empty() && filas->front().size() != l.size())) return nadie;
+  if (filas->empty()) return std::nullopt;
+  Llave ahora = filas->front();
+  if (ahora[1].rfind(kIlegible, 0) == 0) ahora[1] = kNadie;
+  return ahora;
+}
+
 // Who wrote: the login's company and kind, read once a check. Nobody's rows ("!") only the
 // administrator writes; the depository every company's; the regulator only its login's own; a
 // login the server cannot place, none.
@@ -230,7 +264,10 @@ std::optional<Llave> Ajena(ContextoProc& c, const std::vector<Llave>& tocadas) {
   const EmpresaLogin s = LeaEmpresaLogin(c);
   if (s.rol == Rol::Administrador || s.sinUsuarios) return std::nullopt;
   if (!servidor::Ubicado(s) && !tocadas.empty()) return tocadas.front();
-  for (const Llave& l : tocadas) {
+  for (const Llave& k : tocadas) {
+    const std::optional<Llave> leida = k[1].rfind(kIlegible, 0) == 0 ? AlFinal(c, k) : k;
+    if (!leida) continue;
+    const Llave& l = *leida;
     if (DelLogin(l, s.login)) continue;
     if (l[1] == kNadie) return l;
     if (s.rol == Rol::Bolsa) continue;
@@ -261,15 +298,6 @@ void Rehuse(ContextoProc& c, const Llave& l) {
                       " que no es de su empresa: no se grabó nada.");
 }
 
-// The watch of an owned table made a select over its stored rows, each judged as an update of it
-// that changes only what a counterpart's step may: "{fila}" the stored row f.
-std::string SelectDeFilas(const Duenio& d, const std::string& columna) {
-  using servidor::dialecto::Reemplace;
-  std::string s = Reemplace(Reemplace(VigiaDuenio(d).llaves, "'{fila}'", "'old'"), "{evento}", "UPDATE");
-  for (auto p = s.find("{solo:"); p != std::string::npos; p = s.find("{solo:", p)) s.replace(p, s.find('}', p) + 1 - p, "1");
-  return Reemplace(s, "{fila}.", "f.") + " from " + d.base + "." + d.tabla + " f where f." + columna + " = ?1";
-}
-
 }  // namespace regla_propiedad_cpp
 
 std::vector<TablaDeclarada> DeclaracionesTablas() {
@@ -283,7 +311,8 @@ std::vector<TablaDeclarada> DeclaracionesTablas() {
 std::string DueniosDeFilas(const std::string& base, const std::string& tabla, const std::string& columna) {
   namespace r = regla_propiedad_cpp;
   for (const Duenio& d : TodosLosDuenios())
-    if (base == d.base && tabla == d.tabla) return r::SelectDeFilas(d, columna);
+    // each judged as an update of it that changes only what a counterpart's step may
+    if (base == d.base && tabla == d.tabla) return r::SelectDeFilas(d, columna, "old", "UPDATE", "1");
   return {};
 }
 

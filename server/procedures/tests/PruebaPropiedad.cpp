@@ -219,6 +219,68 @@ TEST_F(Propiedad, UnaFilaSinDuenioEsDelAdministrador) {
   for (const Caso& k : casos) Revise(k);
 }
 
+// A row inserted whose owner cannot be read as it is written (an instruction, before the cash row
+// that names its depositant) is read again when the request ends: nobody's while its owner still
+// cannot be read (the administrator alone writes it), refused when it is then another
+// participant's, its writer's own accepted. Through a procedure in text, and by a plain statement
+// (a transfer's chosen account of an operation with no header, beside one of the writer's own).
+TEST_F(Propiedad, UnaFilaNuevaSeLeeDeNuevoAlTerminar) {
+  servidor::RegistreProcedimientoSql(
+      "custodia", "sp_prueba_alta_instruccion",
+      {servidor::ParametroProc::Requerido("@n"), servidor::ParametroProc::Opcional("@dep")},
+      "insert custodia..INT_INSTRUCCION (instruccion, fecha, cod_custodio, num_cuenta, cod_mon, cod_instruccion, "
+      "valor_negociado, fecha_est_cierre, incluido, estado, comentario) select @n, fecha, cod_custodio, num_cuenta, "
+      "cod_mon, cod_instruccion, valor_negociado, fecha_est_cierre, incluido, 'I', 'NUEVA' from "
+      "custodia..INT_INSTRUCCION where instruccion = 7\n"
+      "if @dep is not null\n"
+      "  insert custodia..INT_TRANS_EFECTIVO (instruccion, nem_dep, nem_suc, nem_ban, num_cuenta_local) select @n, "
+      "@dep, @dep, nem_ban, num_cuenta_local from custodia..INT_TRANS_EFECTIVO where instruccion = 7");
+  const auto alta = [](const std::string& n, const std::string& dep) {
+    return "exec custodia..sp_prueba_alta_instruccion @n = " + n + (dep.empty() ? "" : ", @dep = '" + dep + "'");
+  };
+  const auto instruccion = [](const std::string& n) {
+    return "select (select count(*) from custodia..INT_INSTRUCCION where instruccion = " + n +
+           "), (select count(*) from custodia..INT_TRANS_EFECTIVO where instruccion = " + n + ")";
+  };
+  const auto titulo = [](const std::string& operacion) {
+    return "insert marbo..CEDETTRA (num_ope, fec_ope, num_tit, conse, cus_sal, sub_sal, ind_neg, cod_cta, cod_sub) "
+           "select '" + operacion + "', fec_ope, num_tit, 9, cus_sal, sub_sal, ind_neg, cod_cta, cod_sub from "
+           "marbo..CEDETTRA where num_ope = '202601207804' and conse = 1";
+  };
+  const auto titulos = [](const std::string& operacion) {
+    return "select count(*) from marbo..CEDETTRA where num_ope = '" + operacion + "' and conse = 9";
+  };
+  const char* const kNadie = "solo el administrador las cambia.";
+  const struct {
+    const char* caso;
+    const char* login;
+    const char* base;
+    std::string sql;
+    const char* rechazo;  // null: accepted
+    std::string estado;
+    const char* despues;
+  } casos[] = {
+      {"an instruction alone, by a broker", "CORREDOR", "custodia", alta("901", ""), kNadie, instruccion("901"), "0|0"},
+      {"an instruction whose cash row names another's depositant", "CORRBORE", "custodia", alta("902", "ALDEB"), kAjena,
+       instruccion("902"), "0|0"},
+      {"the same, by that depositant's broker", "CORREDOR", "custodia", alta("902", "ALDEB"), nullptr,
+       instruccion("902"), "1|1"},
+      {"an instruction alone, by the administrator", kAdministrador, "custodia", alta("903", ""), nullptr,
+       instruccion("903"), "1|0"},
+      {"a chosen account of an operation with no header", "CORREDOR", "marbo", titulo("209912310001"), kNadie,
+       titulos("209912310001"), "0"},
+      {"a chosen account of the broker's own operation", "CORREDOR", "marbo", titulo("202601207804"), nullptr,
+       titulos("202601207804"), "1"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    const auto out = k.login == std::string(kAdministrador) ? Ejecute(k.base, k.sql) : EjecuteComo(k.login, k.base, k.sql);
+    if (k.rechazo) EXPECT_NE(Errores(out).find(k.rechazo), std::string::npos) << Errores(out);
+    else EXPECT_EQ(Errores(out), "");
+    EXPECT_EQ(Fila(k.base, k.estado), k.despues);
+  }
+}
+
 // Whatever path an issuer's login writes an account by, the rule of owners lets it set only an
 // empty holder number, only to the holder of the account's identification linked to the issuer.
 TEST_F(Propiedad, ElEmisorSoloDaElNumeroVacioDeLaCuenta) {
