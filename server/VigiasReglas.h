@@ -6,7 +6,10 @@
 // (any database) with them. A connection only checks, when a database's schema changed, that
 // the triggers of the rules stand; it makes those missing and drops those of rules gone.
 // The triggers by which the server stamps or passes over a row (VigiaRegla::disparadores) stand
-// beside them, made and checked the same way: they ask the connection who the login is (tsql_sesion).
+// beside them, made and checked the same way: they ask the connection who the login is (tsql_sesion);
+// so do the server's other triggers (DisparadoresPropios), each set made again whole when one is
+// missing or changed. Any other trigger of a folder's database is foreign: it is dropped before a
+// client's write runs (or, when it cannot be, its table is written by no client).
 // A watched table whose trigger cannot be made is not written by a client (fail closed).
 // A watch by table (VigiaRegla::porTabla) has no trigger: the connection's update hook notes each
 // table and kind of write while a client's statement runs, and `Asiente` records their keys once
