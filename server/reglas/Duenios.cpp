@@ -124,7 +124,7 @@ std::vector<Duenio> DueniosMarbo() {
                                  "La exención de la cuenta {fila} nombra un emisor que no existe: no se grabó nada."},
                                 {"cod_mon", "a currency", kMonedaExenta,
                                  "La exención de la cuenta {fila} nombra una moneda que no existe: no se grabó nada."},
-                                {"nem_dep, nem_suc, cod_cta, cod_sub", "an active account of the holder", kCuentaExenta,
+                                {"nem_dep, nem_suc, cod_cta, cod_sub", "an active account of the holder", kCuentaActivaPropia,
                                  "La exención nombra la cuenta {fila}, que no es una cuenta activa del depositante: no "
                                  "se grabó nada."}},
                 .nombre = "f.nem_dep || ' ' || f.cod_cta || '/' || f.cod_sub"}},
@@ -303,8 +303,8 @@ std::vector<Duenio> DueniosCustodia() {
           // international positions: the depositant's; entered and annotated by the depository
           {.tabla = "INT_CUSTODIA",
            .duenio = "{fila}.nem_dep",
-           .columnas = {.entradas = "nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, asiento, operacion, "
-                                    "fecha_ingreso, facial, costo",
+           .columnas = {.entradas = "nem_dep, nem_suc, cod_custodio, num_cuenta, asiento, operacion, fecha_ingreso, "
+                                    "facial, costo",
                         .derivadas =
                             {{"facial_anotado",
                               "what the lines in force of its annotations hold",
@@ -318,7 +318,10 @@ std::vector<Duenio> DueniosCustodia() {
                              {"facial_proceso", "what its sales hold in process, within its face", kProcesoDeLaPosicion,
                               "El facial en proceso de la posición {fila} no sale de su facial: no se grabó nada."}},
                         .referencias = {{"nem_emi, nem_ins, cod_emi", "an issue", kEmisionDeLaPosicion,
-                                         "La posición {fila} no nombra una emisión que exista: no se grabó nada."}},
+                                         "La posición {fila} no nombra una emisión que exista: no se grabó nada."},
+                                        {"cod_cta, cod_sub", "an active account of the holder", kCuentaActivaPropia,
+                                         "La posición {fila} no está en una cuenta activa de su depositante: no se "
+                                         "grabó nada."}},
                         .nombre = "f.operacion || ' ' || f.cod_cta || f.cod_sub"}},
           // international custody: a sale is the seller's, its buyer confirms it while pending ('P':
           // what it accepted and what is assigned to it); a direct transfer is its sender's, closed ('C') its receiver
@@ -373,13 +376,18 @@ std::vector<Duenio> DueniosCustodia() {
            .duenio = "{fila}.nem_dep",
            .columnas = {.entradas = "nem_dep, nem_suc, cod_custodio, lote, fecha, estado_lot, cod_mon_ori, "
                                     "cod_mon_con, ultimo_asignado, monto"}},
+          // a value group enters custody in its client's account
           {.tabla = "INT_LOTE_VALOR",
            .duenio = "{fila}.nem_dep",
            .columnas =
                {.entradas =
-                    "nem_dep, nem_suc, lote, cod_cta, cod_sub, consecutivo, nem_emi, nem_ins, nem_tas, fecha_pago, "
+                    "nem_dep, nem_suc, lote, consecutivo, nem_emi, nem_ins, nem_tas, fecha_pago, "
                     "fecha_vencim, fecha_amortizacion, proximo_pago, periodicidad, perio_amor, tasa, num_pagos, "
-                    "denominacion, minimo, monto_original, monto_convertido, tipo_cambio, tip_cal"}},
+                    "denominacion, minimo, monto_original, monto_convertido, tipo_cambio, tip_cal",
+                .referencias = {{"cod_cta, cod_sub", "an active account of the batch's depositant", kCuentaActivaPropia,
+                                 "El grupo de valores {fila} no está en una cuenta activa del depositante del lote: no "
+                                 "se grabó nada."}},
+                .nombre = "f.lote || '/' || f.consecutivo || ' ' || f.cod_cta || '/' || f.cod_sub"}},
           // the sender's own until it leaves inclusion (read before the write); the receiver's step alone after
           {.tabla = "INT_TRASPASO_DIRECTO",
            .duenio = kDelRemitente,

@@ -95,7 +95,7 @@ const std::string kEmisionDeLaPosicion =
 const std::string kEmisorExento =
     "exists (select 1 from marbo.CEMISORE e where upper(rtrim(e.nem_emi)) = upper(rtrim(f.nem_emi)))";
 const std::string kMonedaExenta = "exists (select 1 from marbo.CEMONEDA m where m.cod_mon = f.cod_mon)";
-const std::string kCuentaExenta = CuentaActiva("f.nem_dep", "f.cod_cta", "f.cod_sub");
+const std::string kCuentaActivaPropia = CuentaActiva("f.nem_dep", "f.cod_cta", "f.cod_sub");
 // The account a title goes to: the receiver's of a presented direct transfer, else its holder's.
 const std::string kCuentaDelTraspaso = CuentaActiva(
     "ifnull((select r.dep_com from marbo.CETRADIR r where r.num_ope = f.num_ope and r.fec_ope = f.fec_ope and "

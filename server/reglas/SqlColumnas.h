@@ -25,7 +25,9 @@ extern const std::string kSaldoDelPendiente, kPendienteDelTitulo;
 extern const std::string kTituloRecibido, kTituloDeLaDistribucion, kDistribucionDelTitulo, kTituloDistribuido,
     kDistribucionesDelTitulo, kDistribucionesDelPendiente;
 // An issue, an issuer, a currency, an active account of the holder, a person type and a number of its form.
-extern const std::string kEmisionDeLaPosicion, kEmisorExento, kMonedaExenta, kCuentaExenta, kCuentaDelTraspaso,
+// The row's own account (nem_dep, cod_cta, cod_sub: an exemption's, a position's, a value group's)
+// is an active account of its depositant.
+extern const std::string kEmisionDeLaPosicion, kEmisorExento, kMonedaExenta, kCuentaActivaPropia, kCuentaDelTraspaso,
     kTipoDeLaCuenta, kIdentificacionDelTenedor;
 
 }  // namespace procedimientos::sql_columnas

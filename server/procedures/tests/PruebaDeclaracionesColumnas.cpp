@@ -157,6 +157,18 @@ std::string Destino(const char* cod_cta, const char* cod_sub) {
   return std::string("update marbo..CEDETTRA set cod_cta = '") + cod_cta + "', cod_sub = '" + cod_sub +
          "' where num_ope = '202601207804'";
 }
+// BOREA's open batch 2: its value group 1 as stored, but its account and issuer.
+std::string Grupo(const char* cod_cta, const char* cod_sub, const char* emisor) {
+  return std::string("exec custodia..sp_cambio_INT_LOTE_VALOR @nem_dep = 'BOREA', @nem_suc = 'BOREA', @lote = 2, "
+                     "@cod_cta = '") +
+         cod_cta + "', @cod_sub = '" + cod_sub + "', @consecutivo = 1, @nem_emi = '" + emisor +
+         "', @nem_ins = 'bono$', @nem_tas = null, @fecha_pago = '20260715', @fecha_vencim = '20280715', "
+         "@fecha_amortizacion = null, @proximo_pago = '20270115', @periodicidad = 2, @perio_amor = 0, @tasa = 5.5, "
+         "@num_pagos = 4, @denominacion = 100000, @minimo = 100000, @monto_original = 400000, @monto_convertido = "
+         "400000, @tipo_cambio = 1, @tip_cal = '02'";
+}
+const std::string kEstadoGrupo =
+    "select cod_cta + cod_sub + nem_emi from custodia..INT_LOTE_VALOR where lote = 2 and consecutivo = 1";
 // Annotation 6: BCNAL's pledge on DEPAL's position.
 const std::string kPrenda =
     "exec custodia..sp_baja_INT_ANOTACION_CUSTODIA @anotacion = 6, @operacion = '202600001203', @cod_custodio = 2, "
@@ -239,6 +251,13 @@ TEST_F(DeclaracionesColumnas, LoDerivadoLosEstadosYLasReferenciasSeRehusanYLoPro
        Destino("999", "999"), "no va a una cuenta activa de quien lo recibe",
        "select cod_cta + cod_sub from marbo..CEDETTRA where num_ope = '202601207804'", "CORRBORE",
        Destino("000", "174")},
+      {"a direct transfer's target account that does not exist, by the depository", "OPERADOR", "marbo",
+       Destino("999", "999"), "no va a una cuenta activa de quien lo recibe",
+       "select cod_cta + cod_sub from marbo..CEDETTRA where num_ope = '202601207804'", "OPERADOR",
+       Destino("000", "205")},
+      {"a value group for an account that does not exist, by its depositant", "CORRBORE", "custodia",
+       Grupo("999", "999", "TESUS"), "El grupo de valores 2/1 999/999 no está en una cuenta activa", kEstadoGrupo,
+       "CORRBORE", Grupo("000", "205", "TESUS")},
       {"a title received by its buyer's plain statement, with no distribution", "CORREDOR", "marbo",
        "update marbo..CETITULO set est_tit = '002' where num_ope = '202601207601' and num_tit = '000000760101'",
        "El título 202601207601 000000760101 queda recibido solo con su distribución completa",
@@ -288,6 +307,33 @@ TEST_F(DeclaracionesColumnas, UnaOperacionRecibidaNoSeBorraBajoSuDistribucion) {
                             "delete from marbo..CEOPENDI where num_ope = '202601207404'")),
             "");
   EXPECT_EQ(Fila("marbo", libros), "0|0|");
+}
+
+// A batch enters custody under the issue its value group names, in whatever case it was typed, with
+// the issue's own codes, and into an active account of its depositant: a group naming no issue, or
+// whose account was closed since, is refused whole at its confirmation, the batch still open.
+TEST_F(DeclaracionesColumnas, UnLoteEntraEnCustodiaBajoSuEmisionYEnUnaCuentaActiva) {
+  const std::string confirme = "exec custodia..sp_INT_ConfirmaLote @lote = 2, @usuario = 'INTERNAC'";
+  const std::string libros =
+      "select count(*), sum(facial), (select estado_lot from custodia..INT_LOTE where lote = 2) from "
+      "custodia..INT_CUSTODIA";
+  const std::string antes = Fila("custodia", libros);
+  const auto rehusado = [&](const char* rechazo) {
+    SCOPED_TRACE(rechazo);
+    const std::string errores = Errores(EjecuteComo("INTERNAC", "custodia", confirme));
+    EXPECT_NE(errores.find(rechazo), std::string::npos) << errores;
+    EXPECT_EQ(Fila("custodia", libros), antes);
+  };
+  ASSERT_EQ(Errores(EjecuteComo("CORRBORE", "custodia", Grupo("000", "174", "NOEXI"))), "");
+  rehusado("no nombra una emisión que exista");
+  ASSERT_EQ(Errores(EjecuteComo("CORRBORE", "custodia", Grupo("000", "205", "TESUS"))), "");
+  ASSERT_EQ(Errores(Ejecute("marbo", Cuenta("BOREA 205", "N"))), "");
+  rehusado("no está en una cuenta activa de su depositante");
+  ASSERT_EQ(Errores(EjecuteComo("CORRBORE", "custodia", Grupo("000", "174", "tesus"))), "");
+  EXPECT_EQ(Fila("custodia", confirme).substr(0, 6), "0|1|1|");
+  EXPECT_EQ(Fila("custodia", "select rtrim(nem_emi), rtrim(nem_ins), rtrim(cod_emi), cod_cta + cod_sub, facial from "
+                             "custodia..INT_CUSTODIA where asiento = (select max(asiento) from custodia..INT_CUSTODIA)"),
+            "TESUS|bono$|UST301115|000174|400000.00");
 }
 
 // Every demo user: the depository's, the regulator's, the participants', the issuers' and the trust's.
