@@ -37,6 +37,12 @@ Duenio DeMovimiento(const char* tabla, Columnas columnas) {
           .columnas = std::move(columnas)};
 }
 
+// A figure of a repo balance, derived from its movements (a write of one checks the balance again)
+// or from its other figures.
+Derivada Figura(const char* columnas, const char* como, const std::string& regla, const char* mensaje) {
+  return {columnas, como, regla, mensaje, {{"custodia", "MOVSALDOREPORTOCUENTA", sql_columnas::kSaldosDelMovimiento}}};
+}
+
 }  // namespace duenios_cpp
 
 std::vector<Duenio> DueniosMarbo() {
@@ -264,11 +270,42 @@ std::vector<Duenio> DueniosCustodia() {
           {.tabla = "SALDOREPORTOCUENTA",
            .duenio = "{fila}.nem_dep",
            .fideicomiso = true,
-           .columnas = {.entradas =
-                            "Id, FechaSaldo, nem_dep, cuenta, SaldoDisponible, SaldoSobreGiro, nem_suc, Moneda, "
-                            "TipoCartera, SaldoValorado, SaldoBloqueado, SaldoPignorado, SaldoPosicionesAbiertas, "
-                            "SaldoRechazado, SaldoPendienteValorado, SaldoMargen, SaldoDevuelto, SaldoVencido, "
-                            "SaldoCumplimiento, PorcDesmejora, PorcMargen, MontoDesmejora, PorcCumplimiento"}},
+           .columnas = {.entradas = "Id, FechaSaldo, nem_dep, cuenta, nem_suc, Moneda, TipoCartera, SaldoRechazado, "
+                                    "SaldoPendienteValorado, SaldoVencido, PorcDesmejora, PorcMargen, MontoDesmejora, "
+                                    "PorcCumplimiento",
+                        .derivadas = {Figura("SaldoValorado",
+                                             "what its contributions, returns and revaluations ('AP', 'DV', 'RV') "
+                                             "credit less what they debit, to its day",
+                                             kValoradoDelSaldo, "El saldo valorado del saldo de reporto {fila} se deriva de sus movimientos: no se escribe por otro "
+                                             "camino; no se grabó nada."),
+                                      Figura("SaldoMargen", "what its margin movements ('MG') debit less what they "
+                                                            "credit, to its day",
+                                             kMargenDelSaldo, "El margen del saldo de reporto {fila} se deriva de sus movimientos: no se escribe por otro camino; "
+                                             "no se grabó nada."),
+                                      Figura("SaldoCumplimiento",
+                                             "what its compliance movements ('CU') debit less what they credit, to "
+                                             "its day",
+                                             kCumplimientoDelSaldo, "El cumplimiento del saldo de reporto {fila} se deriva de sus movimientos: no se escribe por otro "
+                                             "camino; no se grabó nada."),
+                                      Figura("SaldoBloqueado, SaldoPignorado, SaldoPosicionesAbiertas",
+                                             "together, what its settlement movements ('LQ') debit less what they "
+                                             "credit, to its day",
+                                             kRetenidoDelSaldo, "Lo bloqueado, pignorado y en posiciones abiertas del saldo de reporto {fila} se deriva de sus "
+                                             "movimientos: no se escribe por otro camino; no se grabó nada."),
+                                      Figura("SaldoDevuelto",
+                                             "what its returns' movements ('DV') debit less what they credit, to its "
+                                             "day",
+                                             kDevueltoDelSaldo, "El saldo devuelto del saldo de reporto {fila} se deriva de sus movimientos: no se escribe por otro "
+                                             "camino; no se grabó nada."),
+                                      Figura("SaldoDisponible",
+                                             "its valued amount less margin, compliance, blocked, pledged and open "
+                                             "positions",
+                                             kDisponibleDelSaldo, "El saldo disponible del saldo de reporto {fila} es su saldo valorado menos lo que lo retiene: no se "
+                                             "escribe por otro camino; no se grabó nada."),
+                                      Figura("SaldoSobreGiro", "what is available below zero, else zero",
+                                             kSobregiroDelSaldo, "El sobregiro del saldo de reporto {fila} es lo que le falta a su disponible: no se escribe por otro "
+                                             "camino; no se grabó nada.")},
+                        .nombre = "f.Id || ' del ' || substr(f.FechaSaldo, 1, 10)"}},
           {.tabla = "CONTRATOSREPORTOCUENTA",
            .duenio = "{fila}.nem_dep",
            .fideicomiso = true,

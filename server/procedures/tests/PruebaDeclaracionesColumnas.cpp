@@ -169,6 +169,14 @@ std::string Grupo(const char* cod_cta, const char* cod_sub, const char* emisor) 
 }
 const std::string kEstadoGrupo =
     "select cod_cta + cod_sub + nem_emi from custodia..INT_LOTE_VALOR where lote = 2 and consecutivo = 1";
+// A repo balance changed by plain statement.
+std::string Saldo(const char* id, const std::string& cambio) {
+  return "update custodia..SALDOREPORTOCUENTA set " + cambio + " where Id = " + id;
+}
+std::string EstadoSaldo(const char* id) {
+  return std::string("select SaldoValorado, SaldoDisponible, SaldoSobreGiro, PorcDesmejora from "
+                     "custodia..SALDOREPORTOCUENTA where Id = ") + id;
+}
 // Annotation 6: BCNAL's pledge on DEPAL's position.
 const std::string kPrenda =
     "exec custodia..sp_baja_INT_ANOTACION_CUSTODIA @anotacion = 6, @operacion = '202600001203', @cod_custodio = 2, "
@@ -264,6 +272,23 @@ TEST_F(DeclaracionesColumnas, LoDerivadoLosEstadosYLasReferenciasSeRehusanYLoPro
        "select est_tit from marbo..CETITULO where num_ope = '202601207601' and num_tit = '000000760101'", "CORREDOR",
        Aceptacion("202601207601", "000000760101", "5000.00")},
       // not even the administrator writes what the books derive out of what they derive it from
+      {"a repo balance's valued amount written by hand", kAdministrador, "custodia",
+       Saldo("1", "SaldoValorado = 20000000"), "El saldo valorado del saldo de reporto 1 del 2026-12-14",
+       EstadoSaldo("1"), kAdministrador, Saldo("1", "PorcDesmejora = 1.5")},
+      {"a repo balance's overdraft hidden", kAdministrador, "custodia", Saldo("5", "SaldoSobreGiro = 0"),
+       "El sobregiro del saldo de reporto 5 del 2026-12-14", EstadoSaldo("5"), kAdministrador,
+       Saldo("5", "PorcDesmejora = 2")},
+      {"a repo balance's available amount raised with its valued amount", kAdministrador, "custodia",
+       Saldo("2", "SaldoValorado = 16106255, SaldoDisponible = 15018817.15"),
+       "El saldo valorado del saldo de reporto 2 del 2026-12-14", EstadoSaldo("2"), kAdministrador,
+       Saldo("2", "PorcDesmejora = 3")},
+      {"a repo balance's movement planted", kAdministrador, "custodia",
+       "insert into custodia..MOVSALDOREPORTOCUENTA (IdMovimiento, IdSaldo, FechaMov, IsinCartera, cuenta, TipoSaldo, "
+       "Debito, Credito, Descripcion, Precio, PorcGarantia, NumeroContrato, Usuario) values (900, 2, '20261214', "
+       "'KTMHAC078107', '023010000000006', 'AP', 0, 5000, 'APORTE APROBADO', 99.25, 7, null, 'APROBADO')",
+       "El saldo valorado del saldo de reporto 2 del 2026-12-14",
+       "select count(*), sum(Credito), min(Descripcion) from custodia..MOVSALDOREPORTOCUENTA where IdSaldo = 2",
+       kAdministrador, "update custodia..MOVSALDOREPORTOCUENTA set Descripcion = 'APORTE' where IdMovimiento = 8"},
       {"a coupon annotated beyond its title", kAdministrador, "custodia", Cupon("9999999999"),
        "El monto anotado del cupón 202600001201 AN0000000011",
        "select monto from custodia..INT_ANOTACION_CUPON where anotacion = 3", kAdministrador, Cupon("600")},
