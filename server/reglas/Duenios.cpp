@@ -78,7 +78,7 @@ std::vector<Duenio> DueniosMarbo() {
           {.tabla = "CETRADET",
            .duenio = DeCabecera("nem_dep", "marbo.CETRADIR", kOperacion),
            .otro = DeCabecera("dep_com", "marbo.CETRADIR", kOperacion, " and h.cod_est = '300'"),
-           .columnas = {.entradas = "num_ope, fec_ope, num_tit, conse, num_cup, num_amo, monto"}},
+           .columnas = {.entradas = "num_ope, fec_ope, num_tit, conse, num_cup, num_amo, monto, nue_ope"}},
           {.tabla = "CEDETTRA",
            .duenio = DeCabecera("nem_dep", "marbo.CEMAENCA", kOperacion),
            .otro = DeCabecera("dep_com", "marbo.CETRADIR", kOperacion, " and h.cod_est = '300'"),
@@ -221,7 +221,8 @@ std::vector<Duenio> DueniosMarbo() {
                 .nombre = "f.num_ope || ' ' || f.num_tit"}},
           {.tabla = "CEMATOTA",
            .duenio = DeCabecera("nem_dep", "marbo.CEMAENCA", kOperacion),
-           .otro = DeCabecera("dep_com", "marbo.CETRADIR", kOperacion),
+           // the receiver of its transfer presented, else of the last carried out
+           .otro = DeCabecera("dep_com", "marbo.CETRADIR", kOperacion, " order by h.nue_ope = '' desc, h.nue_ope desc"),
            .columnas = {.entradas = "num_ope, fec_ope, can_tit, cen_fa, val_fa, exa"}},
           {.tabla = "CEVENDIA",
            .duenio = "{fila}.nem_dep",
