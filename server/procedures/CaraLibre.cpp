@@ -28,7 +28,7 @@ std::string DeTenenciasLibres() {
 std::string SqlPresentado(const std::string& dep, const std::string& cuenta, const std::string& isin) {
   return "(select isnull(sum(r.monto), 0) from marbo..CETRADIR t, marbo..CETRADET r, marbo..CEMADETA d, "
          "marbo..CEMAENCA e, marbo..CECUENTA k where t.cod_est = '300' and r.num_ope = t.num_ope and r.fec_ope = "
-         "t.fec_ope and r.num_cup = '000000000000' and r.num_amo = '000000000000' and d.num_ope = r.num_ope and "
+         "t.fec_ope and r.nue_ope = t.nue_ope and r.num_cup = '000000000000' and r.num_amo = '000000000000' and d.num_ope = r.num_ope and "
          "d.fec_ope = r.fec_ope and d.num_tit = r.num_tit and d.conse = r.conse and d.num_cup = r.num_cup and "
          "d.num_amo = r.num_amo and e.num_ope = d.num_ope and e.fec_ope = d.fec_ope and k.nem_dep = e.nem_dep and "
          "k.nem_suc = e.nem_suc and k.cod_cta = d.cod_cta and k.cod_sub = d.cod_sub and upper(e.nem_dep) = upper(" + dep + ")" +

@@ -488,6 +488,13 @@ struct Cuentas {
   long long lotes = 0, operaciones = 0, titulos = 0, cupones = 0;
 };
 
+// A column of the issue a value group `v` names, its codes compared as the rules compare them (in
+// capitals, trailing blanks aside): the position takes the issue's own codes.
+std::string DeLaEmision(const char* columna) {
+  return std::string("(select min(e.") + columna + ") from marbo..CEMISION e where upper(rtrim(e.nem_emi)) = "
+         "upper(rtrim(v.nem_emi)) and upper(rtrim(e.nem_ins)) = upper(rtrim(v.nem_ins)))";
+}
+
 std::string Operacion(long long n) {
   std::string s = std::to_string(n);
   return std::string(s.size() < kAnchoNumero ? kAnchoNumero - s.size() : 0, '0') + s;
@@ -520,9 +527,9 @@ bool ConfirmeUno(ContextoProc& c, long long lote, Cuentas& k, std::string& paso)
                   "v.nem_suc, v.cod_cta, v.cod_sub, l.cod_custodio, isnull(isnull((select min(k.num_cuenta) "
                   "from custodia..INT_CUENTA_CUSTODIO k where k.cod_custodio = l.cod_custodio and "
                   "k.depositante = l.nem_dep), (select min(k.num_cuenta) from custodia..INT_CUENTA_CUSTODIO k "
-                  "where k.cod_custodio = l.cod_custodio)), ''), v.nem_emi, "
-                  "v.nem_ins, isnull((select min(e.cod_emi) from marbo..CEMISION e where e.nem_emi = v.nem_emi and "
-                  "e.nem_ins = v.nem_ins), ''), @c_asiento, @c_operacion, getdate(), v.monto_original, "
+                  "where k.cod_custodio = l.cod_custodio)), ''), isnull(" + DeLaEmision("nem_emi") + ", v.nem_emi), "
+                  "isnull(" + DeLaEmision("nem_ins") + ", v.nem_ins), isnull(" + DeLaEmision("cod_emi") + ", ''), "
+                  "@c_asiento, @c_operacion, getdate(), v.monto_original, "
                   "v.monto_convertido from custodia..INT_LOTE_VALOR v, custodia..INT_LOTE l where "
                   "v.lote = @c_lote and v.consecutivo = @c_grupo and l.lote = v.lote"))
       return false;

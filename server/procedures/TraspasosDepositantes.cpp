@@ -55,16 +55,19 @@ void FijeOperacion(ContextoProc& c, const std::string& num, const std::string& f
 // The instruction of an operation: state, holder, target, new number; none when absent.
 struct Instruccion {
   bool hay = false;
-  std::string estado, dep, suc, depCom, sucCom, nueva;
+  std::string estado, dep, suc, depCom, sucCom, nueva, motivo;
+  bool Presentada() const { return hay && estado == "300"; }
 };
 
 Instruccion LeaInstruccion(ContextoProc& c, const std::string& num, const std::string& fec) {
   FijeOperacion(c, num, fec);
-  const auto r = c.Consulte(std::string("select cod_est, nem_dep, nem_suc, dep_com, suc_com, isnull(nue_ope, '') "
-                                        "from CETRADIR where ") + kOperacion);
+  // the one presented first; else the last carried out
+  const auto r = c.Consulte(std::string("select cod_est, nem_dep, nem_suc, dep_com, suc_com, nue_ope, ") + kMotivo +
+                            " from CETRADIR where " + kOperacion + " order by case nue_ope when '' then 0 else 1 end, "
+                            "nue_ope desc");
   Instruccion i;
   if (r.Filas() == 0) return i;
-  i = {true, r.Valor(0, 0), r.Valor(0, 1), r.Valor(0, 2), r.Valor(0, 3), r.Valor(0, 4), r.Valor(0, 5)};
+  i = {true, r.Valor(0, 0), r.Valor(0, 1), r.Valor(0, 2), r.Valor(0, 3), r.Valor(0, 4), r.Valor(0, 5), r.Valor(0, 6)};
   return i;
 }
 
@@ -136,11 +139,11 @@ void VerifiqueOperacion(ContextoProc& c) {
     motivo = hecha.Valor(0, 0);
   } else {
     const Instruccion i = LeaInstruccion(c, num, fec);
-    if (estado == "300" && i.hay) return Rehuse(c, 107);
+    if (estado == "300" && i.Presentada()) return Rehuse(c, 107);
     if (estado == "300" && op.Valor(0, 14) == "0") return Rehuse(c, 119);
     if (estado != "300" && (!i.hay || i.estado != "300")) return Rehuse(c, 108);
     if (estado == "305" && (i.depCom != Texto(c, "@dep_com") || i.sucCom != Texto(c, "@suc_com"))) return Rehuse(c, 105);
-    if (i.hay) motivo = c.Consulte(std::string("select ") + kMotivo + " from CETRADIR where " + kOperacion).Valor(0, 0);
+    if (i.Presentada()) motivo = i.motivo;
   }
   c.Devuelva(std::vector<std::string>(20, "c"),
              {{"0", op.Valor(0, 3), op.Valor(0, 4), "", op.Valor(0, 5), op.Valor(0, 6), op.Valor(0, 7), "",
@@ -157,7 +160,7 @@ const char* const kPaginaReceptor =
     "case when d.ind_gar = 'S' or u.pig_bol = 'S' then 'S' else 'N' end, "
     "case when d.ind_gar = 'S' or u.pig_dep = 'S' then 'S' else 'N' end, d.ind_blo, isnull(u.ope_sal, ''), 'N' "
     "from CETRADET r join CEMADETA d on d.num_ope = r.num_ope and d.fec_ope = r.fec_ope and d.num_tit = r.num_tit "
-    "and d.conse = r.conse and d.num_cup = r.num_cup and d.num_amo = r.num_amo "
+    "and d.conse = r.conse and d.num_cup = r.num_cup and d.num_amo = r.num_amo and r.nue_ope = '' "
     "left join CEDETTRA t on t.num_ope = r.num_ope and t.fec_ope = r.fec_ope and t.num_tit = r.num_tit and "
     "t.conse = r.conse and t.num_cup = r.num_cup and t.num_amo = r.num_amo "
     "left join CECUSTOD u on u.nem_cus = d.nem_cus and u.sub_cus = d.sub_cus "
@@ -283,7 +286,7 @@ bool Historia(ContextoProc& c, const char* esp, const std::string& num) {
 // account otherwise.
 bool Efectue(ContextoProc& c, const std::string& num, const std::string& fec) {
   FijeOperacion(c, num, fec);
-  const auto mot = c.Consulte(std::string("select id_mot from CETRADIR where ") + kOperacion);
+  const auto mot = c.Consulte(std::string("select id_mot from CETRADIR where nue_ope = '' and ") + kOperacion);
   c.FijeVariable("@_mot", mot.EsNulo(0, 0) ? Valor::Nulo() : Valor::DeTexto(mot.Valor(0, 0)));
   const std::string nueva = NumeroNuevo(c);
   c.FijeVariable("@_nue", Valor::DeTexto(nueva));
@@ -302,7 +305,7 @@ bool Efectue(ContextoProc& c, const std::string& num, const std::string& fec) {
                   "r.fec_ope and d.num_tit = r.num_tit and d.conse = r.conse and d.num_cup = r.num_cup and d.num_amo "
                   "= r.num_amo left join CEDETTRA t on t.num_ope = r.num_ope and t.fec_ope = r.fec_ope and t.num_tit "
                   "= r.num_tit and t.conse = r.conse and t.num_cup = r.num_cup and t.num_amo = r.num_amo where "
-                  "r.num_ope = @_num and r.fec_ope = convert(datetime, @_fec)"));
+                  "r.num_ope = @_num and r.fec_ope = convert(datetime, @_fec) and r.nue_ope = ''"));
   if (!partes.ok) return false;
   for (std::size_t f = 0; f < partes.Filas(); ++f) {
     Parte p{partes.Valor(f, 0), partes.Valor(f, 1), partes.Valor(f, 2), std::stoi(partes.Valor(f, 3)), partes.Valor(f, 4)};
@@ -325,7 +328,11 @@ bool Efectue(ContextoProc& c, const std::string& num, const std::string& fec) {
     if (!Historia(c, "P", nueva)) return false;
     if (!c.Ejecute("delete from CEDETTRA" + donde)) return false;
   }
-  return c.Ejecute(std::string("update CETRADIR set cod_est = '310', nue_ope = @_nue where ") + kOperacion);
+  // the instruction carried out keeps its holdings under the new number; the operation may be
+  // presented again for what it still holds
+  return c.Ejecute(std::string("update CETRADET set nue_ope = @_nue where nue_ope = '' and ") + kOperacion) &&
+         c.Ejecute(std::string("update CETRADIR set cod_est = '310', nue_ope = @_nue where nue_ope = '' and ") +
+                   kOperacion);
 }
 
 // Presents the instructions, all or none. What they take is pledged from the holder's account
@@ -348,9 +355,9 @@ bool Borre(ContextoProc& c, const std::string& num, const std::string& fec) {
   return c.Ejecute(std::string("delete from CEDETTRA where exists (select 1 from CETRADET r where r.num_ope = "
                                "CEDETTRA.num_ope and r.fec_ope = CEDETTRA.fec_ope and r.num_tit = CEDETTRA.num_tit "
                                "and r.conse = CEDETTRA.conse and r.num_cup = CEDETTRA.num_cup and r.num_amo = "
-                               "CEDETTRA.num_amo) and ") + kOperacion) &&
-         c.Ejecute(std::string("delete from CETRADET where ") + kOperacion) &&
-         c.Ejecute(std::string("delete from CETRADIR where ") + kOperacion) &&
+                               "CEDETTRA.num_amo and r.nue_ope = '') and ") + kOperacion) &&
+         c.Ejecute(std::string("delete from CETRADET where nue_ope = '' and ") + kOperacion) &&
+         c.Ejecute(std::string("delete from CETRADIR where nue_ope = '' and ") + kOperacion) &&
          c.Ejecute(std::string("update CEMADETA set usu_mar = null where ") + kOperacion);
 }
 
@@ -371,7 +378,7 @@ int Movible(ContextoProc& c, const std::string& num, const std::string& fec) {
   const auto r = c.Consulte(std::string(
       "select count(*), sum(case when exists (select 1 from CEMADETA d where d.num_ope = r.num_ope and d.fec_ope = "
       "r.fec_ope and d.num_tit = r.num_tit and d.conse = r.conse and d.num_cup = r.num_cup and d.num_amo = r.num_amo "
-      "and d.val_fa >= r.monto and r.monto > 0) then 1 else 0 end) from CETRADET r where r.") + kOperacion);
+      "and d.val_fa >= r.monto and r.monto > 0) then 1 else 0 end) from CETRADET r where r.nue_ope = '' and r.") + kOperacion);
   return r.ok && r.Filas() > 0 && r.Valor(0, 0) != "0" && r.Valor(0, 0) == r.Valor(0, 1) ? 0 : 301;
 }
 
@@ -381,7 +388,7 @@ int RevisePresentacion(ContextoProc& c, const std::string& num, const std::strin
   if (tenedor.first != Texto(c, "@nem_dep") || tenedor.second != Texto(c, "@nem_suc")) return 104;
   if (!Existe(c, Texto(c, "@dep_com"), Texto(c, "@suc_com"))) return 300;
   if (tenedor.first == Texto(c, "@dep_com") && tenedor.second == Texto(c, "@suc_com")) return 300;
-  if (LeaInstruccion(c, num, fec).hay) return 107;
+  if (LeaInstruccion(c, num, fec).Presentada()) return 107;
   return 0;
 }
 
@@ -417,7 +424,7 @@ void Devuelva(ContextoProc& c) {
   const std::string num = Texto(c, "@num_ope"), fec = Texto(c, "@fec_ope");
   if (const int codigo = Pendiente(c, num, fec, true)) return Rehuse(c, codigo);
   FijeOperacion(c, num, fec);
-  if (!c.Ejecute(std::string("update CETRADIR set obs_dev = @observa where ") + kOperacion) ||
+  if (!c.Ejecute(std::string("update CETRADIR set obs_dev = @observa where nue_ope = '' and ") + kOperacion) ||
       !c.Ejecute(std::string("update CEMADETA set usu_mar = null where ") + kOperacion))
     return Rehuse(c, 304);
   Bien(c);
@@ -442,17 +449,17 @@ const char* const kIsinTenedor =
     "d.cod_sub, d.nem_cus, d.sub_cus, e.ind_mac from CEMADETA d join CEMAENCA e on e.num_ope = d.num_ope and "
     "e.fec_ope = d.fec_ope where e.num_isi = @num_isi and e.nem_dep = @nem_dep and e.nem_suc = @nem_suc and "
     "d.ind_blo = 'N' and not exists (select 1 from CETRADIR t where t.num_ope = e.num_ope and t.fec_ope = "
-    "e.fec_ope) order by d.num_ope, d.fec_ope, d.num_tit, d.conse, d.num_cup, d.num_amo";
+    "e.fec_ope and t.nue_ope = '') order by d.num_ope, d.fec_ope, d.num_tit, d.conse, d.num_cup, d.num_amo";
 const char* const kIsinInstrucciones =
     "select 'X', r.num_ope, convert(char(10), r.fec_ope, 103), r.num_tit, r.num_cup, r.num_amo, "
     "right('000' + convert(varchar(3), r.conse), 3), r.monto, '', isnull(m.cod_cta + m.cod_sub, '000000'), "
     "isnull(m.cus_sal, ''), isnull(m.sub_sal, ''), 'MARBO', 'N', t.dep_com, t.suc_com, isnull(t.nue_ope, ''), "
     "isnull(right('0' + convert(varchar(2), t.id_mot), 2), '') from CETRADET r join CETRADIR t on t.num_ope = r.num_ope and "
-    "t.fec_ope = r.fec_ope left join CEDETTRA m on m.num_ope = r.num_ope and m.fec_ope = r.fec_ope and m.num_tit = "
+    "t.fec_ope = r.fec_ope and t.nue_ope = r.nue_ope left join CEDETTRA m on m.num_ope = r.num_ope and m.fec_ope = r.fec_ope and m.num_tit = "
     "r.num_tit and m.conse = r.conse and m.num_cup = r.num_cup and m.num_amo = r.num_amo "
     "where t.num_isi = @num_isi and t.cod_est = @_estado and ((t.nem_dep = @nem_dep and t.nem_suc = @nem_suc) or "
     "(t.dep_com = @nem_dep and t.suc_com = @nem_suc)) "
-    "order by r.num_ope, r.fec_ope, r.num_tit, r.conse, r.num_cup, r.num_amo";
+    "order by r.num_ope, r.fec_ope, r.num_tit, r.conse, r.num_cup, r.num_amo, r.nue_ope";
 
 // "Jan 15 2026 12:00:00:000AM" (the engine's text of a datetime) as DD/MM/YYYY.
 std::string Dia(const std::string& t) {
@@ -591,7 +598,8 @@ void DevuelvaIsin(ContextoProc& c) {
   SobreOperaciones(c, [&c](auto& n, auto& f) { return Pendiente(c, n, f, false); },
                    [&c](auto& n, auto& f) {
                      FijeOperacion(c, n, f);
-                     return c.Ejecute(std::string("update CETRADIR set obs_dev = @observa where ") + kOperacion);
+                     return c.Ejecute(std::string("update CETRADIR set obs_dev = @observa where nue_ope = '' and ") +
+                                      kOperacion);
                    },
                    304);
 }

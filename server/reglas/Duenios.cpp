@@ -37,6 +37,12 @@ Duenio DeMovimiento(const char* tabla, Columnas columnas) {
           .columnas = std::move(columnas)};
 }
 
+// A figure of a repo balance, derived from its movements (a write of one checks the balance again)
+// or from its other figures.
+Derivada Figura(const char* columnas, const char* como, const std::string& regla, const char* mensaje) {
+  return {columnas, como, regla, mensaje, {{"custodia", "MOVSALDOREPORTOCUENTA", sql_columnas::kSaldosDelMovimiento}}};
+}
+
 }  // namespace duenios_cpp
 
 std::vector<Duenio> DueniosMarbo() {
@@ -72,7 +78,7 @@ std::vector<Duenio> DueniosMarbo() {
           {.tabla = "CETRADET",
            .duenio = DeCabecera("nem_dep", "marbo.CETRADIR", kOperacion),
            .otro = DeCabecera("dep_com", "marbo.CETRADIR", kOperacion, " and h.cod_est = '300'"),
-           .columnas = {.entradas = "num_ope, fec_ope, num_tit, conse, num_cup, num_amo, monto"}},
+           .columnas = {.entradas = "num_ope, fec_ope, num_tit, conse, num_cup, num_amo, monto, nue_ope"}},
           {.tabla = "CEDETTRA",
            .duenio = DeCabecera("nem_dep", "marbo.CEMAENCA", kOperacion),
            .otro = DeCabecera("dep_com", "marbo.CETRADIR", kOperacion, " and h.cod_est = '300'"),
@@ -124,7 +130,7 @@ std::vector<Duenio> DueniosMarbo() {
                                  "La exención de la cuenta {fila} nombra un emisor que no existe: no se grabó nada."},
                                 {"cod_mon", "a currency", kMonedaExenta,
                                  "La exención de la cuenta {fila} nombra una moneda que no existe: no se grabó nada."},
-                                {"nem_dep, nem_suc, cod_cta, cod_sub", "an active account of the holder", kCuentaExenta,
+                                {"nem_dep, nem_suc, cod_cta, cod_sub", "an active account of the holder", kCuentaActivaPropia,
                                  "La exención nombra la cuenta {fila}, que no es una cuenta activa del depositante: no "
                                  "se grabó nada."}},
                 .nombre = "f.nem_dep || ' ' || f.cod_cta || '/' || f.cod_sub"}},
@@ -215,7 +221,8 @@ std::vector<Duenio> DueniosMarbo() {
                 .nombre = "f.num_ope || ' ' || f.num_tit"}},
           {.tabla = "CEMATOTA",
            .duenio = DeCabecera("nem_dep", "marbo.CEMAENCA", kOperacion),
-           .otro = DeCabecera("dep_com", "marbo.CETRADIR", kOperacion),
+           // the receiver of its transfer presented, else of the last carried out
+           .otro = DeCabecera("dep_com", "marbo.CETRADIR", kOperacion, " order by h.nue_ope = '' desc, h.nue_ope desc"),
            .columnas = {.entradas = "num_ope, fec_ope, can_tit, cen_fa, val_fa, exa"}},
           {.tabla = "CEVENDIA",
            .duenio = "{fila}.nem_dep",
@@ -264,11 +271,42 @@ std::vector<Duenio> DueniosCustodia() {
           {.tabla = "SALDOREPORTOCUENTA",
            .duenio = "{fila}.nem_dep",
            .fideicomiso = true,
-           .columnas = {.entradas =
-                            "Id, FechaSaldo, nem_dep, cuenta, SaldoDisponible, SaldoSobreGiro, nem_suc, Moneda, "
-                            "TipoCartera, SaldoValorado, SaldoBloqueado, SaldoPignorado, SaldoPosicionesAbiertas, "
-                            "SaldoRechazado, SaldoPendienteValorado, SaldoMargen, SaldoDevuelto, SaldoVencido, "
-                            "SaldoCumplimiento, PorcDesmejora, PorcMargen, MontoDesmejora, PorcCumplimiento"}},
+           .columnas = {.entradas = "Id, FechaSaldo, nem_dep, cuenta, nem_suc, Moneda, TipoCartera, SaldoRechazado, "
+                                    "SaldoPendienteValorado, SaldoVencido, PorcDesmejora, PorcMargen, MontoDesmejora, "
+                                    "PorcCumplimiento",
+                        .derivadas = {Figura("SaldoValorado",
+                                             "what its contributions, returns and revaluations ('AP', 'DV', 'RV') "
+                                             "credit less what they debit, to its day",
+                                             kValoradoDelSaldo, "El saldo valorado del saldo de reporto {fila} se deriva de sus movimientos: no se escribe por otro "
+                                             "camino; no se grabó nada."),
+                                      Figura("SaldoMargen", "what its margin movements ('MG') debit less what they "
+                                                            "credit, to its day",
+                                             kMargenDelSaldo, "El margen del saldo de reporto {fila} se deriva de sus movimientos: no se escribe por otro camino; "
+                                             "no se grabó nada."),
+                                      Figura("SaldoCumplimiento",
+                                             "what its compliance movements ('CU') debit less what they credit, to "
+                                             "its day",
+                                             kCumplimientoDelSaldo, "El cumplimiento del saldo de reporto {fila} se deriva de sus movimientos: no se escribe por otro "
+                                             "camino; no se grabó nada."),
+                                      Figura("SaldoBloqueado, SaldoPignorado, SaldoPosicionesAbiertas",
+                                             "together, what its settlement movements ('LQ') debit less what they "
+                                             "credit, to its day",
+                                             kRetenidoDelSaldo, "Lo bloqueado, pignorado y en posiciones abiertas del saldo de reporto {fila} se deriva de sus "
+                                             "movimientos: no se escribe por otro camino; no se grabó nada."),
+                                      Figura("SaldoDevuelto",
+                                             "what its returns' movements ('DV') debit less what they credit, to its "
+                                             "day",
+                                             kDevueltoDelSaldo, "El saldo devuelto del saldo de reporto {fila} se deriva de sus movimientos: no se escribe por otro "
+                                             "camino; no se grabó nada."),
+                                      Figura("SaldoDisponible",
+                                             "its valued amount less margin, compliance, blocked, pledged and open "
+                                             "positions",
+                                             kDisponibleDelSaldo, "El saldo disponible del saldo de reporto {fila} es su saldo valorado menos lo que lo retiene: no se "
+                                             "escribe por otro camino; no se grabó nada."),
+                                      Figura("SaldoSobreGiro", "what is available below zero, else zero",
+                                             kSobregiroDelSaldo, "El sobregiro del saldo de reporto {fila} es lo que le falta a su disponible: no se escribe por otro "
+                                             "camino; no se grabó nada.")},
+                        .nombre = "f.Id || ' del ' || substr(f.FechaSaldo, 1, 10)"}},
           {.tabla = "CONTRATOSREPORTOCUENTA",
            .duenio = "{fila}.nem_dep",
            .fideicomiso = true,
@@ -303,8 +341,8 @@ std::vector<Duenio> DueniosCustodia() {
           // international positions: the depositant's; entered and annotated by the depository
           {.tabla = "INT_CUSTODIA",
            .duenio = "{fila}.nem_dep",
-           .columnas = {.entradas = "nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, asiento, operacion, "
-                                    "fecha_ingreso, facial, costo",
+           .columnas = {.entradas = "nem_dep, nem_suc, cod_custodio, num_cuenta, asiento, operacion, fecha_ingreso, "
+                                    "facial, costo",
                         .derivadas =
                             {{"facial_anotado",
                               "what the lines in force of its annotations hold",
@@ -318,7 +356,10 @@ std::vector<Duenio> DueniosCustodia() {
                              {"facial_proceso", "what its sales hold in process, within its face", kProcesoDeLaPosicion,
                               "El facial en proceso de la posición {fila} no sale de su facial: no se grabó nada."}},
                         .referencias = {{"nem_emi, nem_ins, cod_emi", "an issue", kEmisionDeLaPosicion,
-                                         "La posición {fila} no nombra una emisión que exista: no se grabó nada."}},
+                                         "La posición {fila} no nombra una emisión que exista: no se grabó nada."},
+                                        {"cod_cta, cod_sub", "an active account of the holder", kCuentaActivaPropia,
+                                         "La posición {fila} no está en una cuenta activa de su depositante: no se "
+                                         "grabó nada."}},
                         .nombre = "f.operacion || ' ' || f.cod_cta || f.cod_sub"}},
           // international custody: a sale is the seller's, its buyer confirms it while pending ('P':
           // what it accepted and what is assigned to it); a direct transfer is its sender's, closed ('C') its receiver
@@ -373,13 +414,18 @@ std::vector<Duenio> DueniosCustodia() {
            .duenio = "{fila}.nem_dep",
            .columnas = {.entradas = "nem_dep, nem_suc, cod_custodio, lote, fecha, estado_lot, cod_mon_ori, "
                                     "cod_mon_con, ultimo_asignado, monto"}},
+          // a value group enters custody in its client's account
           {.tabla = "INT_LOTE_VALOR",
            .duenio = "{fila}.nem_dep",
            .columnas =
                {.entradas =
-                    "nem_dep, nem_suc, lote, cod_cta, cod_sub, consecutivo, nem_emi, nem_ins, nem_tas, fecha_pago, "
+                    "nem_dep, nem_suc, lote, consecutivo, nem_emi, nem_ins, nem_tas, fecha_pago, "
                     "fecha_vencim, fecha_amortizacion, proximo_pago, periodicidad, perio_amor, tasa, num_pagos, "
-                    "denominacion, minimo, monto_original, monto_convertido, tipo_cambio, tip_cal"}},
+                    "denominacion, minimo, monto_original, monto_convertido, tipo_cambio, tip_cal",
+                .referencias = {{"cod_cta, cod_sub", "an active account of the batch's depositant", kCuentaActivaPropia,
+                                 "El grupo de valores {fila} no está en una cuenta activa del depositante del lote: no "
+                                 "se grabó nada."}},
+                .nombre = "f.lote || '/' || f.consecutivo || ' ' || f.cod_cta || '/' || f.cod_sub"}},
           // the sender's own until it leaves inclusion (read before the write); the receiver's step alone after
           {.tabla = "INT_TRASPASO_DIRECTO",
            .duenio = kDelRemitente,

@@ -68,7 +68,7 @@ const char* const kLigado = "not (d.ind_blo = 'N' and d.ind_gar = 'N')";
 bool Quebrada(ContextoProc& c, const Llave& l) {
   if (l[0] == "presentado")
     return HayFila(c, "marbo..CETRADET r, marbo..CETRADIR t, marbo..CEMADETA d where " + DelTitulo(l, "r") +
-                             " and t.num_ope = r.num_ope and t.fec_ope = r.fec_ope and t.cod_est = '300' and " +
+                             " and t.num_ope = r.num_ope and t.fec_ope = r.fec_ope and t.nue_ope = r.nue_ope and t.cod_est = '300' and " +
                              DelTitulo(l, "d") + " and " + kLigado).value_or(true);
   // the title where it stood, with the face it had; its flags may have been released
   return !HayFila(c, "marbo..CEMADETA d left join marbo..CEMAENCA e on e.num_ope = d.num_ope and e.fec_ope = "

@@ -135,8 +135,9 @@ const char* const kReportoQuebrado =
 
 // A presented transfer whose titles no longer stand in its holder's operation as presented.
 const char* const kPresentacionQuebrada =
-    "(not exists (select 1 from marbo..CETRADET r where r.num_ope = t.num_ope and r.fec_ope = t.fec_ope) or exists "
-    "(select 1 from marbo..CETRADET r where r.num_ope = t.num_ope and r.fec_ope = t.fec_ope and not exists (select 1 "
+    "(not exists (select 1 from marbo..CETRADET r where r.num_ope = t.num_ope and r.fec_ope = t.fec_ope and r.nue_ope = "
+    "t.nue_ope) or exists (select 1 from marbo..CETRADET r where r.num_ope = t.num_ope and r.fec_ope = t.fec_ope and "
+    "r.nue_ope = t.nue_ope and not exists (select 1 "
     "from marbo..CEMADETA d, marbo..CEMAENCA e where d.num_ope = r.num_ope and d.fec_ope = r.fec_ope and d.num_tit = "
     "r.num_tit and d.conse = r.conse and d.num_cup = r.num_cup and d.num_amo = r.num_amo and d.usu_sal is null and "
     "d.val_fa >= r.monto and e.num_ope = d.num_ope and e.fec_ope = d.fec_ope and upper(e.nem_dep) = upper(t.nem_dep))))";
@@ -150,7 +151,7 @@ std::string Quiebre(ContextoProc& c, const Llave& l) {
   if (t == "CEMADETA") return hay("marbo..CEMADETA d where d.val_fa <= 0" + DelTitulo(l, "d")) ? "monto" : "";
   if (t == "CETRADET")
     return hay("marbo..CETRADET r where (r.monto <= 0 or exists (select 1 from marbo..CEMADETA d where d.val_fa < "
-               "r.monto" + DelTitulo(l, "d") + "))" + DelTitulo(l, "r"))
+               "r.monto" + DelTitulo(l, "d") + ")) and r.nue_ope = ''" + DelTitulo(l, "r"))
                ? "monto"
                : "";
   if (t == "TRASAPOR")
@@ -196,7 +197,7 @@ std::string Quiebre(ContextoProc& c, const Llave& l) {
   if (t == "CETRADIR") {
     const std::string operacion = " and t.num_ope = " + op + " and t.fec_ope = " + Fecha(l[2]);
     if (hay("marbo..CETRADET t where not exists (select 1 from marbo..CETRADIR i where i.num_ope = t.num_ope and "
-            "i.fec_ope = t.fec_ope)" + operacion))
+            "i.fec_ope = t.fec_ope and i.nue_ope = t.nue_ope)" + operacion))
       return "encabezado";
     return hay("marbo..CETRADIR t where t.cod_est = '300' and " + std::string(kPresentacionQuebrada) + operacion)
                ? "presentado"

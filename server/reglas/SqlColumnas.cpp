@@ -13,6 +13,21 @@ std::string Igual(const std::string& a, const std::string& b) { return "abs(" + 
 std::string Suma(const std::string& expresion, const std::string& desde) {
   return "(select ifnull(sum(" + expresion + "), 0) from " + desde + ")";
 }
+// `a` equals `b` to the cent, within the few units a sum of reals may stray by past 10^15.
+std::string Cerca(const std::string& a, const std::string& b) {
+  return "abs(" + a + " - (" + b + ")) < 0.005 + abs(" + b + ") * 1e-15";
+}
+// What the movements of the balance f of the kinds `tipos` (a SQL list) add up to its day: credits
+// less debits (signo 1) or debits less credits (-1).
+std::string DeSusMovimientos(const char* tipos, int signo) {
+  const std::string neto = signo > 0 ? Real("m.Credito") + " - " + Real("m.Debito") : Real("m.Debito") + " - " + Real("m.Credito");
+  return Suma(neto, std::string("custodia.MOVSALDOREPORTOCUENTA m where m.IdSaldo = f.Id and substr(m.FechaMov, 1, 10) <= "
+                                "substr(f.FechaSaldo, 1, 10) and m.TipoSaldo in (") + tipos + ")");
+}
+const std::string kDisponibleSegunCifras = Real("f.SaldoValorado") + " - " + Real("f.SaldoMargen") + " - " +
+                                           Real("f.SaldoCumplimiento") + " - " + Real("f.SaldoBloqueado") + " - " +
+                                           Real("f.SaldoPignorado") + " - " + Real("f.SaldoPosicionesAbiertas");
+
 // An active account of `nem_dep` (in capitals, as codes of another case name the same company).
 std::string CuentaActiva(const std::string& nem_dep, const std::string& cod_cta, const std::string& cod_sub) {
   return "exists (select 1 from marbo.CECUENTA k where upper(rtrim(k.nem_dep)) = upper(rtrim(" + nem_dep +
@@ -89,13 +104,26 @@ const std::string kDistribucionesDelTitulo =
     "marbo.CEDISENT v where v.num_ope = {fila}.num_ope and v.num_tit = {fila}.num_tit and v.conse = {fila}.conse";
 const std::string kDistribucionesDelPendiente = "marbo.CEDISENT v where v.num_ope = {fila}.num_ope";
 
+const std::string kValoradoDelSaldo = Cerca(Real("f.SaldoValorado"), DeSusMovimientos("'AP', 'DV', 'RV'", 1));
+const std::string kMargenDelSaldo = Cerca(Real("f.SaldoMargen"), DeSusMovimientos("'MG'", -1));
+const std::string kCumplimientoDelSaldo = Cerca(Real("f.SaldoCumplimiento"), DeSusMovimientos("'CU'", -1));
+const std::string kRetenidoDelSaldo =
+    Cerca(Real("f.SaldoBloqueado") + " + " + Real("f.SaldoPignorado") + " + " + Real("f.SaldoPosicionesAbiertas"),
+          DeSusMovimientos("'LQ'", -1));
+const std::string kDevueltoDelSaldo = Cerca(Real("f.SaldoDevuelto"), DeSusMovimientos("'DV'", -1));
+const std::string kDisponibleDelSaldo = Cerca(Real("f.SaldoDisponible"), kDisponibleSegunCifras);
+const std::string kSobregiroDelSaldo =
+    Cerca(Real("f.SaldoSobreGiro"), "case when " + Real("f.SaldoDisponible") + " < 0 then -" +
+                                        Real("f.SaldoDisponible") + " else 0 end");
+const std::string kSaldosDelMovimiento = "custodia.SALDOREPORTOCUENTA v where v.Id = {fila}.IdSaldo";
+
 const std::string kEmisionDeLaPosicion =
     "exists (select 1 from marbo.CEMISION e where upper(rtrim(e.nem_emi)) = upper(rtrim(f.nem_emi)) and "
     "upper(rtrim(e.nem_ins)) = upper(rtrim(f.nem_ins)) and upper(rtrim(e.cod_emi)) = upper(rtrim(f.cod_emi)))";
 const std::string kEmisorExento =
     "exists (select 1 from marbo.CEMISORE e where upper(rtrim(e.nem_emi)) = upper(rtrim(f.nem_emi)))";
 const std::string kMonedaExenta = "exists (select 1 from marbo.CEMONEDA m where m.cod_mon = f.cod_mon)";
-const std::string kCuentaExenta = CuentaActiva("f.nem_dep", "f.cod_cta", "f.cod_sub");
+const std::string kCuentaActivaPropia = CuentaActiva("f.nem_dep", "f.cod_cta", "f.cod_sub");
 // The account a title goes to: the receiver's of a presented direct transfer, else its holder's.
 const std::string kCuentaDelTraspaso = CuentaActiva(
     "ifnull((select r.dep_com from marbo.CETRADIR r where r.num_ope = f.num_ope and r.fec_ope = f.fec_ope and "

@@ -24,8 +24,16 @@ extern const std::string kSaldoDelPendiente, kPendienteDelTitulo;
 // not exceed it.
 extern const std::string kTituloRecibido, kTituloDeLaDistribucion, kDistribucionDelTitulo, kTituloDistribuido,
     kDistribucionesDelTitulo, kDistribucionesDelPendiente;
+// A repo balance's figures of a day follow from its movements up to that day: its valued amount
+// (contributions, returns, revaluations), margin, compliance, what is blocked, pledged or in open
+// positions (settlements), what was returned; what is available is the valued amount less the
+// others, and the overdraft what it lacks. Rechecked when a movement of the balance is written.
+extern const std::string kValoradoDelSaldo, kMargenDelSaldo, kCumplimientoDelSaldo, kRetenidoDelSaldo,
+    kDevueltoDelSaldo, kDisponibleDelSaldo, kSobregiroDelSaldo, kSaldosDelMovimiento;
 // An issue, an issuer, a currency, an active account of the holder, a person type and a number of its form.
-extern const std::string kEmisionDeLaPosicion, kEmisorExento, kMonedaExenta, kCuentaExenta, kCuentaDelTraspaso,
+// The row's own account (nem_dep, cod_cta, cod_sub: an exemption's, a position's, a value group's)
+// is an active account of its depositant.
+extern const std::string kEmisionDeLaPosicion, kEmisorExento, kMonedaExenta, kCuentaActivaPropia, kCuentaDelTraspaso,
     kTipoDeLaCuenta, kIdentificacionDelTenedor;
 
 }  // namespace procedimientos::sql_columnas

@@ -28,7 +28,7 @@ std::string DelTraspaso(const char* quien) { return DeCabecera(quien, "custodia.
 const std::string kPresentado =
     DeCabecera("dep_com", "marbo.CETRADIR", kOperacion,
                " and h.cod_est = '300' and exists (select 1 from marbo.CETRADET r where r.num_ope = h.num_ope and "
-               "r.fec_ope = h.fec_ope and r.num_tit = {fila}.num_tit and r.conse = {fila}.conse and r.num_cup = "
+               "r.fec_ope = h.fec_ope and r.nue_ope = h.nue_ope and r.num_tit = {fila}.num_tit and r.conse = {fila}.conse and r.num_cup = "
                "{fila}.num_cup and r.num_amo = {fila}.num_amo)");
 // A direct transfer is its sender's while he includes it (its stored state 'I'); past inclusion he
 // changes nothing of it (its parties are kept by a rule of the books, which says so) nor deletes it:

@@ -556,10 +556,12 @@ create table CEDISENT (
   primary key (num_ope, num_tit, conse, cod_cta, cod_sub))
 go
 
--- Direct transfers between depositants, one instruction per operation and date presented.
+-- Direct transfers between depositants: one instruction presented per operation and date
+-- (nue_ope blank), and one for each carrying out of it (nue_ope the operation the receiver got),
+-- so that what a partial carrying out left may be presented again.
 -- nem_dep/nem_suc the holder presenting it, dep_com/suc_com the depositant receiving it.
--- cod_est '300' presented and waiting for the receiver, '310' carried out (nue_ope the
--- operation the receiver got); a returned or deleted instruction is removed. monto: the amount
+-- cod_est '300' presented and waiting for the receiver, '310' carried out; a returned or deleted
+-- instruction is removed. monto: the amount
 -- of a macro-title presented; observa and id_mot the seller's observation and motive (a return
 -- puts the receiver's observation in obs_dev). num_isi set when presented by ISIN.
 create table CETRADIR (
@@ -574,13 +576,13 @@ create table CETRADIR (
   observa varchar(255) null,
   obs_dev varchar(255) null,
   id_mot smallint null,
-  nue_ope char(12) null,
+  nue_ope char(12) not null default '',
   num_isi varchar(12) null,
   usuario varchar(30) null,
-  primary key (num_ope, fec_ope))
+  primary key (num_ope, fec_ope, nue_ope))
 
 -- The holdings an instruction moves, with the amount of each (the whole face value unless a
--- macro-title or an ISIN row gives less).
+-- macro-title or an ISIN row gives less); nue_ope its instruction's.
 create table CETRADET (
   num_ope char(12) not null,
   fec_ope datetime not null,
@@ -589,7 +591,8 @@ create table CETRADET (
   num_cup char(12) not null,
   num_amo char(12) not null,
   monto numeric(18,2) not null,
-  primary key (num_ope, fec_ope, num_tit, conse, num_cup, num_amo))
+  nue_ope char(12) not null default '',
+  primary key (num_ope, fec_ope, nue_ope, num_tit, conse, num_cup, num_amo))
 
 -- The states of the instructions the direct-transfer screens offer.
 create table CEESTINS (

@@ -157,6 +157,26 @@ std::string Destino(const char* cod_cta, const char* cod_sub) {
   return std::string("update marbo..CEDETTRA set cod_cta = '") + cod_cta + "', cod_sub = '" + cod_sub +
          "' where num_ope = '202601207804'";
 }
+// BOREA's open batch 2: its value group 1 as stored, but its account and issuer.
+std::string Grupo(const char* cod_cta, const char* cod_sub, const char* emisor) {
+  return std::string("exec custodia..sp_cambio_INT_LOTE_VALOR @nem_dep = 'BOREA', @nem_suc = 'BOREA', @lote = 2, "
+                     "@cod_cta = '") +
+         cod_cta + "', @cod_sub = '" + cod_sub + "', @consecutivo = 1, @nem_emi = '" + emisor +
+         "', @nem_ins = 'bono$', @nem_tas = null, @fecha_pago = '20260715', @fecha_vencim = '20280715', "
+         "@fecha_amortizacion = null, @proximo_pago = '20270115', @periodicidad = 2, @perio_amor = 0, @tasa = 5.5, "
+         "@num_pagos = 4, @denominacion = 100000, @minimo = 100000, @monto_original = 400000, @monto_convertido = "
+         "400000, @tipo_cambio = 1, @tip_cal = '02'";
+}
+const std::string kEstadoGrupo =
+    "select cod_cta + cod_sub + nem_emi from custodia..INT_LOTE_VALOR where lote = 2 and consecutivo = 1";
+// A repo balance changed by plain statement.
+std::string Saldo(const char* id, const std::string& cambio) {
+  return "update custodia..SALDOREPORTOCUENTA set " + cambio + " where Id = " + id;
+}
+std::string EstadoSaldo(const char* id) {
+  return std::string("select SaldoValorado, SaldoDisponible, SaldoSobreGiro, PorcDesmejora from "
+                     "custodia..SALDOREPORTOCUENTA where Id = ") + id;
+}
 // Annotation 6: BCNAL's pledge on DEPAL's position.
 const std::string kPrenda =
     "exec custodia..sp_baja_INT_ANOTACION_CUSTODIA @anotacion = 6, @operacion = '202600001203', @cod_custodio = 2, "
@@ -239,12 +259,36 @@ TEST_F(DeclaracionesColumnas, LoDerivadoLosEstadosYLasReferenciasSeRehusanYLoPro
        Destino("999", "999"), "no va a una cuenta activa de quien lo recibe",
        "select cod_cta + cod_sub from marbo..CEDETTRA where num_ope = '202601207804'", "CORRBORE",
        Destino("000", "174")},
+      {"a direct transfer's target account that does not exist, by the depository", "OPERADOR", "marbo",
+       Destino("999", "999"), "no va a una cuenta activa de quien lo recibe",
+       "select cod_cta + cod_sub from marbo..CEDETTRA where num_ope = '202601207804'", "OPERADOR",
+       Destino("000", "205")},
+      {"a value group for an account that does not exist, by its depositant", "CORRBORE", "custodia",
+       Grupo("999", "999", "TESUS"), "El grupo de valores 2/1 999/999 no está en una cuenta activa", kEstadoGrupo,
+       "CORRBORE", Grupo("000", "205", "TESUS")},
       {"a title received by its buyer's plain statement, with no distribution", "CORREDOR", "marbo",
        "update marbo..CETITULO set est_tit = '002' where num_ope = '202601207601' and num_tit = '000000760101'",
        "El título 202601207601 000000760101 queda recibido solo con su distribución completa",
        "select est_tit from marbo..CETITULO where num_ope = '202601207601' and num_tit = '000000760101'", "CORREDOR",
        Aceptacion("202601207601", "000000760101", "5000.00")},
       // not even the administrator writes what the books derive out of what they derive it from
+      {"a repo balance's valued amount written by hand", kAdministrador, "custodia",
+       Saldo("1", "SaldoValorado = 20000000"), "El saldo valorado del saldo de reporto 1 del 2026-12-14",
+       EstadoSaldo("1"), kAdministrador, Saldo("1", "PorcDesmejora = 1.5")},
+      {"a repo balance's overdraft hidden", kAdministrador, "custodia", Saldo("5", "SaldoSobreGiro = 0"),
+       "El sobregiro del saldo de reporto 5 del 2026-12-14", EstadoSaldo("5"), kAdministrador,
+       Saldo("5", "PorcDesmejora = 2")},
+      {"a repo balance's available amount raised with its valued amount", kAdministrador, "custodia",
+       Saldo("2", "SaldoValorado = 16106255, SaldoDisponible = 15018817.15"),
+       "El saldo valorado del saldo de reporto 2 del 2026-12-14", EstadoSaldo("2"), kAdministrador,
+       Saldo("2", "PorcDesmejora = 3")},
+      {"a repo balance's movement planted", kAdministrador, "custodia",
+       "insert into custodia..MOVSALDOREPORTOCUENTA (IdMovimiento, IdSaldo, FechaMov, IsinCartera, cuenta, TipoSaldo, "
+       "Debito, Credito, Descripcion, Precio, PorcGarantia, NumeroContrato, Usuario) values (900, 2, '20261214', "
+       "'KTMHAC078107', '023010000000006', 'AP', 0, 5000, 'APORTE APROBADO', 99.25, 7, null, 'APROBADO')",
+       "El saldo valorado del saldo de reporto 2 del 2026-12-14",
+       "select count(*), sum(Credito), min(Descripcion) from custodia..MOVSALDOREPORTOCUENTA where IdSaldo = 2",
+       kAdministrador, "update custodia..MOVSALDOREPORTOCUENTA set Descripcion = 'APORTE' where IdMovimiento = 8"},
       {"a coupon annotated beyond its title", kAdministrador, "custodia", Cupon("9999999999"),
        "El monto anotado del cupón 202600001201 AN0000000011",
        "select monto from custodia..INT_ANOTACION_CUPON where anotacion = 3", kAdministrador, Cupon("600")},
@@ -288,6 +332,33 @@ TEST_F(DeclaracionesColumnas, UnaOperacionRecibidaNoSeBorraBajoSuDistribucion) {
                             "delete from marbo..CEOPENDI where num_ope = '202601207404'")),
             "");
   EXPECT_EQ(Fila("marbo", libros), "0|0|");
+}
+
+// A batch enters custody under the issue its value group names, in whatever case it was typed, with
+// the issue's own codes, and into an active account of its depositant: a group naming no issue, or
+// whose account was closed since, is refused whole at its confirmation, the batch still open.
+TEST_F(DeclaracionesColumnas, UnLoteEntraEnCustodiaBajoSuEmisionYEnUnaCuentaActiva) {
+  const std::string confirme = "exec custodia..sp_INT_ConfirmaLote @lote = 2, @usuario = 'INTERNAC'";
+  const std::string libros =
+      "select count(*), sum(facial), (select estado_lot from custodia..INT_LOTE where lote = 2) from "
+      "custodia..INT_CUSTODIA";
+  const std::string antes = Fila("custodia", libros);
+  const auto rehusado = [&](const char* rechazo) {
+    SCOPED_TRACE(rechazo);
+    const std::string errores = Errores(EjecuteComo("INTERNAC", "custodia", confirme));
+    EXPECT_NE(errores.find(rechazo), std::string::npos) << errores;
+    EXPECT_EQ(Fila("custodia", libros), antes);
+  };
+  ASSERT_EQ(Errores(EjecuteComo("CORRBORE", "custodia", Grupo("000", "174", "NOEXI"))), "");
+  rehusado("no nombra una emisión que exista");
+  ASSERT_EQ(Errores(EjecuteComo("CORRBORE", "custodia", Grupo("000", "205", "TESUS"))), "");
+  ASSERT_EQ(Errores(Ejecute("marbo", Cuenta("BOREA 205", "N"))), "");
+  rehusado("no está en una cuenta activa de su depositante");
+  ASSERT_EQ(Errores(EjecuteComo("CORRBORE", "custodia", Grupo("000", "174", "tesus"))), "");
+  EXPECT_EQ(Fila("custodia", confirme).substr(0, 6), "0|1|1|");
+  EXPECT_EQ(Fila("custodia", "select rtrim(nem_emi), rtrim(nem_ins), rtrim(cod_emi), cod_cta + cod_sub, facial from "
+                             "custodia..INT_CUSTODIA where asiento = (select max(asiento) from custodia..INT_CUSTODIA)"),
+            "TESUS|bono$|UST301115|000174|400000.00");
 }
 
 // Every demo user: the depository's, the regulator's, the participants', the issuers' and the trust's.

@@ -543,15 +543,16 @@ TEST_F(Propiedad, CadaContraparteSoloSuPaso) {
             "CORREDOR");
 }
 
-// A balance's amounts are its participant's, whatever path writes them: a procedure that values
-// another's balance again is undone; the participant's own balance is valued.
+// A balance is its participant's, whatever path writes it: a procedure that changes another's
+// balance is undone; the participant's own balance takes the change (its figures follow from its
+// movements: a column entered by hand here).
 TEST_F(Propiedad, ElSaldoDeReportoEsDeSuParticipante) {
   servidor::RegistreProcedimiento("custodia", "sp_ValoreSaldoReporto", {servidor::ParametroProc::Requerido("@Id")},
                                   [](servidor::ContextoProc& c) {
-                                    c.Ejecute("update custodia..SALDOREPORTOCUENTA set SaldoDisponible = 999999.99 "
+                                    c.Ejecute("update custodia..SALDOREPORTOCUENTA set PorcDesmejora = 99.5 "
                                               "where Id = @Id");
                                   });
-  const std::string saldo = "select sum(SaldoDisponible) from custodia..SALDOREPORTOCUENTA where Id = ";
+  const std::string saldo = "select sum(PorcDesmejora) from custodia..SALDOREPORTOCUENTA where Id = ";
   Revise({"another's balance valued", "custodia", "exec custodia..sp_ValoreSaldoReporto @Id = 4", "CORRBORE", kAjena,
           "CORREDOR", (saldo + "4").c_str()});
   const std::string propio = Fila("custodia", saldo + "5");

@@ -404,7 +404,8 @@ TEST_F(MacroPresentado, EfectuarSinNadaQueMoverSeRehusa) {
   const std::string efectue = Directo("CORRBORE", "BOREA", "305", "", "202601207804");
   EXPECT_TRUE(carpeta_->EscribaAlLado("marbo", "UPDATE CETRADET SET monto = 300000.01 WHERE num_ope = '202601207804' COLLATE BINARY"));
   EXPECT_EQ(Llame("marbo", efectue, "CORRBORE"), "1|301");
-  EXPECT_EQ(Marbo("select cod_est + isnull(rtrim(nue_ope), '-') from CETRADIR where num_ope = '202601207804'"), "300-");
+  EXPECT_EQ(Marbo("select cod_est + isnull(nullif(rtrim(nue_ope), ''), '-') from CETRADIR where num_ope = '202601207804'"),
+            "300-");
   EXPECT_TRUE(carpeta_->EscribaAlLado("marbo", "UPDATE CETRADET SET monto = 300000.00 WHERE num_ope = '202601207804' COLLATE BINARY"));
   EXPECT_EQ(Llame("marbo", efectue, "CORRBORE"), "0");
   EXPECT_EQ(Marbo("select cod_est from CETRADIR where num_ope = '202601207804'"), "310");

@@ -49,6 +49,19 @@ class TraspasosDepositantes : public pruebas::PruebaConCarpeta {
            Hileras(entradas, 6) + ", @primero = null, @ultimo = null, @cuantos = '" +
            std::string(3 - std::to_string(entradas.size()).size(), '0') + std::to_string(entradas.size()) + "'";
   }
+  static std::string ObtengaIsin(const char* dep, const char* estado, const char* isin) {
+    return std::string(" exec marbo..sp_CUST_tri_obtiene_operacion  @forma = 'CETRAISI', @usuario = 'CORREDOR', "
+                       "@nem_dep = '") + dep + "', @nem_suc = '" + dep +
+           "', @dep_com = null, @suc_com = null, @num_isi = '" + isin + "', @empresa = '" + dep + "', @cod_est = '" +
+           estado + "'";
+  }
+  static std::string LlamadaIsin(const char* proc, const char* dep, const char* estado,
+                                 const std::vector<std::string>& e) {
+    return std::string(" exec marbo..sp_CUST_") + proc + "  @usuario = 'CORREDOR', @sistema = 'VORTA', @forma = "
+           "'CETRAISI', @empresa = '" + dep + "', @nem_dep = '" + dep + "', @nem_suc = '" + dep +
+           "', @dep_com = 'BOREA', @suc_com = 'BOREA', @cod_est = '" + estado + "'" + Hileras(e, 4) +
+           ", @cuantos = '00" + std::to_string(e.size()) + "', @observa = 'POR ISIN', @IdMotivo = 01";
+  }
   static std::string Verifica(const std::string& num, const std::string& dep, const std::string& com,
                               const std::string& estado) {
     return " exec marbo..sp_CUST_trd_verifica_oper  @usuario = 'CORREDOR', @num_ope = '" + num +
@@ -183,21 +196,11 @@ TEST_F(TraspasosDepositantes, DevolucionYBorrado) {
 // By ISIN: two operations presented with an amount each, accepted at once; of 7805 only what
 // its account does not have in repo in account (40,000.00 of 100,000.00).
 TEST_F(TraspasosDepositantes, PorIsin) {
-  const auto obtenga = [](const char* dep, const char* estado) {
-    return std::string(" exec marbo..sp_CUST_tri_obtiene_operacion  @forma = 'CETRAISI', @usuario = 'CORREDOR', "
-                       "@nem_dep = '") + dep + "', @nem_suc = '" + dep +
-           "', @dep_com = null, @suc_com = null, @num_isi = 'KTMHAC078107', @empresa = '" + dep + "', @cod_est = '" +
-           estado + "'";
-  };
+  const auto obtenga = [](const char* dep, const char* estado) { return ObtengaIsin(dep, estado, "KTMHAC078107"); };
   EXPECT_EQ(Marbo(obtenga("ALDEB", "300"), {1, 2, 3, 4, 7, 8, 10, 13}),
             "|202601207805|15/01/2026|000000780501|001|100000.00|000505|MARBO;"
             "|202601207806|15/01/2026|000000780601|001|250000.00|000631|MARBO");
-  const auto llamada = [](const char* proc, const char* dep, const char* estado, const std::vector<std::string>& e) {
-    return std::string(" exec marbo..sp_CUST_") + proc + "  @usuario = 'CORREDOR', @sistema = 'VORTA', @forma = "
-           "'CETRAISI', @empresa = '" + dep + "', @nem_dep = '" + dep + "', @nem_suc = '" + dep +
-           "', @dep_com = 'BOREA', @suc_com = 'BOREA', @cod_est = '" + estado + "'" + Hileras(e, 4) +
-           ", @cuantos = '00" + std::to_string(e.size()) + "', @observa = 'POR ISIN', @IdMotivo = 01";
-  };
+  const auto llamada = LlamadaIsin;
   const std::vector<std::string> entradas = {
       "20260120780520260115000000780501001000000000000060000.00",
       "20260120780620260115000000780601001000000000000200000.00"};
@@ -213,6 +216,35 @@ TEST_F(TraspasosDepositantes, PorIsin) {
   EXPECT_EQ(Marbo("select val_fa from CEMADETA where num_ope = '202601207806'"), "50000.00");
   EXPECT_EQ(Marbo("select val_fa from CEMADETA where num_ope = '202601207805'"), "40000.00");
   EXPECT_EQ(Marbo("select count(*) from CETRADIR where num_isi = 'KTMHAC078107' and cod_est = '310'"), "2");
+}
+
+// What a partial carrying out by ISIN left of an operation is presented again, refused twice at
+// once (the operation is presented), and carried out; each carrying out keeps its own instruction
+// with the new operation it gave, as the receiver's list of what was carried out shows.
+TEST_F(TraspasosDepositantes, LoQueDejaUnTraspasoParcialSePresentaDeNuevo) {
+  const char* const isin = "KTMHAC010373";
+  const auto titulo = [](const char* tit, const char* monto) {
+    return std::string("20261210037320261210") + tit + "001000000000000" + monto;
+  };
+  const std::vector<std::string> parte = {titulo("000001037301", "060000.00")},
+                                 resto = {titulo("000001037301", "040000.00")};
+  ASSERT_EQ(Marbo(LlamadaIsin("tri_traspaso", "ALDEB", "300", parte)), "0");
+  ASSERT_EQ(Marbo(LlamadaIsin("tri_efectuar_traspaso", "BOREA", "305", parte)), "0");
+  const std::string tenencia = "select val_fa from CEMADETA where num_ope = '202612100373' and num_tit = '000001037301'";
+  EXPECT_EQ(Marbo(tenencia), "40000.00");
+  EXPECT_EQ(Marbo(ObtengaIsin("ALDEB", "300", isin), {2, 4, 8}).substr(0, 34), "202612100373|000001037301|40000.00");
+  EXPECT_EQ(Marbo(LlamadaIsin("tri_traspaso", "ALDEB", "300", resto)), "0");
+  EXPECT_EQ(Marbo(LlamadaIsin("tri_traspaso", "ALDEB", "300", resto)), "1|107");
+  EXPECT_EQ(Marbo(ObtengaIsin("BOREA", "305", isin), {2, 4, 8}), "202612100373|000001037301|40000.00");
+  EXPECT_EQ(Marbo(LlamadaIsin("tri_efectuar_traspaso", "BOREA", "305", resto)), "0");
+  EXPECT_EQ(Marbo(tenencia), "");
+  EXPECT_EQ(Marbo("select sum(d.val_fa) from CEMADETA d join CEMAENCA e on e.num_ope = d.num_ope and e.fec_ope = "
+                  "d.fec_ope where e.nem_dep = 'BOREA' and d.num_tit = '000001037301'"),
+            "100000.00");
+  EXPECT_EQ(Marbo("select count(distinct nue_ope) from CETRADIR where num_ope = '202612100373' and cod_est = '310'"),
+            "2");
+  EXPECT_EQ(Marbo(ObtengaIsin("BOREA", "310", isin), {2, 4, 8}),
+            "202612100373|000001037301|60000.00;202612100373|000001037301|40000.00");
 }
 
 }  // namespace prueba_traspasos_depositantes_cpp
