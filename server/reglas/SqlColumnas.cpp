@@ -4,8 +4,13 @@
 
 #include <string>
 
+#include "server/procedures/Parametros.h"
+
 namespace procedimientos::sql_columnas {
 namespace sql_columnas_cpp {
+
+using procedimientos::PartesTexto;
+using procedimientos::SinBlancos;
 
 std::string Real(const std::string& columna) { return "cast(" + columna + " as real)"; }
 // `a` equals `b` to the cent.
@@ -30,9 +35,20 @@ const std::string kFilasDeLaPosicion =
 const std::string kDistribucion =
     "marbo.CEDISENT d where d.num_ope = f.num_ope and d.num_tit = f.num_tit and d.conse = f.conse";
 
+// `comparacion` of every column of the list.
+std::string CadaColumna(const std::string& columnas, const std::string& comparacion) {
+  std::string r;
+  for (const std::string& c : PartesTexto(columnas, ','))
+    r += (r.empty() ? "" : " and ") + Real("f." + SinBlancos(c)) + comparacion;
+  return r;
+}
+
 }  // namespace sql_columnas_cpp
 
 using namespace sql_columnas_cpp;
+
+std::string MayorQueCero(const std::string& columnas) { return CadaColumna(columnas, " > 0"); }
+std::string AlMenosCero(const std::string& columnas) { return CadaColumna(columnas, " >= 0"); }
 
 const std::string kAsignadoDeLaVenta =
     Real("f.asignado") + " >= 0 and " + Real("f.asignado") + " <= " + Real("f.facial") + " + 0.06 and " +

@@ -28,4 +28,8 @@ extern const std::string kTituloRecibido, kTituloDeLaDistribucion, kDistribucion
 extern const std::string kEmisionDeLaPosicion, kEmisorExento, kMonedaExenta, kCuentaExenta, kCuentaDelTraspaso,
     kTipoDeLaCuenta, kIdentificacionDelTenedor;
 
+// Entered amounts: every column of the list ("a, b") above zero, or at least zero (a null is none).
+std::string MayorQueCero(const std::string& columnas);
+std::string AlMenosCero(const std::string& columnas);
+
 }  // namespace procedimientos::sql_columnas
