@@ -191,7 +191,12 @@ std::vector<Duenio> DueniosMarbo() {
                                     "cod_cta, cod_sub",
                         .dominios = {Positivo("can_tit, val_fa", "La cantidad de títulos y el facial de la "
                                                                  "denominación {fila} deben ser mayores que cero: no "
-                                                                 "se grabó nada.")},
+                                                                 "se grabó nada."),
+                                     {"can_tit, val_fa", "within its operation's face, with the other denominations",
+                                      kDenominacionesDelPendiente,
+                                      "La denominación {fila} y las demás de su operación suman más que el facial "
+                                      "de la operación: no se grabó nada.",
+                                      {{"marbo", "CEOPENDI", kDenominacionesDeLaOperacion}}}},
                         .nombre = "f.num_ope || ' ' || f.con_ope"}},
           // the issuer's register: a holder (see kAccionista); its link to an issuer, with the way the
           // issuer pays it, is the issuer's and kept by the holder's participants for their clients; the

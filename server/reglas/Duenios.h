@@ -61,6 +61,7 @@ struct Dominio {
   const char* como;      // what each holds, as the README shows it
   std::string regla;     // holds on the stored row f
   std::string mensaje;   // the refusal; "{fila}" the row's name
+  std::vector<Fuente> fuentes = {};  // rows whose write can take a value out of its whole
 };
 
 struct Columnas {

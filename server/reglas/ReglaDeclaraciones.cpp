@@ -76,6 +76,8 @@ std::vector<servidor::VigiaRegla> Vigias() {
   for (const Duenio& d : TodosLosDuenios()) {
     if (!SeRevisa(d.columnas)) continue;
     v.push_back(VigiaPropia(d));
+    for (const Dominio& x : d.columnas.dominios)
+      for (const Fuente& f : x.fuentes) v.push_back(VigiaFuente(d, f));
     for (const Derivada& x : d.columnas.derivadas)
       for (const Fuente& f : x.fuentes) v.push_back(VigiaFuente(d, f));
     for (const Referencia& x : d.columnas.referencias)
@@ -191,7 +193,7 @@ std::vector<ColumnaDeclarada> DeclaracionesColumnas() {
       std::string dominio;
       for (const Dominio& x : k.dominios)
         for (const std::string& e : PartesTexto(x.columnas, ','))
-          if (SinBlancos(e) == SinBlancos(c)) dominio = x.como;
+          if (SinBlancos(e) == SinBlancos(c)) dominio += (dominio.empty() ? "" : "; ") + std::string(x.como);
       t.push_back({d.base, d.tabla, SinBlancos(c), "entrada", dominio});
     }
     for (const Derivada& x : k.derivadas) agregue(x.columna, "derivada", x.como);

@@ -83,6 +83,10 @@ const std::string kSaldoDelPendiente =
          "marbo.CETITULO t where t.num_ope = f.num_ope and t.num_cup = '000000000000' and "
          "t.num_amo = '000000000000'") +
     " <= " + Real("f.val_fa") + " + 0.005";
+const std::string kDenominacionesDelPendiente =
+    "ifnull((select " + Real("o.val_fa") + " + 0.005 from marbo.CEOPENDI o where o.num_ope = f.num_ope) >= " +
+    Suma(Real("d.can_tit") + " * " + Real("d.val_fa"), "marbo.CEOPEDEN d where d.num_ope = f.num_ope") + ", 1)";
+const std::string kDenominacionesDeLaOperacion = "marbo.CEOPEDEN v where v.num_ope = {fila}.num_ope";
 const std::string kPendienteDelTitulo = "marbo.CEOPENDI v where v.num_ope = {fila}.num_ope";
 
 const std::string kTituloRecibido =

@@ -28,6 +28,9 @@ extern const std::string kTituloRecibido, kTituloDeLaDistribucion, kDistribucion
 extern const std::string kEmisionDeLaPosicion, kEmisorExento, kMonedaExenta, kCuentaExenta, kCuentaDelTraspaso,
     kTipoDeLaCuenta, kIdentificacionDelTenedor;
 
+// An operation's denominations (titles × face) add up to no more than its face, while it exists;
+// the denominations of the operation written.
+extern const std::string kDenominacionesDelPendiente, kDenominacionesDeLaOperacion;
 // Entered amounts: every column of the list ("a, b") above zero, or at least zero (a null is none).
 std::string MayorQueCero(const std::string& columnas);
 std::string AlMenosCero(const std::string& columnas);
