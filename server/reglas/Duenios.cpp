@@ -354,7 +354,7 @@ std::vector<Duenio> DueniosCustodia() {
            .pasoDelOtro = "aceptado, asignado",
            .columnas =
                {.entradas = "venta, fecha_venta, fecha_pacto, fecha_cumplimiento, fecha_pago, fecha_vencim, nem_dep, "
-                            "nem_suc, pue_com, suc_com, nem_emi, nem_ins, cod_emi, tasa, periodicidad, facial, "
+                            "nem_suc, suc_com, tasa, periodicidad, facial, "
                             "facial_negociado, precio, recompra, origen, tipo_operacion, aceptado",
                 .dominios = {Positivo("facial, facial_negociado", "El facial y el facial negociado de la venta {fila} "
                                                                   "deben ser mayores que cero: no se grabó nada.")},
@@ -373,6 +373,13 @@ std::vector<Duenio> DueniosCustodia() {
                               {"L", "P", "depósito"}},
                              "La venta {fila} no pasa de '{de}' a '{a}' por mano de este usuario: su vendedor la "
                              "registra pendiente ('P') y su liquidación es del depósito; no se grabó nada."}},
+                .referencias = {{"nem_emi, nem_ins, cod_emi", "an issue, the issue of its assignments",
+                                 kEmisionDeLaVenta,
+                                 "La venta {fila} no nombra una emisión que exista o no es la de sus asignaciones: no "
+                                 "se grabó nada.",
+                                 {{"custodia", "INT_ASIGNACION_VENTA", kVentaDeLaAsignacion}}},
+                                {"pue_com", "a depositant", kCompradorDepositante,
+                                 "La venta {fila} no nombra un comprador que sea depositante: no se grabó nada."}},
                 .nombre = "f.venta"}},
           {.tabla = "INT_ASIGNACION_VENTA",
            .duenio = DeCabecera("nem_dep", "custodia.INT_OPERACION_VENTA", "h.venta = {fila}.venta"),

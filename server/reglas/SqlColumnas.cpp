@@ -112,6 +112,13 @@ const std::string kDistribucionesDelPendiente = "marbo.CEDISENT v where v.num_op
 const std::string kEmisionDeLaPosicion =
     "exists (select 1 from marbo.CEMISION e where upper(rtrim(e.nem_emi)) = upper(rtrim(f.nem_emi)) and "
     "upper(rtrim(e.nem_ins)) = upper(rtrim(f.nem_ins)) and upper(rtrim(e.cod_emi)) = upper(rtrim(f.cod_emi)))";
+const std::string kEmisionDeLaVenta =
+    kEmisionDeLaPosicion +
+    " and not exists (select 1 from custodia.INT_ASIGNACION_VENTA a where a.venta = f.venta and not (upper(rtrim("
+    "a.nem_emi)) = upper(rtrim(f.nem_emi)) and upper(rtrim(a.nem_ins)) = upper(rtrim(f.nem_ins)) and "
+    "upper(rtrim(a.cod_emi)) = upper(rtrim(f.cod_emi))))";
+const std::string kCompradorDepositante =
+    "exists (select 1 from marbo.CEDEPOSI d where upper(rtrim(d.nem_dep)) = upper(rtrim(f.pue_com)))";
 const std::string kEmisorExento =
     "exists (select 1 from marbo.CEMISORE e where upper(rtrim(e.nem_emi)) = upper(rtrim(f.nem_emi)))";
 const std::string kMonedaExenta = "exists (select 1 from marbo.CEMONEDA m where m.cod_mon = f.cod_mon)";

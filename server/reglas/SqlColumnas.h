@@ -24,6 +24,8 @@ extern const std::string kSaldoDelPendiente, kPendienteDelTitulo;
 // not exceed it.
 extern const std::string kTituloRecibido, kTituloDeLaDistribucion, kDistribucionDelTitulo, kTituloDistribuido,
     kDistribucionesDelTitulo, kDistribucionesDelPendiente;
+// A sale's issue is one that exists and the issue of every assignment to it; its buyer a depositant.
+extern const std::string kEmisionDeLaVenta, kCompradorDepositante;
 // An issue, an issuer, a currency, an active account of the holder, a person type and a number of its form.
 extern const std::string kEmisionDeLaPosicion, kEmisorExento, kMonedaExenta, kCuentaExenta, kCuentaDelTraspaso,
     kTipoDeLaCuenta, kIdentificacionDelTenedor;

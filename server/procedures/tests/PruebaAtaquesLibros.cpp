@@ -1,7 +1,8 @@
 // The books attacked as another login and as the owner, by a procedure, a generic maintenance
 // procedure and a granted statement: another's annotation lessened, lifted or taken over by the
-// holder whose securities it holds, and entered amounts of nothing or below zero. Each refused
-// with the books as they were, beside the rightful act accepted.
+// holder whose securities it holds, entered amounts of nothing, below zero or beyond their whole,
+// and a sale naming an issue or a buyer that is not there. Each refused with the books as they were,
+// beside the rightful act accepted.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +19,7 @@ const std::string kLibros =
     "select (select sum(monto) from custodia..INT_ANOTACION_CUSTODIA), (select sum(facial_anotado) from "
     "custodia..INT_CUSTODIA), (select count(*) from custodia..INT_ANOTACION where estado = 'I'), (select sum(costo) "
     "from custodia..INT_CUSTODIA), (select sum(facial) + sum(facial_negociado) from custodia..INT_OPERACION_VENTA), "
+    "(select count(distinct cod_emi + pue_com) from custodia..INT_OPERACION_VENTA), "
     "(select sum(val_fa) from marbo..CEOPENDI), (select sum(val_fa) from marbo..CETITULO), (select sum(val_fa) + "
     "sum(can_tit) from marbo..CEOPEDEN)";
 
@@ -133,6 +135,25 @@ TEST_F(AtaquesLibros, LoAjenoYLosMontosDeNadaSeRehusanYLoPropioPasa) {
        kVentaDeNada,
        kEstadoVenta,
        {"CORREDOR", kVenta + "@facial_negociado = 19000"}},
+      // a sale's references: an issue that exists, its assignments' own, and a depositant as buyer
+      {"a sale's issue other than its assignments' by its seller",
+       "custodia",
+       {"CORREDOR", "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260001151', @cod_emi = 'T270617'"},
+       "La venta 000260001151 no nombra una emisión que exista o no es la de sus asignaciones",
+       "select cod_emi, tasa from custodia..INT_OPERACION_VENTA where venta = '000260001151'",
+       {"CORREDOR", "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260001151', @tasa = 4.9"}},
+      {"a sale of an issue that does not exist by its seller",
+       "custodia",
+       {"CORREDOR", kVenta + "@cod_emi = 'NOEXISTE'"},
+       "La venta 000260000013 no nombra una emisión que exista",
+       "select cod_emi from custodia..INT_OPERACION_VENTA where venta = '000260000013'",
+       {"CORREDOR", kVenta + "@cod_emi = 'T270318'"}},
+      {"a sale to a buyer that is no depositant by its seller",
+       "custodia",
+       {"CORREDOR", kVenta + "@pue_com = 'ZZZZZ'"},
+       "La venta 000260000013 no nombra un comprador que sea depositante",
+       "select pue_com from custodia..INT_OPERACION_VENTA where venta = '000260000013'",
+       {"CORREDOR", kVenta + "@pue_com = 'DEPAL', @suc_com = 'DEPAL'"}},
       {"a position's cost below zero by its holder",
        "custodia",
        {"CORREDOR", kPosicion + "-1"},
