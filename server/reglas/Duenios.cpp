@@ -18,11 +18,12 @@ std::vector<Duenio> EnLaBase(const char* base, std::vector<Duenio> duenios) {
   return duenios;
 }
 
-// A line of an annotation: annotated by the annotation's `dep_anota` for its holder `nem_dep`.
+// A line of an annotation: annotated by the annotation's `dep_anota` for its holder `nem_dep`, who
+// only adds lines to another's.
 Duenio DeAnotacion(const char* tabla, Columnas columnas) {
   return {.tabla = tabla,
           .duenio = DeCabecera("dep_anota", "custodia.INT_ANOTACION", kAnotacion),
-          .otro = DeCabecera("nem_dep", "custodia.INT_ANOTACION", kAnotacion),
+          .otro = kTenedorDeLaLinea,
           .columnas = std::move(columnas)};
 }
 // A movement's line: its movement's maker's, and only for an annotation he annotates; any other
@@ -41,6 +42,14 @@ Duenio DeMovimiento(const char* tabla, Columnas columnas) {
 // or from its other figures.
 Derivada Figura(const char* columnas, const char* como, const std::string& regla, const char* mensaje) {
   return {columnas, como, regla, mensaje, {{"custodia", "MOVSALDOREPORTOCUENTA", sql_columnas::kSaldosDelMovimiento}}};
+}
+
+// Entered amounts above zero, or at least zero; `mensaje` the refusal ("{fila}" the row's name).
+Dominio Positivo(const char* columnas, const char* mensaje) {
+  return {columnas, "above zero", sql_columnas::MayorQueCero(columnas), mensaje};
+}
+Dominio NoNegativo(const char* columnas, const char* mensaje) {
+  return {columnas, "at least zero", sql_columnas::AlMenosCero(columnas), mensaje};
 }
 
 }  // namespace duenios_cpp
@@ -151,6 +160,8 @@ std::vector<Duenio> DueniosMarbo() {
                     "num_ope, fec_ope, ind_mer, nem_emi, nem_ins, nem_ava, tas_fac, precio, perio, fec_ven, fec_int, "
                     "fec_pla, val_fa, pue_com, suc_com, pue_ven, suc_ven, mon_liq, cus_sal, sub_sal, gar_rec, dia_rec, "
                     "ind_paq, des_tit, ind_flu, ind_amo, est_ope, ind_fue, ope_ant, nem_lug, fec_emi",
+                .dominios = {Positivo("val_fa", "El facial de la operación {fila} debe ser mayor que cero: no se grabó "
+                                                "nada.")},
                 .derivadas = {{"sal_pen",
                                "what its titles leave of its face: within it, as the titles typed are",
                                kSaldoDelPendiente,
@@ -165,6 +176,8 @@ std::vector<Duenio> DueniosMarbo() {
            .pasoDelOtro = "est_tit",
            .columnas = {.entradas = "num_ope, con_ope, num_tit, num_cup, num_amo, conse, val_fa, fec_ven, ind_exi, "
                                     "ind_ext, ind_imp, num_lot, num_ent, con_dev",
+                        .dominios = {Positivo("val_fa", "El facial del título {fila} debe ser mayor que cero: no se "
+                                                        "grabó nada.")},
                         .referencias =
                             {{"est_tit", "received ('002'): its distribution, the title's whole face", kTituloRecibido,
                               "El título {fila} queda recibido solo con su distribución completa: no se grabó nada."}},
@@ -181,7 +194,16 @@ std::vector<Duenio> DueniosMarbo() {
            .duenio = DeCabeceraPrevia("pue_ven", "marbo.CEOPENDI", kPorNumero),
            .otro = DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero),
            .columnas = {.entradas = "num_ope, con_ope, can_tit, val_fa, tit_dig, ind_exe, ind_exi, cus_ent, sub_ent, "
-                                    "cod_cta, cod_sub"}},
+                                    "cod_cta, cod_sub",
+                        .dominios = {Positivo("can_tit, val_fa", "La cantidad de títulos y el facial de la "
+                                                                 "denominación {fila} deben ser mayores que cero: no "
+                                                                 "se grabó nada."),
+                                     {"can_tit, val_fa", "within its operation's face, with the other denominations",
+                                      kDenominacionesDelPendiente,
+                                      "La denominación {fila} y las demás de su operación suman más que el facial "
+                                      "de la operación: no se grabó nada.",
+                                      {{"marbo", "CEOPENDI", kDenominacionesDeLaOperacion}}}},
+                        .nombre = "f.num_ope || ' ' || f.con_ope"}},
           // the issuer's register: a holder (see kAccionista); its link to an issuer, with the way the
           // issuer pays it, is the issuer's and kept by the holder's participants for their clients; the
           // book of shares and the meetings, their events and beneficiaries are the issuer's
@@ -343,6 +365,8 @@ std::vector<Duenio> DueniosCustodia() {
            .duenio = "{fila}.nem_dep",
            .columnas = {.entradas = "nem_dep, nem_suc, cod_custodio, num_cuenta, asiento, operacion, fecha_ingreso, "
                                     "facial, costo",
+                        .dominios = {NoNegativo("costo", "El costo de la posición {fila} no puede ser negativo: no se "
+                                                         "grabó nada.")},
                         .derivadas =
                             {{"facial_anotado",
                               "what the lines in force of its annotations hold",
@@ -371,8 +395,10 @@ std::vector<Duenio> DueniosCustodia() {
            .pasoDelOtro = "aceptado, asignado",
            .columnas =
                {.entradas = "venta, fecha_venta, fecha_pacto, fecha_cumplimiento, fecha_pago, fecha_vencim, nem_dep, "
-                            "nem_suc, pue_com, suc_com, nem_emi, nem_ins, cod_emi, tasa, periodicidad, facial, "
+                            "nem_suc, suc_com, tasa, periodicidad, facial, "
                             "facial_negociado, precio, recompra, origen, tipo_operacion, aceptado",
+                .dominios = {Positivo("facial, facial_negociado", "El facial y el facial negociado de la venta {fila} "
+                                                                  "deben ser mayores que cero: no se grabó nada.")},
                 .derivadas = {{"asignado",
                                "what the buyer's distribution and the seller's assignments cover: at least its "
                                "assignments, never beyond its face",
@@ -388,6 +414,13 @@ std::vector<Duenio> DueniosCustodia() {
                               {"L", "P", "depósito"}},
                              "La venta {fila} no pasa de '{de}' a '{a}' por mano de este usuario: su vendedor la "
                              "registra pendiente ('P') y su liquidación es del depósito; no se grabó nada."}},
+                .referencias = {{"nem_emi, nem_ins, cod_emi", "an issue, the issue of its assignments",
+                                 kEmisionDeLaVenta,
+                                 "La venta {fila} no nombra una emisión que exista o no es la de sus asignaciones: no "
+                                 "se grabó nada.",
+                                 {{"custodia", "INT_ASIGNACION_VENTA", kVentaDeLaAsignacion}}},
+                                {"pue_com", "a depositant", kCompradorDepositante,
+                                 "La venta {fila} no nombra un comprador que sea depositante: no se grabó nada."}},
                 .nombre = "f.venta"}},
           {.tabla = "INT_ASIGNACION_VENTA",
            .duenio = DeCabecera("nem_dep", "custodia.INT_OPERACION_VENTA", "h.venta = {fila}.venta"),
@@ -497,7 +530,7 @@ std::vector<Duenio> DueniosCustodia() {
           // annotations and their moves
           {.tabla = "INT_ANOTACION",
            .duenio = "{fila}.dep_anota",
-           .otro = "{fila}.nem_dep",
+           .otro = kTenedorAnotado,
            .columnas =
                {.entradas =
                     "anotacion, tipo_anotacion, fecha, dep_anota, suc_anota, nem_dep, nem_suc, comentario, estado"}},

@@ -2,12 +2,13 @@
 // counterpart steps let another company write it (ReglaPropiedad), and beside it every column of
 // the table declared once as one of
 // - entered: by the row's owner, or by the counterpart whose step the owner's declaration names;
+//   an amount within its domain (above zero, or at least zero);
 // - derived: how it follows from other stored rows (only the server's own flows write it, and
 //   whatever path writes it the figure must follow);
 // - a state: its steps, each from which state to which and by which party;
 // - a reference: to a row that exists and is the right party's.
-// The derived columns, states and references are checked after every request on the rows it
-// wrote (ReglaDeclaraciones); their SQL is SQLite over the stored tables, "f" the row declared.
+// The domains, derived columns, states and references are checked after every request on the rows
+// it wrote (ReglaDeclaraciones); their SQL is SQLite over the stored tables, "f" the row declared.
 // The owners' SQL lives apart (SqlPropiedad.h), named here.
 #pragma once
 
@@ -54,8 +55,18 @@ struct Referencia {
   std::vector<Fuente> fuentes = {};  // rows whose write or deletion can leave it naming nothing
 };
 
+// The domain of entered amounts: what every value of them holds, whoever enters it.
+struct Dominio {
+  const char* columnas;  // entered columns (also in `entradas`)
+  const char* como;      // what each holds, as the README shows it
+  std::string regla;     // holds on the stored row f
+  std::string mensaje;   // the refusal; "{fila}" the row's name
+  std::vector<Fuente> fuentes = {};  // rows whose write can take a value out of its whole
+};
+
 struct Columnas {
   const char* entradas = "";  // entered by the owner (or its counterpart's step)
+  std::vector<Dominio> dominios = {};
   std::vector<Derivada> derivadas = {};
   std::vector<Estado> estados = {};
   std::vector<Referencia> referencias = {};

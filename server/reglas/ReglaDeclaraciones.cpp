@@ -23,7 +23,9 @@ const char* const kNombre = "declaraciones";
 
 std::string Tabla(const Duenio& d) { return std::string(d.base) + "." + d.tabla; }
 
-bool SeRevisa(const Columnas& c) { return !c.derivadas.empty() || !c.estados.empty() || !c.referencias.empty(); }
+bool SeRevisa(const Columnas& c) {
+  return !c.dominios.empty() || !c.derivadas.empty() || !c.estados.empty() || !c.referencias.empty();
+}
 
 const Duenio* Declaracion(const std::string& tabla) {
   for (const Duenio& d : TodosLosDuenios())
@@ -36,6 +38,7 @@ const Duenio* Declaracion(const std::string& tabla) {
 std::string Vigiladas(const Columnas& c) {
   std::string r;
   const auto agregue = [&r](const std::string& columnas) { r += (r.empty() ? "" : ", ") + columnas; };
+  for (const Dominio& d : c.dominios) agregue(d.columnas);
   for (const Derivada& d : c.derivadas) agregue(d.columna);
   for (const Estado& e : c.estados) agregue(e.columna);
   for (const Referencia& x : c.referencias) agregue(x.columnas);
@@ -73,6 +76,8 @@ std::vector<servidor::VigiaRegla> Vigias() {
   for (const Duenio& d : TodosLosDuenios()) {
     if (!SeRevisa(d.columnas)) continue;
     v.push_back(VigiaPropia(d));
+    for (const Dominio& x : d.columnas.dominios)
+      for (const Fuente& f : x.fuentes) v.push_back(VigiaFuente(d, f));
     for (const Derivada& x : d.columnas.derivadas)
       for (const Fuente& f : x.fuentes) v.push_back(VigiaFuente(d, f));
     for (const Referencia& x : d.columnas.referencias)
@@ -135,14 +140,16 @@ std::optional<Llave> PasoAjeno(ContextoProc& c, const Duenio& d, const Llave& l)
   return std::nullopt;
 }
 
-// The first figure or reference of the row its declaration does not hold.
+// The first amount, figure or reference of the row its declaration does not hold.
 std::optional<Llave> Falsa(ContextoProc& c, const Duenio& d, const Llave& l) {
-  const auto revise = [&](const std::string& regla, const char* mensaje) -> std::optional<Llave> {
+  const auto revise = [&](const std::string& regla, const std::string& mensaje) -> std::optional<Llave> {
     const Filas f = DeLaFila(c, d, d.columnas.nombre, " and not (" + regla + ")", l[1]);
     if (!f) return Ilegible(l);
     if (!f->empty()) return Rehusada(l, mensaje, f->at(0).at(0));
     return std::nullopt;
   };
+  for (const Dominio& x : d.columnas.dominios)
+    if (auto r = revise(x.regla, x.mensaje)) return r;
   for (const Derivada& x : d.columnas.derivadas)
     if (auto r = revise(x.regla, x.mensaje)) return r;
   for (const Referencia& x : d.columnas.referencias)
@@ -181,7 +188,14 @@ std::vector<ColumnaDeclarada> DeclaracionesColumnas() {
       for (const std::string& c : PartesTexto(columnas, ','))
         if (!SinBlancos(c).empty()) t.push_back({d.base, d.tabla, SinBlancos(c), clase, detalle});
     };
-    agregue(k.entradas, "entrada", "");
+    for (const std::string& c : PartesTexto(k.entradas, ',')) {
+      if (SinBlancos(c).empty()) continue;
+      std::string dominio;
+      for (const Dominio& x : k.dominios)
+        for (const std::string& e : PartesTexto(x.columnas, ','))
+          if (SinBlancos(e) == SinBlancos(c)) dominio += (dominio.empty() ? "" : "; ") + std::string(x.como);
+      t.push_back({d.base, d.tabla, SinBlancos(c), "entrada", dominio});
+    }
     for (const Derivada& x : k.derivadas) agregue(x.columna, "derivada", x.como);
     for (const Estado& x : k.estados) agregue(x.columna, "estado", r::Pasos(x));
     for (const Referencia& x : k.referencias) agregue(x.columnas, "referencia", x.a);

@@ -4,8 +4,13 @@
 
 #include <string>
 
+#include "server/procedures/Parametros.h"
+
 namespace procedimientos::sql_columnas {
 namespace sql_columnas_cpp {
+
+using procedimientos::PartesTexto;
+using procedimientos::SinBlancos;
 
 std::string Real(const std::string& columna) { return "cast(" + columna + " as real)"; }
 // `a` equals `b` to the cent.
@@ -45,9 +50,20 @@ const std::string kFilasDeLaPosicion =
 const std::string kDistribucion =
     "marbo.CEDISENT d where d.num_ope = f.num_ope and d.num_tit = f.num_tit and d.conse = f.conse";
 
+// `comparacion` of every column of the list.
+std::string CadaColumna(const std::string& columnas, const std::string& comparacion) {
+  std::string r;
+  for (const std::string& c : PartesTexto(columnas, ','))
+    r += (r.empty() ? "" : " and ") + Real("f." + SinBlancos(c)) + comparacion;
+  return r;
+}
+
 }  // namespace sql_columnas_cpp
 
 using namespace sql_columnas_cpp;
+
+std::string MayorQueCero(const std::string& columnas) { return CadaColumna(columnas, " > 0"); }
+std::string AlMenosCero(const std::string& columnas) { return CadaColumna(columnas, " >= 0"); }
 
 const std::string kAsignadoDeLaVenta =
     Real("f.asignado") + " >= 0 and " + Real("f.asignado") + " <= " + Real("f.facial") + " + 0.06 and " +
@@ -82,6 +98,10 @@ const std::string kSaldoDelPendiente =
          "marbo.CETITULO t where t.num_ope = f.num_ope and t.num_cup = '000000000000' and "
          "t.num_amo = '000000000000'") +
     " <= " + Real("f.val_fa") + " + 0.005";
+const std::string kDenominacionesDelPendiente =
+    "ifnull((select " + Real("o.val_fa") + " + 0.005 from marbo.CEOPENDI o where o.num_ope = f.num_ope) >= " +
+    Suma(Real("d.can_tit") + " * " + Real("d.val_fa"), "marbo.CEOPEDEN d where d.num_ope = f.num_ope") + ", 1)";
+const std::string kDenominacionesDeLaOperacion = "marbo.CEOPEDEN v where v.num_ope = {fila}.num_ope";
 const std::string kPendienteDelTitulo = "marbo.CEOPENDI v where v.num_ope = {fila}.num_ope";
 
 const std::string kTituloRecibido =
@@ -120,6 +140,13 @@ const std::string kSaldosDelMovimiento = "custodia.SALDOREPORTOCUENTA v where v.
 const std::string kEmisionDeLaPosicion =
     "exists (select 1 from marbo.CEMISION e where upper(rtrim(e.nem_emi)) = upper(rtrim(f.nem_emi)) and "
     "upper(rtrim(e.nem_ins)) = upper(rtrim(f.nem_ins)) and upper(rtrim(e.cod_emi)) = upper(rtrim(f.cod_emi)))";
+const std::string kEmisionDeLaVenta =
+    kEmisionDeLaPosicion +
+    " and not exists (select 1 from custodia.INT_ASIGNACION_VENTA a where a.venta = f.venta and not (upper(rtrim("
+    "a.nem_emi)) = upper(rtrim(f.nem_emi)) and upper(rtrim(a.nem_ins)) = upper(rtrim(f.nem_ins)) and "
+    "upper(rtrim(a.cod_emi)) = upper(rtrim(f.cod_emi))))";
+const std::string kCompradorDepositante =
+    "exists (select 1 from marbo.CEDEPOSI d where upper(rtrim(d.nem_dep)) = upper(rtrim(f.pue_com)))";
 const std::string kEmisorExento =
     "exists (select 1 from marbo.CEMISORE e where upper(rtrim(e.nem_emi)) = upper(rtrim(f.nem_emi)))";
 const std::string kMonedaExenta = "exists (select 1 from marbo.CEMONEDA m where m.cod_mon = f.cod_mon)";

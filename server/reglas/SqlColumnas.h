@@ -30,10 +30,19 @@ extern const std::string kTituloRecibido, kTituloDeLaDistribucion, kDistribucion
 // others, and the overdraft what it lacks. Rechecked when a movement of the balance is written.
 extern const std::string kValoradoDelSaldo, kMargenDelSaldo, kCumplimientoDelSaldo, kRetenidoDelSaldo,
     kDevueltoDelSaldo, kDisponibleDelSaldo, kSobregiroDelSaldo, kSaldosDelMovimiento;
+// A sale's issue is one that exists and the issue of every assignment to it; its buyer a depositant.
+extern const std::string kEmisionDeLaVenta, kCompradorDepositante;
 // An issue, an issuer, a currency, an active account of the holder, a person type and a number of its form.
 // The row's own account (nem_dep, cod_cta, cod_sub: an exemption's, a position's, a value group's)
 // is an active account of its depositant.
 extern const std::string kEmisionDeLaPosicion, kEmisorExento, kMonedaExenta, kCuentaActivaPropia, kCuentaDelTraspaso,
     kTipoDeLaCuenta, kIdentificacionDelTenedor;
+
+// An operation's denominations (titles × face) add up to no more than its face, while it exists;
+// the denominations of the operation written.
+extern const std::string kDenominacionesDelPendiente, kDenominacionesDeLaOperacion;
+// Entered amounts: every column of the list ("a, b") above zero, or at least zero (a null is none).
+std::string MayorQueCero(const std::string& columnas);
+std::string AlMenosCero(const std::string& columnas);
 
 }  // namespace procedimientos::sql_columnas

@@ -136,6 +136,13 @@ const std::string kDeLaInstruccion =
     "custodia.INT_INTERNAS_VENTAS where instruccion = {i}) x)";
 std::string DeInstruccion(const std::string& numero) { return servidor::dialecto::Reemplace(kDeLaInstruccion, "{i}", numero); }
 const std::string kAnotacion = "h.anotacion = {fila}.anotacion";
+// The holder whose securities another's annotation holds puts them under it (the annotation and its
+// lines) and changes its comment; what it holds is lessened, lifted or handed over only by the
+// annotating depositant or the depository.
+const std::string kTenedorAnotado =
+    "case when '{evento}' = 'INSERT' or {solo:comentario} then {fila}.nem_dep end";
+const std::string kTenedorDeLaLinea =
+    "case when '{evento}' = 'INSERT' then " + DeCabecera("nem_dep", "custodia.INT_ANOTACION", kAnotacion) + " end";
 const std::string kLote = "h.lote = {fila}.lote";
 const std::string kVenta = "h.venta = {fila}.venta";
 const std::string kPrestamo = "h.num_ope = {fila}.num_ope and h.fec_ope = {fila}.fec_ope";

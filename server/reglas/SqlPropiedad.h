@@ -42,6 +42,6 @@ extern const std::string kPresentado, kDelRemitente, kAlRetirar, kEmisorDelPendi
     kCompradorDeLaVenta, kDelAccionista, kAccionista, kNumeroDelEmisor, kDeLaAsamblea, kEmisorDelTenedor,
     kDeLaInstruccion, kReceptorDelTraspasoLocal, kReceptorDelTraspaso, kDeLaCuentaDelCustodio,
     kTenedorDeLaOferta, kDeLaEntidad, kDelPrestamo, kDelDeposito, kDeCualquiera, kDelUsuario,
-    kEmpresaDelUsuario;
+    kEmpresaDelUsuario, kTenedorAnotado, kTenedorDeLaLinea;
 
 }  // namespace procedimientos::sql_propiedad

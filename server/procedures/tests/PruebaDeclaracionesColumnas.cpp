@@ -251,7 +251,7 @@ TEST_F(DeclaracionesColumnas, LoDerivadoLosEstadosYLasReferenciasSeRehusanYLoPro
        "exec custodia..sp_cambio_INT_CUSTODIA @nem_dep = 'DEPAL', @nem_suc = 'DEPAL', @cod_cta = '000', @cod_sub = "
        "'187', @cod_custodio = 2, @num_cuenta = 'NY55001', @nem_emi = 'TESUS', @nem_ins = 'tbill', @cod_emi = "
        "'T270617', @operacion = '202600001203', @facial_anotado = 15000",
-       "La anotación 6 tiene líneas; no puede eliminarse.",
+       "El usuario DEPOSITA no puede modificar una fila de INT_ANOTACION que no es de su empresa",
        "select a.monto, p.facial_anotado from custodia..INT_ANOTACION_CUSTODIA a, custodia..INT_CUSTODIA p where "
        "a.anotacion = 6 and p.operacion = a.operacion and p.cod_cta = a.cod_cta and p.cod_sub = a.cod_sub",
        "OPERADOR", kPrenda},
