@@ -333,12 +333,13 @@ std::vector<Duenio> DueniosCustodia() {
                             "nem_suc, pue_com, suc_com, nem_emi, nem_ins, cod_emi, tasa, periodicidad, facial, "
                             "facial_negociado, precio, recompra, origen, tipo_operacion, aceptado",
                 .derivadas = {{"asignado",
-                               "what the buyer's distribution and the seller's assignments cover: at least its "
-                               "assignments, never beyond its face",
+                               "what the seller's assignments convert to and the buyer's distribution holds, "
+                               "never beyond its face",
                                kAsignadoDeLaVenta,
-                               "El monto asignado de la venta {fila} se deriva de sus asignaciones: no queda "
-                               "bajo ellas ni pasa el facial de la venta; no se grabó nada.",
-                               {{"custodia", "INT_ASIGNACION_VENTA", kVentaDeLaAsignacion}}}},
+                               "El monto asignado de la venta {fila} se deriva de sus asignaciones: es lo que "
+                               "ellas cubren, sin pasar el facial de la venta; no se grabó nada.",
+                               {{"custodia", "INT_ASIGNACION_VENTA", kVentaDeLaAsignacion},
+                                {"custodia", "INT_DISTRIBUCION_COMPRA", kVentaDeLaAsignacion}}}},
                 .estados = {{"estado",
                              {{"", "P", "f.nem_dep"},
                               {"", "P", "depósito"},

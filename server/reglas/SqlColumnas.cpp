@@ -36,8 +36,10 @@ using namespace sql_columnas_cpp;
 
 const std::string kAsignadoDeLaVenta =
     Real("f.asignado") + " >= 0 and " + Real("f.asignado") + " <= " + Real("f.facial") + " + 0.06 and " +
-    Real("f.asignado") +
-    " + 0.005 >= " + Suma(Real("a.conversion"), "custodia.INT_ASIGNACION_VENTA a where a.venta = f.venta");
+    Igual(Real("f.asignado"),
+          Suma(Real("a.conversion"), "custodia.INT_ASIGNACION_VENTA a where a.venta = f.venta") + " + " +
+              Suma("round(" + Real("l.titulos") + " * " + Real("l.denominacion") + ", 2)",
+                   "custodia.INT_DISTRIBUCION_COMPRA l where l.venta = f.venta"));
 const std::string kVentaDeLaAsignacion = "custodia.INT_OPERACION_VENTA v where v.venta = {fila}.venta";
 
 const std::string kAnotadoDeLaPosicion =

@@ -8,8 +8,9 @@
 
 namespace procedimientos::sql_columnas {
 
-// A sale's assigned amount: at least what its assignments convert to, never beyond its face
-// (assignments convert rounding, up to 0.06 beyond it).
+// A sale's assigned amount: what the seller's assignments convert to and the buyer's distribution
+// holds, never beyond its face (assignments convert rounding, up to 0.06 beyond it); a write of
+// either checks it again.
 extern const std::string kAsignadoDeLaVenta, kVentaDeLaAsignacion;
 // A position's annotated face (its rows' summed) is what the lines in force of its annotations hold
 // (each monto + agregado - devuelto): rechecked when a line or an annotation's state is written;

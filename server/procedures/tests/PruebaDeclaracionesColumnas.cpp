@@ -125,6 +125,14 @@ const std::string kEstadoPosicion =
 const std::string kVenta = "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = ";
 const std::string kEstadoVenta =
     "select asignado, aceptado, tasa, estado from custodia..INT_OPERACION_VENTA where venta = ";
+// The seller ALDEB covering a sale from its client 000/911's position in TESUS tbill.
+std::string Asignacion(const char* monto, const char* venta = "000260001150") {
+  return std::string("exec custodia..sp_INT_AsignaOperacionAVenta @venta = '") + venta +
+         "', @operacion = '202600000343', @depositante = 'ALDEB', @sucursal = 'ALDEB', @cuenta = '000', "
+         "@subcuenta = '911', @con_ope = 0, @can_tit = 0, @monto = " + monto +
+         ", @cod_custodio = 1, @num_cuenta = '71235', @emisor = 'TESUS', @instrumento = 'tbill', @serie = "
+         "'T270318', @usuario = 'CORREDOR', @proceso = 'CIPRASVE', @sistema = 'VORTA', @empresa = 'ALDEB'";
+}
 std::string Cuenta(const char* cuenta, const char* estado) {
   return std::string("update marbo..CECUENTA set estado = '") + estado + "' where nem_dep = '" +
          std::string(cuenta).substr(0, 5) + "' and cod_cta = '000' and cod_sub = '" + std::string(cuenta).substr(6) +
@@ -181,6 +189,12 @@ TEST_F(DeclaracionesColumnas, LoDerivadoLosEstadosYLasReferenciasSeRehusanYLoPro
       {"a sale's assignment cleared by its buyer", "CORRBORE", "custodia", kVenta + "'000260001151', @asignado = 0",
        "El monto asignado de la venta 000260001151 se deriva de sus asignaciones", kEstadoVenta + "'000260001151'",
        "CORRBORE", kVenta + "'000260001151', @aceptado = 'S'"},
+      {"a sale marked assigned by its seller with no assignment", "CORREDOR", "custodia",
+       kVenta + "'000260001150', @asignado = 10000", "El monto asignado de la venta 000260001150 se deriva",
+       kEstadoVenta + "'000260001150'", "CORREDOR", Asignacion("10000")},
+      {"a sale's assigned amount raised by its buyer past its assignments", "CORRBORE", "custodia",
+       kVenta + "'000260001151', @asignado = 8000", "El monto asignado de la venta 000260001151 se deriva",
+       kEstadoVenta + "'000260001151'", "CORREDOR", Asignacion("5000", "000260001151")},
       {"a sale assigned beyond its face by its seller", "CORREDOR", "custodia",
        kVenta + "'000260001150', @asignado = 10001", "El monto asignado de la venta 000260001150",
        kEstadoVenta + "'000260001150'", "CORREDOR", kVenta + "'000260001150', @tasa = 4.5"},

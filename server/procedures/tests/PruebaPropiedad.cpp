@@ -455,9 +455,6 @@ TEST_F(Propiedad, CadaContraparteSoloSuPaso) {
        "update marbo..CEOPENDI set est_ope = '011' where num_ope = '202601205500'\n"
        "update marbo..CETITULO set est_tit = '011' where num_ope = '202601205500'",
        nullptr, nullptr, "EMISOR", "select est_ope from marbo..CEOPENDI where num_ope = '202601205500'"},
-      {"the buyer assigns within the sale", "custodia",
-       "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000169', @asignado = 20000.00", nullptr, nullptr,
-       "CORRBORE", venta.c_str()},
       {"the receiver returns the transfer", "custodia",
        "exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso = 20, @estado = 'I', @usuario_incluye = 'CORREDOR'",
        nullptr, nullptr, "CORRBORE",
@@ -476,6 +473,20 @@ TEST_F(Propiedad, CadaContraparteSoloSuPaso) {
     EXPECT_EQ(Errores(EjecuteComo(k.duenio, k.base, k.llamada)), "");
     EXPECT_NE(Fila(k.base, k.estado), antes);
   }
+  // the buyer assigns within the sale by its confirmation, the distribution's lines with it
+  const std::string linea = FilasOMensaje(
+      "CORRBORE", "custodia",
+      "exec custodia..sp_INT_Alta_INT_DENOMINACIONES @llave = null, @operacion = '000260000169', @cantidad = 20, "
+      "@facial = 1000.00, @cuenta = '000174', @custodia = 'CUSLI', @subcustodia = 'CUSLI', @exento = 'N', "
+      "@existe = 'S', @pue_com = 'BOREA', @suc_com = 'BOREA', @vendido = 0, @anterior = '000174', @est_asi = 'A'");
+  ASSERT_EQ(linea.substr(0, 2), "0|");
+  EXPECT_EQ(FilasOMensaje("CORRBORE", "custodia",
+                          "exec custodia..sp_INT_ActualiceDenominaciones @llave = " + linea.substr(2) +
+                              ", @operacion = '000260000169', @pue_com = 'BOREA', @suc_com = 'BOREA', @aceptado = 'S', "
+                              "@proceso = 'CIPRASCO', @sistema = 'VORTA', @empresa = 'BOREA', @sucursal = 'BOREA', "
+                              "@usuario = 'CORRBORE', @recompra = 0"),
+            "0|");
+  EXPECT_EQ(Fila("custodia", venta), "20000.00");
   // the receiver's screen sends the sender's includer as the row holds it: he stays recorded
   EXPECT_EQ(Fila("custodia", "select rtrim(usuario_incluye) from custodia..INT_TRASPASO_DIRECTO where traspaso = 20"),
             "CORREDOR");
