@@ -1,6 +1,7 @@
 // See Duenios.h. One group a database; in each, one declaration a table with its columns.
 #include "server/reglas/Duenios.h"
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,31 @@ Duenio DeMovimiento(const char* tabla, Columnas columnas) {
                     DeCabecera("dep_anota", "custodia.INT_ANOTACION", kAnotacion) + ")) then " + delMovimiento +
                     " else '' end",
           .columnas = std::move(columnas)};
+}
+
+// A party of a step: the company a column of the row names, or one `empresa` reads.
+struct Parte {
+  const char* quien;
+  const char* empresa = nullptr;
+};
+// A delivery's steps, of a pending operation and of its titles alike: typed ('000') by its seller
+// or issuer, moved to the depository ('001') by its seller and back, to the buyer on the issuer's
+// path ('011') by its issuer and back, accepted ('002') or rejected by its buyer; the depository
+// takes any of them, and receives what was moved to it ('002' to '006').
+std::vector<Paso> PasosDeEntrega(Parte vendedor, Parte emisor, Parte comprador) {
+  const Parte deposito{"depósito"};
+  std::vector<Paso> r;
+  const auto paso = [&r](const char* de, const char* a, std::initializer_list<Parte> partes) {
+    for (const Parte& p : partes) r.push_back({de, a, p.quien, p.empresa});
+  };
+  paso("", "000", {vendedor, emisor, deposito});
+  paso("000", "001", {vendedor, deposito});
+  paso("001", "000", {vendedor, deposito});
+  paso("000", "011", {emisor, deposito});
+  paso("011", "000", {emisor, comprador, deposito});
+  paso("011", "002", {comprador, deposito});
+  for (const char* recibido : {"002", "003", "004", "005", "006"}) paso("001", recibido, {deposito});
+  return r;
 }
 
 }  // namespace duenios_cpp
@@ -128,10 +154,25 @@ std::vector<Duenio> DueniosMarbo() {
                                  "La exención nombra la cuenta {fila}, que no es una cuenta activa del depositante: no "
                                  "se grabó nada."}},
                 .nombre = "f.nem_dep || ' ' || f.cod_cta || '/' || f.cod_sub"}},
+          // an adjustment is loaded pending and its processing marks it applied or in error
           {.tabla = "AJUSTES_CUENTAS",
            .duenio = "{fila}.nem_dep",
            .columnas = {.entradas = "nem_dep, nem_suc, cuenta, tip_per, num_ced, descripcion, residente, extranjero, "
-                                    "estadoLeg, estadoVQ, detalleLeg, detalleVQ, ultima, fechaReg"}},
+                                    "estadoVQ, detalleLeg, detalleVQ, ultima, fechaReg",
+                        .estados = {{"estadoLeg",
+                                     {{"", "PEND", "f.nem_dep"},
+                                      {"", "PEND", "depósito"},
+                                      {"PEND", "OK", "f.nem_dep"},
+                                      {"PEND", "OK", "depósito"},
+                                      {"PEND", "ERR", "f.nem_dep"},
+                                      {"PEND", "ERR", "depósito"}},
+                                     "El ajuste de la cuenta {fila} no pasa de '{de}' a '{a}' por mano de este usuario: "
+                                     "se carga pendiente y su proceso lo aplica o lo da por erróneo; no se grabó nada.",
+                                     kAjusteAplicado,
+                                     "OK only as its processing leaves the account: its values, modified since the load",
+                                     "El ajuste de la cuenta {fila} no queda aplicado ('OK') sin que la cuenta tenga sus "
+                                     "datos: no se grabó nada."}},
+                        .nombre = "f.nem_dep || ' ' || f.cuenta"}},
           // a typed pending operation is the seller's; its buyer accepts or rejects the delivery that
           // waits for it ('011': the states of the operation and its titles, a title's return mark),
           // its issuer types
@@ -144,13 +185,22 @@ std::vector<Duenio> DueniosMarbo() {
                {.entradas =
                     "num_ope, fec_ope, ind_mer, nem_emi, nem_ins, nem_ava, tas_fac, precio, perio, fec_ven, fec_int, "
                     "fec_pla, val_fa, pue_com, suc_com, pue_ven, suc_ven, mon_liq, cus_sal, sub_sal, gar_rec, dia_rec, "
-                    "ind_paq, des_tit, ind_flu, ind_amo, est_ope, ind_fue, ope_ant, nem_lug, fec_emi",
+                    "ind_paq, des_tit, ind_flu, ind_amo, ind_fue, ope_ant, nem_lug, fec_emi",
                 .derivadas = {{"sal_pen",
                                "what its titles leave of its face: within it, as the titles typed are",
                                kSaldoDelPendiente,
                                "El saldo pendiente de la operación {fila} y sus títulos no salen de su facial: no se "
                                "grabó nada.",
                                {{"marbo", "CETITULO", kPendienteDelTitulo}}}},
+                .estados = {{"est_ope",
+                             PasosDeEntrega({"f.pue_ven"}, {"f.nem_emi"}, {"f.pue_com"}),
+                             "La operación {fila} no pasa de '{de}' a '{a}' por mano de este usuario: su vendedor la "
+                             "entrega al depósito ('001'), su emisor al comprador ('011') y el comprador la acepta "
+                             "('002') o la rechaza; no se grabó nada.",
+                             kOperacionRecibida,
+                             "received ('002') only with every title received",
+                             "La operación {fila} queda recibida solo con todos sus títulos recibidos: no se grabó nada.",
+                             {{"marbo", "CETITULO", kPendienteDelTitulo}}}},
                 .nombre = "f.num_ope"}},
           {.tabla = "CETITULO",
            .duenio = DeCabeceraPrevia("pue_ven", "marbo.CEOPENDI", kPorNumero),
@@ -159,9 +209,17 @@ std::vector<Duenio> DueniosMarbo() {
            .pasoDelOtro = "est_tit",
            .columnas = {.entradas = "num_ope, con_ope, num_tit, num_cup, num_amo, conse, val_fa, fec_ven, ind_exi, "
                                     "ind_ext, ind_imp, num_lot, num_ent, con_dev",
-                        .referencias =
-                            {{"est_tit", "received ('002'): its distribution, the title's whole face", kTituloRecibido,
-                              "El título {fila} queda recibido solo con su distribución completa: no se grabó nada."}},
+                        .estados = {{"est_tit",
+                                     PasosDeEntrega({"operación.pue_ven", kVendedorDelTitulo.c_str()},
+                                                    {"operación.nem_emi", kEmisorDelTituloPendiente.c_str()},
+                                                    {"operación.pue_com", kCompradorDelTitulo.c_str()}),
+                                     "El título {fila} no pasa de '{de}' a '{a}' por mano de este usuario: su "
+                                     "vendedor lo entrega al depósito ('001'), su emisor al comprador ('011') y el "
+                                     "comprador lo acepta ('002') o lo rechaza; no se grabó nada.",
+                                     kTituloRecibido,
+                                     "received ('002') only with its distribution, the title's whole face",
+                                     "El título {fila} queda recibido solo con su distribución completa: no se grabó "
+                                     "nada."}},
                         .nombre = "f.num_ope || ' ' || f.num_tit"}},
           {.tabla = "CEDETITU",
            .duenio = DeCabeceraPrevia("pue_ven", "marbo.CEOPENDI", kPorNumero),

@@ -91,6 +91,20 @@ const std::string kDistribucionesDelTitulo =
     "marbo.CEDISENT v where v.num_ope = {fila}.num_ope and v.num_tit = {fila}.num_tit and v.conse = {fila}.conse";
 const std::string kDistribucionesDelPendiente = "marbo.CEDISENT v where v.num_ope = {fila}.num_ope";
 
+const std::string kOperacionRecibida =
+    "rtrim(f.est_ope) <> '002' or not exists (select 1 from marbo.CETITULO t where t.num_ope = f.num_ope and "
+    "rtrim(t.est_tit) <> '002')";
+const std::string kVendedorDelTitulo = "(select o.pue_ven from marbo.CEOPENDI o where o.num_ope = f.num_ope)";
+const std::string kEmisorDelTituloPendiente = "(select o.nem_emi from marbo.CEOPENDI o where o.num_ope = f.num_ope)";
+const std::string kCompradorDelTitulo = "(select o.pue_com from marbo.CEOPENDI o where o.num_ope = f.num_ope)";
+
+const std::string kAjusteAplicado =
+    "ifnull(rtrim(f.estadoLeg), '') <> 'OK' or exists (select 1 from marbo.CECUENTA k where k.nem_dep = f.nem_dep "
+    "and k.nem_suc = f.nem_suc and k.cuenta = f.cuenta and ifnull(trim(k.tip_per), '') = ifnull(trim(f.tip_per), "
+    "'') and ifnull(trim(k.num_ced), '') = ifnull(trim(f.num_ced), '') and trim(k.des_cta) = "
+    "ifnull(trim(f.descripcion), '') and cast(k.residente as integer) = (ifnull(trim(f.residente), '') = '1') and "
+    "cast(k.extranjero as integer) = (ifnull(trim(f.extranjero), '') = '1') and k.fec_mod >= f.fechaReg)";
+
 const std::string kEmisionDeLaPosicion =
     "exists (select 1 from marbo.CEMISION e where upper(rtrim(e.nem_emi)) = upper(rtrim(f.nem_emi)) and "
     "upper(rtrim(e.nem_ins)) = upper(rtrim(f.nem_ins)) and upper(rtrim(e.cod_emi)) = upper(rtrim(f.cod_emi)))";

@@ -25,6 +25,11 @@ extern const std::string kSaldoDelPendiente, kPendienteDelTitulo;
 // not exceed it.
 extern const std::string kTituloRecibido, kTituloDeLaDistribucion, kDistribucionDelTitulo, kTituloDistribuido,
     kDistribucionesDelTitulo, kDistribucionesDelPendiente;
+// A pending operation received ('002') has every title received; a title's seller, issuer and
+// buyer are its operation's.
+extern const std::string kOperacionRecibida, kVendedorDelTitulo, kEmisorDelTituloPendiente, kCompradorDelTitulo;
+// An account adjustment applied ('OK') left its account as it says, modified since it was loaded.
+extern const std::string kAjusteAplicado;
 // An issue, an issuer, a currency, an active account of the holder, a person type and a number of its form.
 extern const std::string kEmisionDeLaPosicion, kEmisorExento, kMonedaExenta, kCuentaExenta, kCuentaDelTraspaso,
     kTipoDeLaCuenta, kIdentificacionDelTenedor;

@@ -153,14 +153,35 @@ std::string Tenedor(const char* tipo, const char* numero) {
          "', @apellido1 = 'NUEVO', @nom_acc = 'NUEVO', @dir_acc = 'CENTRO', @cod_pai = 'KT'";
 }
 // The buyer ALDEB accepting a title of one of FENIX's operations whole into its account 000/112.
-std::string Aceptacion(const char* operacion, const char* titulo, const char* monto) {
+std::string Aceptacion(const char* operacion, const char* titulo, const char* monto, const char* conse = "001") {
   return std::string(" exec marbo..sp_CUST_AprobarEntrega_TID  @nem_pro = 'CEAPRENT', @usuario = 'CORREDOR', "
                      "@sistema = 'VORTA', @empresa = 'KTL', @num_ope = '") +
          operacion + "', @pue_com = 'ALDEB', @suc_com = 'ALDEB', @cod_cta = '000', @cod_sub = '112', @num_tit = '" +
-         titulo + "', @conse = '001', @monto = 00000000000000" + monto +
+         titulo + "', @conse = '" + conse + "', @monto = 00000000000000" + monto +
          ", @cuantos = 001, @hilera1 = '00011200000000000" + monto +
          "', @hilera2 = null, @hilera3 = null, @hilera4 = null, @hilera5 = null";
 }
+// A pending operation and its titles moved to a state by plain statements, as the delivery screen moves them.
+std::string Entrega(const char* operacion, const char* estado) {
+  return std::string("update marbo..CEOPENDI set est_ope = '") + estado + "' where num_ope = '" + operacion +
+         "'\nupdate marbo..CETITULO set est_tit = '" + estado + "' where num_ope = '" + operacion + "'";
+}
+std::string EstadoEntrega(const char* operacion) {
+  return std::string("select o.est_ope, (select min(t.est_tit) + max(t.est_tit) from marbo..CETITULO t where "
+                     "t.num_ope = o.num_ope) from marbo..CEOPENDI o where o.num_ope = '") +
+         operacion + "'";
+}
+// ALDEB's adjustment of its account 000/240, loaded today and processed, by its participant.
+std::string Ajuste(const char* usuario) {
+  return std::string("exec marbo..sp_CUST_carga_ajuste_ctas 'ALDEB', 'ALDEB', '000', '240', '010', '100015298', "
+                     "'ALFARO QUESADA ANA', '021010000002403', 1, 0, 'VORTA', 'CIMODCTA', 'ALDEB', '") +
+         usuario +
+         "'\nexec marbo..sp_CUST_procesa_ajuste_ctas @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @sistema = 'VORTA', "
+         "@cod_pro = 'CIMODCTA', @nem_emp = 'ALDEB', @usuario = '" +
+         usuario + "'";
+}
+const std::string kAjustesAplicados =
+    "select count(*) from marbo..AJUSTES_CUENTAS where nem_dep = 'ALDEB' and estadoLeg = 'OK'";
 std::string Destino(const char* cod_cta, const char* cod_sub) {
   return std::string("update marbo..CEDETTRA set cod_cta = '") + cod_cta + "', cod_sub = '" + cod_sub +
          "' where num_ope = '202601207804'";
@@ -258,6 +279,24 @@ TEST_F(DeclaracionesColumnas, LoDerivadoLosEstadosYLasReferenciasSeRehusanYLoPro
        "El título 202601207601 000000760101 queda recibido solo con su distribución completa",
        "select est_tit from marbo..CETITULO where num_ope = '202601207601' and num_tit = '000000760101'", "CORREDOR",
        Aceptacion("202601207601", "000000760101", "5000.00")},
+      // the states as steps: a delivery received only whole, each move by its own party
+      {"a delivery received by its buyer's plain statement while a title still waits", "CORREDOR", "marbo",
+       "update marbo..CEOPENDI set est_ope = '002' where num_ope = '202601207601'",
+       "La operación 202601207601 queda recibida solo con todos sus títulos recibidos", EstadoEntrega("202601207601"),
+       "CORREDOR", Aceptacion("202601207601", "000000760102", "5000.00", "002")},
+      {"a delivery received with no distribution by its buyer's plain statements", "CORREDOR", "marbo",
+       Entrega("202601207602", "002"), "queda recibid", EstadoEntrega("202601207602"), "CORREDOR",
+       Aceptacion("202601207602", "000000760201", "3000.00")},
+      {"an operation and its titles moved to the buyer by its seller", "CORRBORE", "marbo",
+       Entrega("202601201300", "011"), "La operación 202601201300 no pasa de '000' a '011'",
+       EstadoEntrega("202601201300"), "EMISOR", Entrega("202601201300", "011")},
+      {"a delivery on the issuer's path taken back by its seller", "CORRBORE", "marbo",
+       Entrega("202601207603", "000"), "La operación 202601207603 no pasa de '011' a '000'",
+       EstadoEntrega("202601207603"), "EMISOR", Entrega("202601207603", "000")},
+      {"an account adjustment marked applied that no processing applied", "CORREDOR", "marbo",
+       "update marbo..AJUSTES_CUENTAS set estadoLeg = 'OK' where nem_dep = 'ALDEB'",
+       "El ajuste de la cuenta ALDEB 021010000001122 no queda aplicado", kAjustesAplicados, "CORREDOR",
+       Ajuste("CORREDOR")},
       // not even the administrator writes what the books derive out of what they derive it from
       {"a coupon annotated beyond its title", kAdministrador, "custodia", Cupon("9999999999"),
        "El monto anotado del cupón 202600001201 AN0000000011",

@@ -364,8 +364,9 @@ TEST_F(Propiedad, ElCompradorSoloDaSuPaso) {
       {"a sale's face by its buyer", "custodia",
        "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000013', @facial = 1.00", "CORRBORE", kAjena,
        "CORREDOR", "select facial from custodia..INT_OPERACION_VENTA where venta = '000260000013'"},
-      {"a delivery that does not wait for its buyer accepted", "marbo",
-       "update marbo..CEOPENDI set est_ope = '002' where num_ope = '202601207401'", "CORRBORE", kAjena, "OPERADOR",
+      // (accepting it is not the depository's step either: an operation is received with its titles)
+      {"a delivery that does not wait for its buyer moved by it", "marbo",
+       "update marbo..CEOPENDI set est_ope = '001' where num_ope = '202601207401'", "CORRBORE", kAjena, "OPERADOR",
        "select est_ope from marbo..CEOPENDI where num_ope = '202601207401'"},
       {"a title put back to wait by the buyer", "marbo",
        "update marbo..CETITULO set est_tit = '011' where num_ope = '202601207401'", "CORRBORE", kAjena, "OPERADOR",
@@ -386,7 +387,12 @@ TEST_F(Propiedad, ElCompradorSoloDaSuPaso) {
        nullptr, "CORREDOR", "select min(est_tit) from marbo..CETITULO where num_ope = '202601207601'"},
       {"a title returned", "marbo", "update marbo..CEDETITU set ind_dev = 'S' where num_ope = '202601207601'", nullptr,
        nullptr, "CORREDOR", "select ind_dev from marbo..CEDETITU where num_ope = '202601207601'"},
-      {"the delivery accepted", "marbo", "update marbo..CEOPENDI set est_ope = '002' where num_ope = '202601207601'",
+      // received whole, as its last title is accepted
+      {"the delivery accepted", "marbo",
+       "exec marbo..sp_CUST_AprobarEntrega_TID @nem_pro = 'CEAPRENT', @usuario = 'CORREDOR', @sistema = 'VORTA', "
+       "@empresa = 'ALDEB', @num_ope = '202601207601', @pue_com = 'ALDEB', @suc_com = 'ALDEB', @cod_cta = '000', "
+       "@cod_sub = '240', @num_tit = '000000760102', @conse = '2', @monto = 5000.00, @cuantos = 1, "
+       "@hilera1 = '000240000000000005000.00'",
        nullptr, nullptr, "CORREDOR", "select est_ope from marbo..CEOPENDI where num_ope = '202601207601'"},
       {"the purchase confirmed", "custodia",
        "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000013', @aceptado = 'N'", nullptr, nullptr,
