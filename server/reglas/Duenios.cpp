@@ -63,6 +63,18 @@ std::vector<Paso> PasosDeEntrega(Parte vendedor, Parte emisor, Parte comprador) 
   return r;
 }
 
+// Each party's transitions, each taken by the depository as well.
+using Transiciones = std::vector<std::pair<const char*, const char*>>;
+std::vector<Paso> PasosDe(std::initializer_list<std::pair<const char*, Transiciones>> partes) {
+  std::vector<Paso> r;
+  for (const auto& [parte, transiciones] : partes)
+    for (const auto& [de, a] : transiciones) {
+      r.push_back({de, a, parte});
+      r.push_back({de, a, "depósito"});
+    }
+  return r;
+}
+
 }  // namespace duenios_cpp
 
 std::vector<Duenio> DueniosMarbo() {
@@ -93,8 +105,18 @@ std::vector<Duenio> DueniosMarbo() {
           {.tabla = "CETRADIR",
            .duenio = "{fila}.nem_dep",
            .otro = kReceptorDelTraspasoLocal,
-           .columnas = {.entradas = "num_ope, fec_ope, nem_dep, nem_suc, dep_com, suc_com, cod_est, monto, observa, "
-                                    "obs_dev, id_mot, nue_ope, num_isi, usuario"}},
+           .columnas = {.entradas = "num_ope, fec_ope, nem_dep, nem_suc, dep_com, suc_com, monto, observa, obs_dev, "
+                                    "id_mot, nue_ope, num_isi, usuario",
+                        .estados = {{"cod_est",
+                                     PasosDe({{"f.nem_dep", {{"", "300"}}}, {"f.dep_com", {{"300", "310"}}}}),
+                                     "El traspaso {fila} no pasa de '{de}' a '{a}' por mano de este usuario: lo presenta "
+                                     "quien tiene los títulos ('300') y lo realiza quien los recibe ('310'); no se "
+                                     "grabó nada.",
+                                     kTraspasoRealizado,
+                                     "carried out ('310') only with the operation its receiver got (nue_ope)",
+                                     "El traspaso {fila} queda realizado solo con la operación que recibió quien lo "
+                                     "recibe: no se grabó nada."}},
+                        .nombre = "f.num_ope"}},
           {.tabla = "CETRADET",
            .duenio = DeCabecera("nem_dep", "marbo.CETRADIR", kOperacion),
            .otro = DeCabecera("dep_com", "marbo.CETRADIR", kOperacion, " and h.cod_est = '300'"),
@@ -160,12 +182,7 @@ std::vector<Duenio> DueniosMarbo() {
            .columnas = {.entradas = "nem_dep, nem_suc, cuenta, tip_per, num_ced, descripcion, residente, extranjero, "
                                     "estadoVQ, detalleLeg, detalleVQ, ultima, fechaReg",
                         .estados = {{"estadoLeg",
-                                     {{"", "PEND", "f.nem_dep"},
-                                      {"", "PEND", "depósito"},
-                                      {"PEND", "OK", "f.nem_dep"},
-                                      {"PEND", "OK", "depósito"},
-                                      {"PEND", "ERR", "f.nem_dep"},
-                                      {"PEND", "ERR", "depósito"}},
+                                     PasosDe({{"f.nem_dep", {{"", "PEND"}, {"PEND", "OK"}, {"PEND", "ERR"}}}}),
                                      "El ajuste de la cuenta {fila} no pasa de '{de}' a '{a}' por mano de este usuario: "
                                      "se carga pendiente y su proceso lo aplica o lo da por erróneo; no se grabó nada.",
                                      kAjusteAplicado,
@@ -446,9 +463,15 @@ std::vector<Duenio> DueniosCustodia() {
            .pasoDelOtro = kPasoDelReceptor,
            .antes = true,
            .columnas =
-               {.entradas =
-                    "traspaso, fecha_inclusion, fecha_anulacion, fecha_recibo, dep_ent, suc_ent, dep_rec, suc_rec, "
-                    "estado, origen, usuario_incluye, usuario_anula, usuario_recibe, comentario, bolsa, IdMotivo"}},
+               {.entradas = "traspaso, fecha_inclusion, fecha_anulacion, fecha_recibo, dep_ent, suc_ent, dep_rec, "
+                            "suc_rec, origen, usuario_incluye, usuario_anula, usuario_recibe, comentario, bolsa, "
+                            "IdMotivo",
+                .estados = {{"estado",
+                             PasosDe({{"f.dep_ent", {{"", "I"}, {"I", "C"}, {"I", "N"}}},
+                                      {"f.dep_rec", {{"C", "A"}, {"C", "I"}}}}),
+                             "El traspaso {fila} no pasa de '{de}' a '{a}' por mano de este usuario: quien traspasa lo "
+                             "incluye, lo cierra o lo anula, y quien recibe lo acepta o lo devuelve; no se grabó nada."}},
+                .nombre = "f.traspaso"}},
           {.tabla = "INT_DETALLE_TRASPASO_INT",
            .duenio = DelTraspaso("dep_ent"),
            .columnas = {.entradas = "traspaso, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, "

@@ -105,6 +105,10 @@ const std::string kAjusteAplicado =
     "ifnull(trim(f.descripcion), '') and cast(k.residente as integer) = (ifnull(trim(f.residente), '') = '1') and "
     "cast(k.extranjero as integer) = (ifnull(trim(f.extranjero), '') = '1') and k.fec_mod >= f.fechaReg)";
 
+const std::string kTraspasoRealizado =
+    "rtrim(f.cod_est) <> '310' or exists (select 1 from marbo.CEMAENCA e where e.num_ope = f.nue_ope and "
+    "upper(rtrim(e.nem_dep)) = upper(rtrim(f.dep_com)))";
+
 const std::string kEmisionDeLaPosicion =
     "exists (select 1 from marbo.CEMISION e where upper(rtrim(e.nem_emi)) = upper(rtrim(f.nem_emi)) and "
     "upper(rtrim(e.nem_ins)) = upper(rtrim(f.nem_ins)) and upper(rtrim(e.cod_emi)) = upper(rtrim(f.cod_emi)))";

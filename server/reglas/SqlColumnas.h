@@ -30,6 +30,8 @@ extern const std::string kTituloRecibido, kTituloDeLaDistribucion, kDistribucion
 extern const std::string kOperacionRecibida, kVendedorDelTitulo, kEmisorDelTituloPendiente, kCompradorDelTitulo;
 // An account adjustment applied ('OK') left its account as it says, modified since it was loaded.
 extern const std::string kAjusteAplicado;
+// A direct transfer carried out ('310') names the operation its receiver got.
+extern const std::string kTraspasoRealizado;
 // An issue, an issuer, a currency, an active account of the holder, a person type and a number of its form.
 extern const std::string kEmisionDeLaPosicion, kEmisorExento, kMonedaExenta, kCuentaExenta, kCuentaDelTraspaso,
     kTipoDeLaCuenta, kIdentificacionDelTenedor;

@@ -182,6 +182,19 @@ std::string Ajuste(const char* usuario) {
 }
 const std::string kAjustesAplicados =
     "select count(*) from marbo..AJUSTES_CUENTAS where nem_dep = 'ALDEB' and estadoLeg = 'OK'";
+// ALDEB's direct transfer of operation 202601207804 to BOREA: marked carried out by statement, and
+// carried out by its receiver BOREA as the screen does it, under its manager's authorisation.
+std::string Realizado() {
+  return "update marbo..CETRADIR set cod_est = '310' where num_ope = '202601207804'";
+}
+std::string Realizacion() {
+  return " exec marbo..sp_CUST_trd_traspaso  @usuario = 'CORRBORE', @sistema = 'VORTA', @forma = 'CETRADEP', "
+         "@empresa = 'BOREA', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @num_ope = '202601207804', @fec_ope = "
+         "'20260115', @dep_com = 'BOREA', @suc_com = 'BOREA', @macro_marbo = 0, @monto_macro_sale = 0.0, @cupon = 0, "
+         "@nem_ins = 'TP', @cod_est = '305', @ope_bol = null, @fec_bol = null, @observa = 'CESION', @IdMotivo = 02";
+}
+const std::string kEstadoTraspaso =
+    "select cod_est, observa, nue_ope from marbo..CETRADIR where num_ope = '202601207804'";
 std::string Destino(const char* cod_cta, const char* cod_sub) {
   return std::string("update marbo..CEDETTRA set cod_cta = '") + cod_cta + "', cod_sub = '" + cod_sub +
          "' where num_ope = '202601207804'";
@@ -200,6 +213,14 @@ std::string Cupon(const char* monto) {
 // change procedure or a granted statement, are refused with the books as they were; beside each,
 // the rightful act goes through: the owner's change of an entered column, a party's own step.
 TEST_F(DeclaracionesColumnas, LoDerivadoLosEstadosYLasReferenciasSeRehusanYLoPropioPasa) {
+  const auto gerentes = AbraGerentes();  // the authorising users of the transfers' screens
+  // a procedure that moves a custody transfer's state as any other procedure might
+  servidor::RegistreProcedimiento(
+      "custodia", "sp_prueba_estado_traspaso",
+      {servidor::ParametroProc::Requerido("@traspaso"), servidor::ParametroProc::Requerido("@estado")},
+      [](servidor::ContextoProc& c) {
+        c.Ejecute("update custodia..INT_TRASPASO_DIRECTO set estado = @estado where traspaso = @traspaso");
+      });
   const std::vector<Caso> casos = {
       {"a position's annotated face by its holder", "CORREDOR", "custodia", kPosicion + "@facial_anotado = 63000",
        "El facial anotado de la posición 202600000049 000112 se deriva de sus anotaciones", kEstadoPosicion, "CORREDOR",
@@ -293,6 +314,17 @@ TEST_F(DeclaracionesColumnas, LoDerivadoLosEstadosYLasReferenciasSeRehusanYLoPro
       {"a delivery on the issuer's path taken back by its seller", "CORRBORE", "marbo",
        Entrega("202601207603", "000"), "La operación 202601207603 no pasa de '011' a '000'",
        EstadoEntrega("202601207603"), "EMISOR", Entrega("202601207603", "000")},
+      // a direct transfer is carried out by its receiver, with what it moves; a custody transfer's
+      // sender includes, closes or annuls it, its receiver accepts or returns it
+      {"a direct transfer marked carried out with nothing moved", kAdministrador, "marbo", Realizado(),
+       "El traspaso 202601207804 queda realizado solo con la operación que recibió", kEstadoTraspaso, "CORRBORE",
+       Realizacion()},
+      {"a custody transfer accepted by its own sender, by a procedure", "CORREDOR", "custodia",
+       "exec custodia..sp_prueba_estado_traspaso @traspaso = 1, @estado = 'A'", "El traspaso 1 no pasa de 'I' a 'A'",
+       "select (select estado from custodia..INT_TRASPASO_DIRECTO where traspaso = 1), (select estado from "
+       "custodia..INT_TRASPASO_DIRECTO where traspaso = 21)",
+       "CORRBORE",
+       "exec custodia..sp_prueba_estado_traspaso @traspaso = 21, @estado = 'A'"},
       {"an account adjustment marked applied that no processing applied", "CORREDOR", "marbo",
        "update marbo..AJUSTES_CUENTAS set estadoLeg = 'OK' where nem_dep = 'ALDEB'",
        "El ajuste de la cuenta ALDEB 021010000001122 no queda aplicado", kAjustesAplicados, "CORREDOR",
