@@ -48,7 +48,7 @@ struct ResultadoConstruccion {
 };
 
 // The version written in the marker; a folder of another version is rebuilt.
-inline constexpr int kVersionDatosDemo = 49;
+inline constexpr int kVersionDatosDemo = 51;
 inline constexpr const char* kMarcaDatosDemo = "vorta-demo.ok";
 
 // Uses the folder when it is complete and sound; otherwise builds it (see above).

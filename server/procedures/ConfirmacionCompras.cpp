@@ -208,9 +208,11 @@ const std::string kActualizacion[] = {
     "insert into custodia..INT_RELACION_OFERTA (operacion, cod_cta, cod_sub, cantidad, facial, num_ofe, venta, "
     "custodia, subcustodia) select @operacion, cod_cta, cod_sub, cantidad, facial, num_ofe, venta, custodia, "
     "subcustodia from custodia..INT_OFERTA_VENTA_TMP where llave = @llave and " + TrabajoPropio(),
+    // The assigned amount is what the distribution holds besides what the seller's assignments cover.
     "update custodia..INT_OPERACION_VENTA set aceptado = @aceptado, asignado = isnull((select "
     "sum(convert(numeric(18,2), l.titulos * l.denominacion)) from custodia..INT_DISTRIBUCION_COMPRA l "
-    "where l.venta = @operacion), 0) where venta = @operacion",
+    "where l.venta = @operacion), 0) + isnull((select sum(a.conversion) from custodia..INT_ASIGNACION_VENTA a "
+    "where a.venta = @operacion), 0) where venta = @operacion",
     "insert into marbohis..CEOPEDENHIS (num_ope, fec_ope, fec_asi, est_asi, con_ope, nem_dep, nem_suc, pue_com, "
     "suc_com, can_tit, val_fa, cod_cta, cod_sub, cus_ent, sub_ent) "
     "select @operacion, v.fecha_venta, @_ahora, case when l.dep_rec = v.pue_com and l.suc_rec = v.suc_com "

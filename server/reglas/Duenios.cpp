@@ -1,6 +1,7 @@
 // See Duenios.h. One group a database; in each, one declaration a table with its columns.
 #include "server/reglas/Duenios.h"
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +53,43 @@ Dominio NoNegativo(const char* columnas, const char* mensaje) {
   return {columnas, "at least zero", sql_columnas::AlMenosCero(columnas), mensaje};
 }
 
+// A party of a step: the company a column of the row names, or one `empresa` reads.
+struct Parte {
+  const char* quien;
+  const char* empresa = nullptr;
+};
+// A delivery's steps, of a pending operation and of its titles alike: typed ('000') by its seller
+// or issuer, moved to the depository ('001') by its seller and back, to the buyer on the issuer's
+// path ('011') by its issuer and back, accepted ('002') or rejected by its buyer; the depository
+// takes any of them, and receives what was moved to it ('002' to '006').
+std::vector<Paso> PasosDeEntrega(Parte vendedor, Parte emisor, Parte comprador) {
+  const Parte deposito{"depósito"};
+  std::vector<Paso> r;
+  const auto paso = [&r](const char* de, const char* a, std::initializer_list<Parte> partes) {
+    for (const Parte& p : partes) r.push_back({de, a, p.quien, p.empresa});
+  };
+  paso("", "000", {vendedor, emisor, deposito});
+  paso("000", "001", {vendedor, deposito});
+  paso("001", "000", {vendedor, deposito});
+  paso("000", "011", {emisor, deposito});
+  paso("011", "000", {emisor, comprador, deposito});
+  paso("011", "002", {comprador, deposito});
+  for (const char* recibido : {"002", "003", "004", "005", "006"}) paso("001", recibido, {deposito});
+  return r;
+}
+
+// Each party's transitions, each taken by the depository as well.
+using Transiciones = std::vector<std::pair<const char*, const char*>>;
+std::vector<Paso> PasosDe(std::initializer_list<std::pair<const char*, Transiciones>> partes) {
+  std::vector<Paso> r;
+  for (const auto& [parte, transiciones] : partes)
+    for (const auto& [de, a] : transiciones) {
+      r.push_back({de, a, parte});
+      r.push_back({de, a, "depósito"});
+    }
+  return r;
+}
+
 }  // namespace duenios_cpp
 
 std::vector<Duenio> DueniosMarbo() {
@@ -82,8 +120,18 @@ std::vector<Duenio> DueniosMarbo() {
           {.tabla = "CETRADIR",
            .duenio = "{fila}.nem_dep",
            .otro = kReceptorDelTraspasoLocal,
-           .columnas = {.entradas = "num_ope, fec_ope, nem_dep, nem_suc, dep_com, suc_com, cod_est, monto, observa, "
-                                    "obs_dev, id_mot, nue_ope, num_isi, usuario"}},
+           .columnas = {.entradas = "num_ope, fec_ope, nem_dep, nem_suc, dep_com, suc_com, monto, observa, obs_dev, "
+                                    "id_mot, nue_ope, num_isi, usuario",
+                        .estados = {{"cod_est",
+                                     PasosDe({{"f.nem_dep", {{"", "300"}}}, {"f.dep_com", {{"300", "310"}}}}),
+                                     "El traspaso {fila} no pasa de '{de}' a '{a}' por mano de este usuario: lo presenta "
+                                     "quien tiene los títulos ('300') y lo realiza quien los recibe ('310'); no se "
+                                     "grabó nada.",
+                                     kTraspasoRealizado,
+                                     "carried out ('310') only with the operation its receiver got (nue_ope)",
+                                     "El traspaso {fila} queda realizado solo con la operación que recibió quien lo "
+                                     "recibe: no se grabó nada."}},
+                        .nombre = "f.num_ope"}},
           {.tabla = "CETRADET",
            .duenio = DeCabecera("nem_dep", "marbo.CETRADIR", kOperacion),
            .otro = DeCabecera("dep_com", "marbo.CETRADIR", kOperacion, " and h.cod_est = '300'"),
@@ -143,10 +191,20 @@ std::vector<Duenio> DueniosMarbo() {
                                  "La exención nombra la cuenta {fila}, que no es una cuenta activa del depositante: no "
                                  "se grabó nada."}},
                 .nombre = "f.nem_dep || ' ' || f.cod_cta || '/' || f.cod_sub"}},
+          // an adjustment is loaded pending and its processing marks it applied or in error
           {.tabla = "AJUSTES_CUENTAS",
            .duenio = "{fila}.nem_dep",
            .columnas = {.entradas = "nem_dep, nem_suc, cuenta, tip_per, num_ced, descripcion, residente, extranjero, "
-                                    "estadoLeg, estadoVQ, detalleLeg, detalleVQ, ultima, fechaReg"}},
+                                    "estadoVQ, detalleLeg, detalleVQ, ultima, fechaReg",
+                        .estados = {{"estadoLeg",
+                                     PasosDe({{"f.nem_dep", {{"", "PEND"}, {"PEND", "OK"}, {"PEND", "ERR"}}}}),
+                                     "El ajuste de la cuenta {fila} no pasa de '{de}' a '{a}' por mano de este usuario: "
+                                     "se carga pendiente y su proceso lo aplica o lo da por erróneo; no se grabó nada.",
+                                     kAjusteAplicado,
+                                     "OK only as its processing leaves the account: its values, modified since the load",
+                                     "El ajuste de la cuenta {fila} no queda aplicado ('OK') sin que la cuenta tenga sus "
+                                     "datos: no se grabó nada."}},
+                        .nombre = "f.nem_dep || ' ' || f.cuenta"}},
           // a typed pending operation is the seller's; its buyer accepts or rejects the delivery that
           // waits for it ('011': the states of the operation and its titles, a title's return mark),
           // its issuer types
@@ -159,7 +217,7 @@ std::vector<Duenio> DueniosMarbo() {
                {.entradas =
                     "num_ope, fec_ope, ind_mer, nem_emi, nem_ins, nem_ava, tas_fac, precio, perio, fec_ven, fec_int, "
                     "fec_pla, val_fa, pue_com, suc_com, pue_ven, suc_ven, mon_liq, cus_sal, sub_sal, gar_rec, dia_rec, "
-                    "ind_paq, des_tit, ind_flu, ind_amo, est_ope, ind_fue, ope_ant, nem_lug, fec_emi",
+                    "ind_paq, des_tit, ind_flu, ind_amo, ind_fue, ope_ant, nem_lug, fec_emi",
                 .dominios = {Positivo("val_fa", "El facial de la operación {fila} debe ser mayor que cero: no se grabó "
                                                 "nada.")},
                 .derivadas = {{"sal_pen",
@@ -168,6 +226,15 @@ std::vector<Duenio> DueniosMarbo() {
                                "El saldo pendiente de la operación {fila} y sus títulos no salen de su facial: no se "
                                "grabó nada.",
                                {{"marbo", "CETITULO", kPendienteDelTitulo}}}},
+                .estados = {{"est_ope",
+                             PasosDeEntrega({"f.pue_ven"}, {"f.nem_emi"}, {"f.pue_com"}),
+                             "La operación {fila} no pasa de '{de}' a '{a}' por mano de este usuario: su vendedor la "
+                             "entrega al depósito ('001'), su emisor al comprador ('011') y el comprador la acepta "
+                             "('002') o la rechaza; no se grabó nada.",
+                             kOperacionRecibida,
+                             "received ('002') only with every title received",
+                             "La operación {fila} queda recibida solo con todos sus títulos recibidos: no se grabó nada.",
+                             {{"marbo", "CETITULO", kPendienteDelTitulo}}}},
                 .nombre = "f.num_ope"}},
           {.tabla = "CETITULO",
            .duenio = DeCabeceraPrevia("pue_ven", "marbo.CEOPENDI", kPorNumero),
@@ -178,9 +245,17 @@ std::vector<Duenio> DueniosMarbo() {
                                     "ind_ext, ind_imp, num_lot, num_ent, con_dev",
                         .dominios = {Positivo("val_fa", "El facial del título {fila} debe ser mayor que cero: no se "
                                                         "grabó nada.")},
-                        .referencias =
-                            {{"est_tit", "received ('002'): its distribution, the title's whole face", kTituloRecibido,
-                              "El título {fila} queda recibido solo con su distribución completa: no se grabó nada."}},
+                        .estados = {{"est_tit",
+                                     PasosDeEntrega({"operación.pue_ven", kVendedorDelTitulo.c_str()},
+                                                    {"operación.nem_emi", kEmisorDelTituloPendiente.c_str()},
+                                                    {"operación.pue_com", kCompradorDelTitulo.c_str()}),
+                                     "El título {fila} no pasa de '{de}' a '{a}' por mano de este usuario: su "
+                                     "vendedor lo entrega al depósito ('001'), su emisor al comprador ('011') y el "
+                                     "comprador lo acepta ('002') o lo rechaza; no se grabó nada.",
+                                     kTituloRecibido,
+                                     "received ('002') only with its distribution, the title's whole face",
+                                     "El título {fila} queda recibido solo con su distribución completa: no se grabó "
+                                     "nada."}},
                         .nombre = "f.num_ope || ' ' || f.num_tit"}},
           {.tabla = "CEDETITU",
            .duenio = DeCabeceraPrevia("pue_ven", "marbo.CEOPENDI", kPorNumero),
@@ -400,12 +475,13 @@ std::vector<Duenio> DueniosCustodia() {
                 .dominios = {Positivo("facial, facial_negociado", "El facial y el facial negociado de la venta {fila} "
                                                                   "deben ser mayores que cero: no se grabó nada.")},
                 .derivadas = {{"asignado",
-                               "what the buyer's distribution and the seller's assignments cover: at least its "
-                               "assignments, never beyond its face",
+                               "what the seller's assignments convert to and the buyer's distribution holds, "
+                               "never beyond its face",
                                kAsignadoDeLaVenta,
-                               "El monto asignado de la venta {fila} se deriva de sus asignaciones: no queda "
-                               "bajo ellas ni pasa el facial de la venta; no se grabó nada.",
-                               {{"custodia", "INT_ASIGNACION_VENTA", kVentaDeLaAsignacion}}}},
+                               "El monto asignado de la venta {fila} se deriva de sus asignaciones: es lo que "
+                               "ellas cubren, sin pasar el facial de la venta; no se grabó nada.",
+                               {{"custodia", "INT_ASIGNACION_VENTA", kVentaDeLaAsignacion},
+                                {"custodia", "INT_DISTRIBUCION_COMPRA", kVentaDeLaAsignacion}}}},
                 .estados = {{"estado",
                              {{"", "P", "f.nem_dep"},
                               {"", "P", "depósito"},
@@ -466,9 +542,15 @@ std::vector<Duenio> DueniosCustodia() {
            .pasoDelOtro = kPasoDelReceptor,
            .antes = true,
            .columnas =
-               {.entradas =
-                    "traspaso, fecha_inclusion, fecha_anulacion, fecha_recibo, dep_ent, suc_ent, dep_rec, suc_rec, "
-                    "estado, origen, usuario_incluye, usuario_anula, usuario_recibe, comentario, bolsa, IdMotivo"}},
+               {.entradas = "traspaso, fecha_inclusion, fecha_anulacion, fecha_recibo, dep_ent, suc_ent, dep_rec, "
+                            "suc_rec, origen, usuario_incluye, usuario_anula, usuario_recibe, comentario, bolsa, "
+                            "IdMotivo",
+                .estados = {{"estado",
+                             PasosDe({{"f.dep_ent", {{"", "I"}, {"I", "C"}, {"I", "N"}}},
+                                      {"f.dep_rec", {{"C", "A"}, {"C", "I"}}}}),
+                             "El traspaso {fila} no pasa de '{de}' a '{a}' por mano de este usuario: quien traspasa lo "
+                             "incluye, lo cierra o lo anula, y quien recibe lo acepta o lo devuelve; no se grabó nada."}},
+                .nombre = "f.traspaso"}},
           {.tabla = "INT_DETALLE_TRASPASO_INT",
            .duenio = DelTraspaso("dep_ent"),
            .columnas = {.entradas = "traspaso, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, "

@@ -34,17 +34,26 @@ struct Derivada {
 };
 
 // Who takes a step: the depository (its logins and the administrator), the trust, or the company
-// a column of the row names (the row's seller, buyer, issuer, holder).
+// a column of the row names (the row's seller, buyer, issuer, holder), or one that `empresa` reads
+// from another row (a title's operation's seller).
 struct Paso {
-  const char* de;     // a state, or "*" any
-  const char* a;      // a state
-  const char* quien;  // "depósito", "fideicomiso" or "f.<column>"
+  const char* de;                  // a state, or "*" any
+  const char* a;                   // a state
+  const char* quien;               // "depósito", "fideicomiso", "f.<column>", or what `empresa` reads
+  const char* empresa = nullptr;   // SQL of that company on the row f, when no column of it names it
 };
 
 struct Estado {
   const char* columna;
   std::vector<Paso> pasos;
   const char* mensaje;  // the refusal; "{fila}" the row's name, "{de}" and "{a}" the states
+  // What a state needs of the stored rows, whoever takes the step (an operation received only
+  // with every title received): a condition on f, its README text, its refusal and the rows whose
+  // write checks it again.
+  std::string requisito = "";
+  const char* como = "";
+  const char* mensajeRequisito = "";
+  std::vector<Fuente> fuentes = {};
 };
 
 struct Referencia {

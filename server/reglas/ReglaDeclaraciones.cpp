@@ -82,6 +82,8 @@ std::vector<servidor::VigiaRegla> Vigias() {
       for (const Fuente& f : x.fuentes) v.push_back(VigiaFuente(d, f));
     for (const Referencia& x : d.columnas.referencias)
       for (const Fuente& f : x.fuentes) v.push_back(VigiaFuente(d, f));
+    for (const Estado& x : d.columnas.estados)
+      for (const Fuente& f : x.fuentes) v.push_back(VigiaFuente(d, f));
   }
   return v;
 }
@@ -112,9 +114,10 @@ bool Permitido(ContextoProc& c, const Duenio& d, const Estado& e, const std::str
     const std::string quien = p.quien;
     if (quien == "depósito" && s.rol == Rol::Bolsa) return true;
     if (quien == "fideicomiso" && s.rol == Rol::Fideicomiso) return true;
-    if (quien.rfind("f.", 0) != 0 || s.empresa.empty()) continue;
+    const std::string empresa = p.empresa ? p.empresa : quien;
+    if ((!p.empresa && quien.rfind("f.", 0) != 0) || s.empresa.empty()) continue;
     const Filas f =
-        DeLaFila(c, d, "1", " and upper(rtrim(" + quien + ")) = " + LiteralSql(Mayusculas(s.empresa)), rowid);
+        DeLaFila(c, d, "1", " and upper(rtrim(" + empresa + ")) = " + LiteralSql(Mayusculas(s.empresa)), rowid);
     if (f && !f->empty()) return true;
   }
   return false;
@@ -154,6 +157,9 @@ std::optional<Llave> Falsa(ContextoProc& c, const Duenio& d, const Llave& l) {
     if (auto r = revise(x.regla, x.mensaje)) return r;
   for (const Referencia& x : d.columnas.referencias)
     if (auto r = revise(x.regla, x.mensaje)) return r;
+  for (const Estado& x : d.columnas.estados)
+    if (!x.requisito.empty())
+      if (auto r = revise(x.requisito, x.mensajeRequisito)) return r;
   return std::nullopt;
 }
 
@@ -169,12 +175,12 @@ std::optional<Llave> Quebrada(ContextoProc& c, const std::vector<Llave>& tocadas
 
 void Rehuse(ContextoProc& c, const Llave& l) { c.Mensaje(50000, 16, l.size() > 3 ? l[3] : ""); }
 
-// The steps of a state as the README shows them: "de→a (quien)".
+// The steps of a state as the README shows them: "de→a (quien)", and what a state needs.
 std::string Pasos(const Estado& e) {
   std::string r;
   for (const Paso& p : e.pasos)
     r += (r.empty() ? "" : "; ") + std::string(*p.de ? p.de : "(new)") + " → " + p.a + " (" + p.quien + ")";
-  return r;
+  return *e.como ? r + "; " + e.como : r;
 }
 
 }  // namespace regla_declaraciones_cpp

@@ -67,8 +67,10 @@ std::string AlMenosCero(const std::string& columnas) { return CadaColumna(column
 
 const std::string kAsignadoDeLaVenta =
     Real("f.asignado") + " >= 0 and " + Real("f.asignado") + " <= " + Real("f.facial") + " + 0.06 and " +
-    Real("f.asignado") +
-    " + 0.005 >= " + Suma(Real("a.conversion"), "custodia.INT_ASIGNACION_VENTA a where a.venta = f.venta");
+    Igual(Real("f.asignado"),
+          Suma(Real("a.conversion"), "custodia.INT_ASIGNACION_VENTA a where a.venta = f.venta") + " + " +
+              Suma("round(" + Real("l.titulos") + " * " + Real("l.denominacion") + ", 2)",
+                   "custodia.INT_DISTRIBUCION_COMPRA l where l.venta = f.venta"));
 const std::string kVentaDeLaAsignacion = "custodia.INT_OPERACION_VENTA v where v.venta = {fila}.venta";
 
 const std::string kAnotadoDeLaPosicion =
@@ -136,6 +138,24 @@ const std::string kSobregiroDelSaldo =
     Cerca(Real("f.SaldoSobreGiro"), "case when " + Real("f.SaldoDisponible") + " < 0 then -" +
                                         Real("f.SaldoDisponible") + " else 0 end");
 const std::string kSaldosDelMovimiento = "custodia.SALDOREPORTOCUENTA v where v.Id = {fila}.IdSaldo";
+
+const std::string kOperacionRecibida =
+    "rtrim(f.est_ope) <> '002' or not exists (select 1 from marbo.CETITULO t where t.num_ope = f.num_ope and "
+    "rtrim(t.est_tit) <> '002')";
+const std::string kVendedorDelTitulo = "(select o.pue_ven from marbo.CEOPENDI o where o.num_ope = f.num_ope)";
+const std::string kEmisorDelTituloPendiente = "(select o.nem_emi from marbo.CEOPENDI o where o.num_ope = f.num_ope)";
+const std::string kCompradorDelTitulo = "(select o.pue_com from marbo.CEOPENDI o where o.num_ope = f.num_ope)";
+
+const std::string kAjusteAplicado =
+    "ifnull(rtrim(f.estadoLeg), '') <> 'OK' or exists (select 1 from marbo.CECUENTA k where k.nem_dep = f.nem_dep "
+    "and k.nem_suc = f.nem_suc and k.cuenta = f.cuenta and ifnull(trim(k.tip_per), '') = ifnull(trim(f.tip_per), "
+    "'') and ifnull(trim(k.num_ced), '') = ifnull(trim(f.num_ced), '') and trim(k.des_cta) = "
+    "ifnull(trim(f.descripcion), '') and cast(k.residente as integer) = (ifnull(trim(f.residente), '') = '1') and "
+    "cast(k.extranjero as integer) = (ifnull(trim(f.extranjero), '') = '1') and k.fec_mod >= f.fechaReg)";
+
+const std::string kTraspasoRealizado =
+    "rtrim(f.cod_est) <> '310' or exists (select 1 from marbo.CEMAENCA e where e.num_ope = f.nue_ope and "
+    "upper(rtrim(e.nem_dep)) = upper(rtrim(f.dep_com)))";
 
 const std::string kEmisionDeLaPosicion =
     "exists (select 1 from marbo.CEMISION e where upper(rtrim(e.nem_emi)) = upper(rtrim(f.nem_emi)) and "

@@ -8,8 +8,9 @@
 
 namespace procedimientos::sql_columnas {
 
-// A sale's assigned amount: at least what its assignments convert to, never beyond its face
-// (assignments convert rounding, up to 0.06 beyond it).
+// A sale's assigned amount: what the seller's assignments convert to and the buyer's distribution
+// holds, never beyond its face (assignments convert rounding, up to 0.06 beyond it); a write of
+// either checks it again.
 extern const std::string kAsignadoDeLaVenta, kVentaDeLaAsignacion;
 // A position's annotated face (its rows' summed) is what the lines in force of its annotations hold
 // (each monto + agregado - devuelto): rechecked when a line or an annotation's state is written;
@@ -32,6 +33,13 @@ extern const std::string kValoradoDelSaldo, kMargenDelSaldo, kCumplimientoDelSal
     kDevueltoDelSaldo, kDisponibleDelSaldo, kSobregiroDelSaldo, kSaldosDelMovimiento;
 // A sale's issue is one that exists and the issue of every assignment to it; its buyer a depositant.
 extern const std::string kEmisionDeLaVenta, kCompradorDepositante;
+// A pending operation received ('002') has every title received; a title's seller, issuer and
+// buyer are its operation's.
+extern const std::string kOperacionRecibida, kVendedorDelTitulo, kEmisorDelTituloPendiente, kCompradorDelTitulo;
+// An account adjustment applied ('OK') left its account as it says, modified since it was loaded.
+extern const std::string kAjusteAplicado;
+// A direct transfer carried out ('310') names the operation its receiver got.
+extern const std::string kTraspasoRealizado;
 // An issue, an issuer, a currency, an active account of the holder, a person type and a number of its form.
 // The row's own account (nem_dep, cod_cta, cod_sub: an exemption's, a position's, a value group's)
 // is an active account of its depositant.

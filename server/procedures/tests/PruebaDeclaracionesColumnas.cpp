@@ -125,6 +125,14 @@ const std::string kEstadoPosicion =
 const std::string kVenta = "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = ";
 const std::string kEstadoVenta =
     "select asignado, aceptado, tasa, estado from custodia..INT_OPERACION_VENTA where venta = ";
+// The seller ALDEB covering a sale from its client 000/911's position in TESUS tbill.
+std::string Asignacion(const char* monto, const char* venta = "000260001150") {
+  return std::string("exec custodia..sp_INT_AsignaOperacionAVenta @venta = '") + venta +
+         "', @operacion = '202600000343', @depositante = 'ALDEB', @sucursal = 'ALDEB', @cuenta = '000', "
+         "@subcuenta = '911', @con_ope = 0, @can_tit = 0, @monto = " + monto +
+         ", @cod_custodio = 1, @num_cuenta = '71235', @emisor = 'TESUS', @instrumento = 'tbill', @serie = "
+         "'T270318', @usuario = 'CORREDOR', @proceso = 'CIPRASVE', @sistema = 'VORTA', @empresa = 'ALDEB'";
+}
 std::string Cuenta(const char* cuenta, const char* estado) {
   return std::string("update marbo..CECUENTA set estado = '") + estado + "' where nem_dep = '" +
          std::string(cuenta).substr(0, 5) + "' and cod_cta = '000' and cod_sub = '" + std::string(cuenta).substr(6) +
@@ -145,14 +153,48 @@ std::string Tenedor(const char* tipo, const char* numero) {
          "', @apellido1 = 'NUEVO', @nom_acc = 'NUEVO', @dir_acc = 'CENTRO', @cod_pai = 'KT'";
 }
 // The buyer ALDEB accepting a title of one of FENIX's operations whole into its account 000/112.
-std::string Aceptacion(const char* operacion, const char* titulo, const char* monto) {
+std::string Aceptacion(const char* operacion, const char* titulo, const char* monto, const char* conse = "001") {
   return std::string(" exec marbo..sp_CUST_AprobarEntrega_TID  @nem_pro = 'CEAPRENT', @usuario = 'CORREDOR', "
                      "@sistema = 'VORTA', @empresa = 'KTL', @num_ope = '") +
          operacion + "', @pue_com = 'ALDEB', @suc_com = 'ALDEB', @cod_cta = '000', @cod_sub = '112', @num_tit = '" +
-         titulo + "', @conse = '001', @monto = 00000000000000" + monto +
+         titulo + "', @conse = '" + conse + "', @monto = 00000000000000" + monto +
          ", @cuantos = 001, @hilera1 = '00011200000000000" + monto +
          "', @hilera2 = null, @hilera3 = null, @hilera4 = null, @hilera5 = null";
 }
+// A pending operation and its titles moved to a state by plain statements, as the delivery screen moves them.
+std::string Entrega(const char* operacion, const char* estado) {
+  return std::string("update marbo..CEOPENDI set est_ope = '") + estado + "' where num_ope = '" + operacion +
+         "'\nupdate marbo..CETITULO set est_tit = '" + estado + "' where num_ope = '" + operacion + "'";
+}
+std::string EstadoEntrega(const char* operacion) {
+  return std::string("select o.est_ope, (select min(t.est_tit) + max(t.est_tit) from marbo..CETITULO t where "
+                     "t.num_ope = o.num_ope) from marbo..CEOPENDI o where o.num_ope = '") +
+         operacion + "'";
+}
+// ALDEB's adjustment of its account 000/240, loaded today and processed, by its participant.
+std::string Ajuste(const char* usuario) {
+  return std::string("exec marbo..sp_CUST_carga_ajuste_ctas 'ALDEB', 'ALDEB', '000', '240', '010', '100015298', "
+                     "'ALFARO QUESADA ANA', '021010000002403', 1, 0, 'VORTA', 'CIMODCTA', 'ALDEB', '") +
+         usuario +
+         "'\nexec marbo..sp_CUST_procesa_ajuste_ctas @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @sistema = 'VORTA', "
+         "@cod_pro = 'CIMODCTA', @nem_emp = 'ALDEB', @usuario = '" +
+         usuario + "'";
+}
+const std::string kAjustesAplicados =
+    "select count(*) from marbo..AJUSTES_CUENTAS where nem_dep = 'ALDEB' and estadoLeg = 'OK'";
+// ALDEB's direct transfer of operation 202601207804 to BOREA: marked carried out by statement, and
+// carried out by its receiver BOREA as the screen does it, under its manager's authorisation.
+std::string Realizado() {
+  return "update marbo..CETRADIR set cod_est = '310' where num_ope = '202601207804'";
+}
+std::string Realizacion() {
+  return " exec marbo..sp_CUST_trd_traspaso  @usuario = 'CORRBORE', @sistema = 'VORTA', @forma = 'CETRADEP', "
+         "@empresa = 'BOREA', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @num_ope = '202601207804', @fec_ope = "
+         "'20260115', @dep_com = 'BOREA', @suc_com = 'BOREA', @macro_marbo = 0, @monto_macro_sale = 0.0, @cupon = 0, "
+         "@nem_ins = 'TP', @cod_est = '305', @ope_bol = null, @fec_bol = null, @observa = 'CESION', @IdMotivo = 02";
+}
+const std::string kEstadoTraspaso =
+    "select cod_est, observa, nue_ope from marbo..CETRADIR where num_ope = '202601207804'";
 std::string Destino(const char* cod_cta, const char* cod_sub) {
   return std::string("update marbo..CEDETTRA set cod_cta = '") + cod_cta + "', cod_sub = '" + cod_sub +
          "' where num_ope = '202601207804'";
@@ -191,6 +233,14 @@ std::string Cupon(const char* monto) {
 // change procedure or a granted statement, are refused with the books as they were; beside each,
 // the rightful act goes through: the owner's change of an entered column, a party's own step.
 TEST_F(DeclaracionesColumnas, LoDerivadoLosEstadosYLasReferenciasSeRehusanYLoPropioPasa) {
+  const auto gerentes = AbraGerentes();  // the authorising users of the transfers' screens
+  // a procedure that moves a custody transfer's state as any other procedure might
+  servidor::RegistreProcedimiento(
+      "custodia", "sp_prueba_estado_traspaso",
+      {servidor::ParametroProc::Requerido("@traspaso"), servidor::ParametroProc::Requerido("@estado")},
+      [](servidor::ContextoProc& c) {
+        c.Ejecute("update custodia..INT_TRASPASO_DIRECTO set estado = @estado where traspaso = @traspaso");
+      });
   const std::vector<Caso> casos = {
       {"a position's annotated face by its holder", "CORREDOR", "custodia", kPosicion + "@facial_anotado = 63000",
        "El facial anotado de la posición 202600000049 000112 se deriva de sus anotaciones", kEstadoPosicion, "CORREDOR",
@@ -201,6 +251,12 @@ TEST_F(DeclaracionesColumnas, LoDerivadoLosEstadosYLasReferenciasSeRehusanYLoPro
       {"a sale's assignment cleared by its buyer", "CORRBORE", "custodia", kVenta + "'000260001151', @asignado = 0",
        "El monto asignado de la venta 000260001151 se deriva de sus asignaciones", kEstadoVenta + "'000260001151'",
        "CORRBORE", kVenta + "'000260001151', @aceptado = 'S'"},
+      {"a sale marked assigned by its seller with no assignment", "CORREDOR", "custodia",
+       kVenta + "'000260001150', @asignado = 10000", "El monto asignado de la venta 000260001150 se deriva",
+       kEstadoVenta + "'000260001150'", "CORREDOR", Asignacion("10000")},
+      {"a sale's assigned amount raised by its buyer past its assignments", "CORRBORE", "custodia",
+       kVenta + "'000260001151', @asignado = 8000", "El monto asignado de la venta 000260001151 se deriva",
+       kEstadoVenta + "'000260001151'", "CORREDOR", Asignacion("5000", "000260001151")},
       {"a sale assigned beyond its face by its seller", "CORREDOR", "custodia",
        kVenta + "'000260001150', @asignado = 10001", "El monto asignado de la venta 000260001150",
        kEstadoVenta + "'000260001150'", "CORREDOR", kVenta + "'000260001150', @tasa = 4.5"},
@@ -271,6 +327,35 @@ TEST_F(DeclaracionesColumnas, LoDerivadoLosEstadosYLasReferenciasSeRehusanYLoPro
        "El título 202601207601 000000760101 queda recibido solo con su distribución completa",
        "select est_tit from marbo..CETITULO where num_ope = '202601207601' and num_tit = '000000760101'", "CORREDOR",
        Aceptacion("202601207601", "000000760101", "5000.00")},
+      // the states as steps: a delivery received only whole, each move by its own party
+      {"a delivery received by its buyer's plain statement while a title still waits", "CORREDOR", "marbo",
+       "update marbo..CEOPENDI set est_ope = '002' where num_ope = '202601207601'",
+       "La operación 202601207601 queda recibida solo con todos sus títulos recibidos", EstadoEntrega("202601207601"),
+       "CORREDOR", Aceptacion("202601207601", "000000760102", "5000.00", "002")},
+      {"a delivery received with no distribution by its buyer's plain statements", "CORREDOR", "marbo",
+       Entrega("202601207602", "002"), "queda recibid", EstadoEntrega("202601207602"), "CORREDOR",
+       Aceptacion("202601207602", "000000760201", "3000.00")},
+      {"an operation and its titles moved to the buyer by its seller", "CORRBORE", "marbo",
+       Entrega("202601201300", "011"), "La operación 202601201300 no pasa de '000' a '011'",
+       EstadoEntrega("202601201300"), "EMISOR", Entrega("202601201300", "011")},
+      {"a delivery on the issuer's path taken back by its seller", "CORRBORE", "marbo",
+       Entrega("202601207603", "000"), "La operación 202601207603 no pasa de '011' a '000'",
+       EstadoEntrega("202601207603"), "EMISOR", Entrega("202601207603", "000")},
+      // a direct transfer is carried out by its receiver, with what it moves; a custody transfer's
+      // sender includes, closes or annuls it, its receiver accepts or returns it
+      {"a direct transfer marked carried out with nothing moved", kAdministrador, "marbo", Realizado(),
+       "El traspaso 202601207804 queda realizado solo con la operación que recibió", kEstadoTraspaso, "CORRBORE",
+       Realizacion()},
+      {"a custody transfer accepted by its own sender, by a procedure", "CORREDOR", "custodia",
+       "exec custodia..sp_prueba_estado_traspaso @traspaso = 1, @estado = 'A'", "El traspaso 1 no pasa de 'I' a 'A'",
+       "select (select estado from custodia..INT_TRASPASO_DIRECTO where traspaso = 1), (select estado from "
+       "custodia..INT_TRASPASO_DIRECTO where traspaso = 21)",
+       "CORRBORE",
+       "exec custodia..sp_prueba_estado_traspaso @traspaso = 21, @estado = 'A'"},
+      {"an account adjustment marked applied that no processing applied", "CORREDOR", "marbo",
+       "update marbo..AJUSTES_CUENTAS set estadoLeg = 'OK' where nem_dep = 'ALDEB'",
+       "El ajuste de la cuenta ALDEB 021010000001122 no queda aplicado", kAjustesAplicados, "CORREDOR",
+       Ajuste("CORREDOR")},
       // not even the administrator writes what the books derive out of what they derive it from
       {"a repo balance's valued amount written by hand", kAdministrador, "custodia",
        Saldo("1", "SaldoValorado = 20000000"), "El saldo valorado del saldo de reporto 1 del 2026-12-14",

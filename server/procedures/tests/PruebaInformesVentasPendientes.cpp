@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CarpetaPrueba.h"
+#include "server/Servidor.h"
 
 namespace prueba_informes_ventas_pendientes_cpp {
 
@@ -41,13 +42,20 @@ TEST_F(InformesVentasPendientes, PorMonedaYFechaDeCumplimiento) {
 
 // A sale fully assigned and ready for the transfer comes only when asked for.
 TEST_F(InformesVentasPendientes, LasCompletasSoloSiSePiden) {
-  ASSERT_TRUE(Errores(Ejecute("custodia", "update INT_OPERACION_VENTA set asignado = facial where venta = '000260000000'")).empty());
+  // its buyer's distribution completed, and the amount it assigns with it, in one request
+  servidor::RegistreProcedimiento(
+      "custodia", "sp_prueba_distribuya_venta", {servidor::ParametroProc::Requerido("@titulos")},
+      [](servidor::ContextoProc& c) {
+        c.Ejecute("update custodia..INT_DISTRIBUCION_COMPRA set titulos = @titulos where venta = '000260000000'") &&
+            c.Ejecute("update custodia..INT_OPERACION_VENTA set asignado = 1000 * @titulos where venta = '000260000000'");
+      });
+  ASSERT_EQ(Errores(Ejecute("custodia", "exec custodia..sp_prueba_distribuya_venta @titulos = 10")), "");
   const std::string hoy = "@depositante='ALDEB', @sucursal='ALDEB', @dias=0, @incluir_completas=";
   EXPECT_EQ(Llame(hoy + "0", {3, 11}),
             "000260000195|20000.00;000260000208|12500.00;000260000039|20000.00;000260000156|5000.00");
   EXPECT_EQ(Llame(hoy + "1", {3, 11}),
             "000260000195|20000.00;000260000208|12500.00;000260000000|0.00;000260000039|20000.00;000260000156|5000.00");
-  ASSERT_TRUE(Errores(Ejecute("custodia", "update INT_OPERACION_VENTA set asignado = 5000 where venta = '000260000000'")).empty());
+  ASSERT_EQ(Errores(Ejecute("custodia", "exec custodia..sp_prueba_distribuya_venta @titulos = 5")), "");
 }
 
 }  // namespace prueba_informes_ventas_pendientes_cpp

@@ -226,11 +226,14 @@ TEST_F(Pertenencia, ElReceptorSoloMientrasLeEstaPresentado) {
   acepta.replace(acepta.find("@empresa = 'ALDEB'"), 18, "@empresa = 'BOREA'");
   const char* const kCarril = "select cod_est from marbo..CETRADIR where num_ope = '202601207804'";
   ASSERT_EQ(Fila("marbo", kCarril), "300");
-  Ejecute("marbo", "update marbo..CETRADIR set cod_est = '310' where num_ope = '202601207804'");
+  // carried out as the books keep it: into an operation of the receiver's (one of BOREA's stands for it)
+  ASSERT_EQ(Errores(Ejecute("marbo", "update marbo..CETRADIR set cod_est = '310', nue_ope = '202509000200' where "
+                                     "num_ope = '202601207804'")),
+            "");
   EXPECT_NE(Llame("CORRBORE", "marbo", acepta).errores.find("no puede actuar sobre la operación 202601207804 de otro participante"),
             std::string::npos);
   EXPECT_EQ(Fila("marbo", kCarril), "310");
-  Ejecute("marbo", "update marbo..CETRADIR set cod_est = '300' where num_ope = '202601207804'");
+  Ejecute("marbo", "update marbo..CETRADIR set cod_est = '300', nue_ope = null where num_ope = '202601207804'");
 }
 
 // "All pending" of a participant is all of its own: the other participants' batches stay pending.

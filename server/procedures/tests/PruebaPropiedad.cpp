@@ -426,8 +426,9 @@ TEST_F(Propiedad, ElCompradorSoloDaSuPaso) {
       {"a sale's face by its buyer", "custodia",
        "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000013', @facial = 1.00", "CORRBORE", kAjena,
        "CORREDOR", "select facial from custodia..INT_OPERACION_VENTA where venta = '000260000013'"},
-      {"a delivery that does not wait for its buyer accepted", "marbo",
-       "update marbo..CEOPENDI set est_ope = '002' where num_ope = '202601207401'", "CORRBORE", kAjena, "OPERADOR",
+      // (accepting it is not the depository's step either: an operation is received with its titles)
+      {"a delivery that does not wait for its buyer moved by it", "marbo",
+       "update marbo..CEOPENDI set est_ope = '001' where num_ope = '202601207401'", "CORRBORE", kAjena, "OPERADOR",
        "select est_ope from marbo..CEOPENDI where num_ope = '202601207401'"},
       {"a title put back to wait by the buyer", "marbo",
        "update marbo..CETITULO set est_tit = '011' where num_ope = '202601207401'", "CORRBORE", kAjena, "OPERADOR",
@@ -448,7 +449,12 @@ TEST_F(Propiedad, ElCompradorSoloDaSuPaso) {
        nullptr, "CORREDOR", "select min(est_tit) from marbo..CETITULO where num_ope = '202601207601'"},
       {"a title returned", "marbo", "update marbo..CEDETITU set ind_dev = 'S' where num_ope = '202601207601'", nullptr,
        nullptr, "CORREDOR", "select ind_dev from marbo..CEDETITU where num_ope = '202601207601'"},
-      {"the delivery accepted", "marbo", "update marbo..CEOPENDI set est_ope = '002' where num_ope = '202601207601'",
+      // received whole, as its last title is accepted
+      {"the delivery accepted", "marbo",
+       "exec marbo..sp_CUST_AprobarEntrega_TID @nem_pro = 'CEAPRENT', @usuario = 'CORREDOR', @sistema = 'VORTA', "
+       "@empresa = 'ALDEB', @num_ope = '202601207601', @pue_com = 'ALDEB', @suc_com = 'ALDEB', @cod_cta = '000', "
+       "@cod_sub = '240', @num_tit = '000000760102', @conse = '2', @monto = 5000.00, @cuantos = 1, "
+       "@hilera1 = '000240000000000005000.00'",
        nullptr, nullptr, "CORREDOR", "select est_ope from marbo..CEOPENDI where num_ope = '202601207601'"},
       {"the purchase confirmed", "custodia",
        "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000013', @aceptado = 'N'", nullptr, nullptr,
@@ -517,9 +523,6 @@ TEST_F(Propiedad, CadaContraparteSoloSuPaso) {
        "update marbo..CEOPENDI set est_ope = '011' where num_ope = '202601205500'\n"
        "update marbo..CETITULO set est_tit = '011' where num_ope = '202601205500'",
        nullptr, nullptr, "EMISOR", "select est_ope from marbo..CEOPENDI where num_ope = '202601205500'"},
-      {"the buyer assigns within the sale", "custodia",
-       "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000169', @asignado = 20000.00", nullptr, nullptr,
-       "CORRBORE", venta.c_str()},
       {"the receiver returns the transfer", "custodia",
        "exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso = 20, @estado = 'I', @usuario_incluye = 'CORREDOR'",
        nullptr, nullptr, "CORRBORE",
@@ -538,6 +541,20 @@ TEST_F(Propiedad, CadaContraparteSoloSuPaso) {
     EXPECT_EQ(Errores(EjecuteComo(k.duenio, k.base, k.llamada)), "");
     EXPECT_NE(Fila(k.base, k.estado), antes);
   }
+  // the buyer assigns within the sale by its confirmation, the distribution's lines with it
+  const std::string linea = FilasOMensaje(
+      "CORRBORE", "custodia",
+      "exec custodia..sp_INT_Alta_INT_DENOMINACIONES @llave = null, @operacion = '000260000169', @cantidad = 20, "
+      "@facial = 1000.00, @cuenta = '000174', @custodia = 'CUSLI', @subcustodia = 'CUSLI', @exento = 'N', "
+      "@existe = 'S', @pue_com = 'BOREA', @suc_com = 'BOREA', @vendido = 0, @anterior = '000174', @est_asi = 'A'");
+  ASSERT_EQ(linea.substr(0, 2), "0|");
+  EXPECT_EQ(FilasOMensaje("CORRBORE", "custodia",
+                          "exec custodia..sp_INT_ActualiceDenominaciones @llave = " + linea.substr(2) +
+                              ", @operacion = '000260000169', @pue_com = 'BOREA', @suc_com = 'BOREA', @aceptado = 'S', "
+                              "@proceso = 'CIPRASCO', @sistema = 'VORTA', @empresa = 'BOREA', @sucursal = 'BOREA', "
+                              "@usuario = 'CORRBORE', @recompra = 0"),
+            "0|");
+  EXPECT_EQ(Fila("custodia", venta), "20000.00");
   // the receiver's screen sends the sender's includer as the row holds it: he stays recorded
   EXPECT_EQ(Fila("custodia", "select rtrim(usuario_incluye) from custodia..INT_TRASPASO_DIRECTO where traspaso = 20"),
             "CORREDOR");
