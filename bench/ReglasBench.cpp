@@ -13,7 +13,10 @@
 // its login and company) against the same writes of the administrator's (unstamped), by one
 // statement of kFilasDeUnaSentencia rows ("trabajo", "bitacora") and by kFilasPorSentencia
 // statements of a row ("*_sentencias"); "proporcion_*" is stamped over unstamped, a target of at
-// most 1.3. "ImportacionTenedores": see below. Times are the fastest of the runs.
+// most 1.3 (a statement keeps the login's identity and the clock: in instructions, callgrind, one
+// statement of 20,000 rows costs 1.11 times the unstamped one for work rows and 1.22 for the log,
+// 1.11 and 1.52 before; docs/rendimiento-servidor.md). "ImportacionTenedores": see below. Times
+// are the fastest of the runs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -40,8 +43,9 @@ struct Minimo {
   template <typename F> void Mida(F&& f) {
     const auto inicio = std::chrono::steady_clock::now();
     f();
-    s = std::min(s, Segundos(inicio));
+    Anote(Segundos(inicio));
   }
+  void Anote(double segundos) { s = std::min(s, segundos); }
 };
 
 // `n` balances of BOREA more, loaded as the server loads its own scripts.
@@ -170,8 +174,9 @@ const Filas kBitacora{
     "select count(*) from bursatil..GEBITACO where datos like 'fila %' and "};
 const char* const kLimpie = "delete custodia..INT_INSTRUCCION_TMP delete bursatil..GEBITACO where datos like 'fila %'";
 
-// Writes the batch and answers its time; a refusal, or rows not as the login leaves them (its
-// stamp, or none), ends the benchmark.
+// Writes the batch and answers its time (the check after it not counted: the stamped rows are
+// counted through the login's own view of the table); a refusal, or rows not as the login leaves
+// them (its stamp, or none), ends the benchmark.
 double Escriba(benchmark::State& estado, servidor::Sesion& s, const std::string& lote, const std::string& cuenta, int n) {
   const auto inicio = std::chrono::steady_clock::now();
   const auto r = s.EjecuteLote(lote);
@@ -202,12 +207,12 @@ void FilasSelladas(benchmark::State& estado) {
       const bool trabajo = &c.filas == &kTrabajo;
       const auto selle = [&] {
         const std::string cuenta = c.filas.cuenta + (trabajo ? "usu_fila = 'CORREDOR'" : "nemo_emp = 'ALDEB'");
-        c.sellada.Mida([&] { Escriba(estado, *corredor, lote, cuenta, n); });
+        c.sellada.Anote(Escriba(estado, *corredor, lote, cuenta, n));
         administrador->EjecuteLote(kLimpie);
       };
       const auto libre = [&] {
         const std::string cuenta = c.filas.cuenta + (trabajo ? "usu_fila is null" : "nemo_emp = 'ALDEB'");
-        c.libre.Mida([&] { Escriba(estado, *administrador, lote, cuenta, n); });
+        c.libre.Anote(Escriba(estado, *administrador, lote, cuenta, n));
         administrador->EjecuteLote(kLimpie);
       };
       if (primeroSellada) selle(), libre();

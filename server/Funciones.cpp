@@ -450,10 +450,25 @@ void HexNum(sqlite3_context* c, int, sqlite3_value** v) {
   sqlite3_result_int64(c, static_cast<long long>(x));
 }
 
-void GetDate(sqlite3_context* c, int, sqlite3_value**) {
+// getdate(): a statement's rows all read the time it first asked (InfoSesion::DeLaSentencia).
+std::string AhoraDatetime() {
   FechaHora f = Ahora();
   RedondeeDatetime(f);
-  ResultadoTexto(c, FechaCanonica(f));
+  return FechaCanonica(f);
+}
+
+// getdate()'s text: a statement's rows all read the time it first asked (InfoSesion::DeLaSentencia);
+// out of one, `suelta` holds it.
+const std::string& AhoraDe(InfoSesion* info, std::string& suelta) {
+  if (!info || info->sentencia.abiertas == 0) return suelta = AhoraDatetime();
+  std::string& ahora = info->sentencia.ahora;
+  if (ahora.empty()) ahora = AhoraDatetime();
+  return ahora;
+}
+
+void GetDate(sqlite3_context* c, int, sqlite3_value**) {
+  std::string suelta;
+  ResultadoTexto(c, AhoraDe(static_cast<InfoSesion*>(sqlite3_user_data(c)), suelta));
 }
 
 // date parts
@@ -478,6 +493,19 @@ Parte ParteDe(std::string_view p) {
 long long MilisDe(const FechaHora& f) {
   return static_cast<long long>(DiasDesde1900(f.anio, f.mes, f.dia)) * 86400000LL +
          f.hora * 3600000LL + f.minuto * 60000LL + f.segundo * 1000LL + f.milis;
+}
+
+// tsql_lejos(datetime, seconds): 1 unless the value is a date within that many seconds of
+// getdate(): a row of the programs' log whose own time the server writes again.
+void Lejos(sqlite3_context* c, int, sqlite3_value** v) {
+  FechaHora f, ahora;
+  const std::string_view s = Texto(v[0]);
+  const bool fecha = sqlite3_value_type(v[0]) == SQLITE_TEXT &&
+                     ((LeaFechaCanonica(s, f) && FechaValida(f)) || LeaFechaTexto(s, f));
+  std::string suelta;
+  if (!fecha || !LeaFechaCanonica(AhoraDe(static_cast<InfoSesion*>(sqlite3_user_data(c)), suelta), ahora))
+    return sqlite3_result_int(c, 1);
+  sqlite3_result_int(c, std::llabs(MilisDe(f) - MilisDe(ahora)) > sqlite3_value_int64(v[1]) * 1000 ? 1 : 0);
 }
 
 FechaHora DeMilis(long long ms) {
@@ -1211,17 +1239,36 @@ void SumaFinal(sqlite3_context* c) { SumaValor(c); }
 
 void Ts(sqlite3_context* c, int, sqlite3_value**) { sqlite3_result_int64(c, NuevoTimestamp()); }
 
-// Who the login is (IdentidadLogin.h), read now, as a stamp of the rules asks it on every write:
-// whether its rows are stamped (every login but the administrator: one the server cannot place
-// too, whose company is then null), and its company.
-void Identidad(sqlite3_context* c, const InfoSesion& info, bool empresa) {
-  if (!info.identidad) return sqlite3_result_error(c, "The login's company could not be read.", -1);
-  const auto quien = info.identidad();
+// Who the login is (IdentidadLogin.h): a running statement keeps what it read
+// (InfoSesion::DeLaSentencia); one that could not be read is asked again.
+std::shared_ptr<const IdentidadLogin> QuienEs(InfoSesion& info) {
+  auto& s = info.sentencia;
+  if (s.identidad) return s.identidad;
+  if (!info.identidad) return nullptr;
+  auto quien = info.identidad();
+  if (s.abiertas > 0) s.identidad = quien;
+  return quien;
+}
+
+// As a stamp of the rules asks it on every write: whether its rows are stamped (every login but
+// the administrator: one the server cannot place too, whose company is then null), and its company.
+void Identidad(sqlite3_context* c, InfoSesion& info, bool empresa) {
+  const auto quien = QuienEs(info);
   if (!quien) return sqlite3_result_error(c, "The login's company could not be read.", -1);
   const bool programas = quien->rol != Rol::Administrador;
   if (!empresa) return sqlite3_result_int(c, programas ? 1 : 0);
   if (!programas || quien->empresa.empty()) return sqlite3_result_null(c);
   ResultadoTexto(c, quien->empresa);
+}
+
+// The login as the server stamps rows with it: upper(trim(login)) of SQLite's, in one call.
+std::string Sello(std::string_view login) {
+  const auto inicio = login.find_first_not_of(' ');
+  if (inicio == std::string_view::npos) return {};
+  std::string r(login.substr(inicio, login.find_last_not_of(' ') + 1 - inicio));
+  for (char& ch : r)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  return r;
 }
 
 void Sesion(sqlite3_context* c, int, sqlite3_value** v) {
@@ -1231,6 +1278,7 @@ void Sesion(sqlite3_context* c, int, sqlite3_value** v) {
   if (k == "programas") return Identidad(c, *info, false);
   if (k == "empresa") return Identidad(c, *info, true);
   if (k == "login") return ResultadoTexto(c, info->login);
+  if (k == "sello") return ResultadoTexto(c, Sello(info->login));
   if (k == "suid") return sqlite3_result_int64(c, info->suid);
   if (k == "db") return ResultadoTexto(c, info->base);
   if (k == "host") return ResultadoTexto(c, info->estacion);
@@ -1371,7 +1419,7 @@ void RegistreFunciones(sqlite3* db, InfoSesion* info) {
       {"tsql_num", 1, funciones_cpp::Num, true},           {"tsql_fecha", 2, funciones_cpp::FechaF, true},
       {"tsql_fecha", 1, funciones_cpp::FechaF, true},      {"tsql_fechanum", 1, funciones_cpp::FechaNum, true},
       {"tsql_smalldt", 1, funciones_cpp::SmallDt, true},   {"tsql_hexnum", 1, funciones_cpp::HexNum, true},
-      {"tsql_getdate", 0, funciones_cpp::GetDate, false},  {"tsql_datediff", 3, funciones_cpp::DateDiff, true},
+      {"tsql_datediff", 3, funciones_cpp::DateDiff, true},
       {"tsql_dateadd", 3, funciones_cpp::DateAdd, true},   {"tsql_datepart", 2, funciones_cpp::DatePart, true},
       {"tsql_datename", 2, funciones_cpp::DateName, true}, {"tsql_right", 2, funciones_cpp::Right, true},
       {"tsql_substring", 3, funciones_cpp::Substring, true},
@@ -1398,6 +1446,8 @@ void RegistreFunciones(sqlite3* db, InfoSesion* info) {
   for (const F& f : fs)
     sqlite3_create_function(db, f.nombre, f.args, f.determinista ? det : SQLITE_UTF8, nullptr, f.f,
                             nullptr, nullptr);
+  sqlite3_create_function(db, "tsql_getdate", 0, SQLITE_UTF8, info, funciones_cpp::GetDate, nullptr, nullptr);
+  sqlite3_create_function(db, "tsql_lejos", 2, SQLITE_UTF8, info, funciones_cpp::Lejos, nullptr, nullptr);
   sqlite3_create_function(db, "tsql_sesion", 1, SQLITE_UTF8, info, funciones_cpp::Sesion, nullptr, nullptr);
   sqlite3_create_function(db, "tsql_propio", 1, SQLITE_UTF8, info, funciones_cpp::Propio, nullptr, nullptr);
   sqlite3_create_function(db, "tsql_propio", 2, SQLITE_UTF8, info, funciones_cpp::Propio, nullptr, nullptr);

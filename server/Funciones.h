@@ -15,10 +15,11 @@
 
 namespace servidor {
 
-// What tsql_sesion('login' | 'suid' | 'db' | 'host' | 'app') answers; 'programas' (1 when the
-// login is a user of a registered company, IdentidadLogin::DeLosProgramas, else 0) and 'empresa'
-// (its company) are asked of the connection's identity (`identidad`, kept as long as the tables it
-// was read from stand as they were: a change of them tells at once).
+// What tsql_sesion('login' | 'suid' | 'db' | 'host' | 'app') answers ('sello': the login as rows
+// are stamped with it, upper(trim(login))); 'programas' (1 when the login is a user of a
+// registered company, IdentidadLogin::DeLosProgramas, else 0) and 'empresa' (its company) are
+// asked of the connection's identity (`identidad`, kept as long as the tables it was read from
+// stand as they were: a change of them tells at once).
 struct InfoSesion {
   std::string login;
   long suid = 0;
@@ -30,9 +31,32 @@ struct InfoSesion {
   std::function<bool(const std::string&)> ingresoDelPrograma;
   // Who the login is; null when the tables could not be read (unset: nobody can tell).
   std::function<std::shared_ptr<const IdentidadLogin>()> identidad;
+
+  // What a statement asks of every row it writes, kept while it runs (SentenciaEnCurso): the
+  // login's identity, dropped as soon as the statement writes a table it is read from
+  // (OlvideIdentidad), and getdate(), one time for the whole statement as the real server gives.
+  struct DeLaSentencia {
+    int abiertas = 0;  // statements running, one within another (a procedure's)
+    std::shared_ptr<const IdentidadLogin> identidad;
+    std::string ahora;  // getdate() as it answers it; empty until asked
+  };
+  DeLaSentencia sentencia;
+  void OlvideIdentidad() { sentencia.identidad.reset(); }
 };
 
-void RegistreFunciones(sqlite3* db, InfoSesion* info);
+// A statement's run: what it keeps (InfoSesion::DeLaSentencia) is asked anew when it starts and
+// when it ends, so a statement within it (a procedure's) keeps its own.
+class SentenciaEnCurso {
+ public:
+  explicit SentenciaEnCurso(InfoSesion& info) : s_(info.sentencia) { ++s_.abiertas, Olvide(); }
+  ~SentenciaEnCurso() { --s_.abiertas, Olvide(); }
+  SentenciaEnCurso(const SentenciaEnCurso&) = delete;
+  SentenciaEnCurso& operator=(const SentenciaEnCurso&) = delete;
+
+ private:
+  void Olvide() { s_.identidad.reset(), s_.ahora.clear(); }
+  InfoSesion::DeLaSentencia& s_;
+};
 
 void RegistreFunciones(sqlite3* db, InfoSesion* info);
 

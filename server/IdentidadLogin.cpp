@@ -115,6 +115,12 @@ bool DeIdentidadFuera(const char* tabla) { return dialecto::IgualesSinCaso(tabla
 
 }  // namespace identidad_login_cpp
 
+bool DeIdentidades(const char* esquema, const char* tabla) {
+  return esquema && tabla &&
+         (dialecto::IgualesSinCaso(esquema, "seguridad") ||
+          (dialecto::IgualesSinCaso(esquema, "custodia") && identidad_login_cpp::DeIdentidadFuera(tabla)));
+}
+
 bool EsLoginAdministrador(const std::string& login) { return dialecto::IgualesSinCaso(login, "sa"); }
 
 bool Ubicado(const IdentidadLogin& s) {

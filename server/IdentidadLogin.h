@@ -48,6 +48,10 @@ bool EsLoginAdministrador(const std::string& login);
 // company. Every write of a login it cannot place is refused.
 bool Ubicado(const IdentidadLogin& s);
 
+// Whether a write of `tabla` in the SQLite schema `esquema` may change an identity: every table of
+// the security database, and the trust's descriptor in custodia.
+bool DeIdentidades(const char* esquema, const char* tabla);
+
 // A login's or user's identity as the tables stand on the connection `db` (its open transaction's
 // rows too); `esquema` gives the SQLite schema of a database, empty when it is not attached. None
 // when the tables could not be read (another program held them past the wait).

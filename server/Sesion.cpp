@@ -620,7 +620,10 @@ Sesion::Sesion(std::shared_ptr<Servidor> srv, bool administrador) : e_(std::make
   e_->identidades.Conecte(e_->db, [e = e_.get()](const std::string& b) {
     return e->catalogo->ExisteBase(b) ? e->catalogo->Esquema(b) : std::string();
   });
-  e_->vigias.alEscribir = [e = e_.get()](const char* esquema, const char* tabla) { e->identidades.Escrita(esquema, tabla); };
+  e_->vigias.alEscribir = [e = e_.get()](const char* esquema, const char* tabla) {
+    e->identidades.Escrita(esquema, tabla);
+    if (DeIdentidades(esquema, tabla)) e->info.OlvideIdentidad();  // the running statement's too
+  };
   e_->info.identidad = [e = e_.get()] { return e->identidades.DelLogin(); };
 }
 
@@ -1505,6 +1508,7 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
   if (vigilada) AsegureVigias();
   if (punto) e_.Ejecute(("SAVEPOINT " + nombrePunto).c_str());
   Vigilancia vigilancia(e_.vigias, vigilada);
+  SentenciaEnCurso enCurso(e_.info);
   long error = 0;  // @@error after this statement (exec sets it from the procedure)
   try {
     switch (sc.k) {

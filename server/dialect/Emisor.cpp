@@ -193,7 +193,7 @@ std::string Emisor::FuenteDeTabla(const TablaInfo& t) {
   const std::string sello = op_.administrador ? std::string() : SelloDeTrabajo(t.base, t.nombre);
   if (sello.empty()) return tabla;
   return "(SELECT rowid AS rowid, * FROM " + tabla + " WHERE " + Q(sello) + " IS NULL OR upper(rtrim(" + Q(sello) +
-         ")) = upper(trim(tsql_sesion('login'))))";
+         ")) = tsql_sesion('sello'))";
 }
 
 bool Emisor::BusqueEn(Ambito& a, int nivel, const Expr& e, Trad& t, int& encontrados) {

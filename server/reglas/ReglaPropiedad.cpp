@@ -96,7 +96,7 @@ const std::vector<Declarada>& Declaradas() {
 // "?rowid" a row inserted whose owner could not be read as it was written, read again at the end.
 const char* const kNadie = "!";
 const char* const kIlegible = "?";
-const std::string kLogin = "upper(trim(tsql_sesion('login')))";
+const std::string kLogin = "tsql_sesion('sello')";
 // A login of the programs (a user of a company), not the administrator nor the server's own.
 // Asked of the connection (its row in seguridad..SEUSUARI): a stored trigger reads no other database.
 const std::string kDeLosProgramas = "tsql_sesion('programas')";
@@ -127,12 +127,12 @@ std::vector<std::string> DisparadoresTrabajo() {
 }
 
 // The programs' log: a row a login of the programs writes is stamped with it, its company and the
-// server's time, whatever was sent.
+// server's time, whatever was sent (a time within a minute of the server's stays).
 std::vector<std::string> DisparadoresBitacora() {
   const std::string ahora = "tsql_getdate()";
   return {"BEFORE INSERT ON {tabla} WHEN tsql_vigilando() AND " + kDeLosProgramas + " AND (new.usuario IS NULL OR "
           "upper(rtrim(new.usuario)) <> " + kLogin + " OR new.nemo_emp IS NOT " + kEmpresaLogin +
-          " OR new.fecha IS NULL OR abs(julianday(new.fecha) - julianday(" + ahora + ")) * 86400 > 60) BEGIN "
+          " OR new.fecha IS NULL OR tsql_lejos(new.fecha, 60)) BEGIN "
           "INSERT INTO {nombre} (sistema, cod_pro, fecha, hora, nemo_emp, usuario, datos) VALUES (new.sistema, "
           "new.cod_pro, " + ahora + ", replace(substr(" + ahora + ", 12, 8), ':', ''), " + kEmpresaLogin +
           ", substr(" + kLogin + " || '          ', 1, 10), new.datos); SELECT RAISE(IGNORE); END"};

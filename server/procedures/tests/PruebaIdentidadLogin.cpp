@@ -97,6 +97,33 @@ TEST_F(IdentidadDelLogin, LaQueGuardaLaConexionCambiaConSusTablas) {
   }
 }
 
+// A statement keeps the login's identity while it runs, but not past its own write of the tables
+// it is read from: a trigger of the test, on the broker's change of his own last login, asks his
+// company, changes his user row or his company's, asks again and stops the statement telling
+// which company it saw.
+TEST_F(IdentidadDelLogin, UnaSentenciaQueCambiaSusTablasLaLeeDeNuevo) {
+  const struct {
+    const char *tabla, *cambio;
+  } casos[] = {
+      {"SEUSUARI", "UPDATE SEUSUARI SET nemo_emp = 'DEPAL', nemo_suc = 'DEPAL' WHERE cod_usu = new.cod_usu;"},
+      {"SEMPRESA", "UPDATE SEMPRESA SET nemo_emp = 'ALDEX' WHERE nemo_emp = 'ALDEB';"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.tabla);
+    ASSERT_TRUE(carpeta_->EscribaAlLado(
+        "seguridad", std::string("CREATE TRIGGER prueba_cambio AFTER UPDATE OF ult_ing ON SEUSUARI BEGIN SELECT "
+                                 "tsql_sesion('empresa'); ") + k.cambio +
+                         " SELECT CASE WHEN tsql_sesion('empresa') IS 'ALDEB' THEN RAISE(ABORT, 'la empresa de antes') "
+                         "ELSE RAISE(ABORT, 'la empresa nueva') END; END;"));
+    const auto corredor = AbraComo("CORREDOR", "seguridad");
+    const std::string errores =
+        Errores(corredor->EjecuteLote("update seguridad..SEUSUARI set ult_ing = getdate() where cod_usu = 'CORREDOR'"));
+    EXPECT_NE(errores.find("la empresa nueva"), std::string::npos) << errores;
+    ASSERT_TRUE(carpeta_->EscribaAlLado("seguridad", "DROP TRIGGER prueba_cambio;"));
+    EXPECT_EQ(Texto(corredor->Identidad()), "ALDEB|ALDEB|participante|0|1");  // nothing written
+  }
+}
+
 // A branch of the exchange's kind: the procedures that asked whether the company an argument
 // names is the exchange, joining on the company alone, took every user of that company for the
 // exchange; the login's identity joins company and branch.
