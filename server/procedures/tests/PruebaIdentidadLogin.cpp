@@ -110,11 +110,15 @@ TEST_F(IdentidadDelLogin, UnaSentenciaQueCambiaSusTablasLaLeeDeNuevo) {
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.tabla);
-    ASSERT_TRUE(carpeta_->EscribaAlLado(
-        "seguridad", std::string("CREATE TRIGGER prueba_cambio AFTER UPDATE OF ult_ing ON SEUSUARI BEGIN SELECT "
-                                 "tsql_sesion('empresa'); ") + k.cambio +
-                         " SELECT CASE WHEN tsql_sesion('empresa') IS 'ALDEB' THEN RAISE(ABORT, 'la empresa de antes') "
-                         "ELSE RAISE(ABORT, 'la empresa nueva') END; END;"));
+    // declared as the test's own, so that the server leaves it standing
+    const std::string disparador =
+        std::string("CREATE TRIGGER prueba_cambio AFTER UPDATE OF ult_ing ON SEUSUARI BEGIN SELECT "
+                    "tsql_sesion('empresa'); ") +
+        k.cambio +
+        " SELECT CASE WHEN tsql_sesion('empresa') IS 'ALDEB' THEN RAISE(ABORT, 'la empresa de antes') "
+        "ELSE RAISE(ABORT, 'la empresa nueva') END; END";
+    servidor::ConsientaDisparadorDePrueba(disparador);
+    ASSERT_TRUE(carpeta_->EscribaAlLado("seguridad", disparador + ";"));
     const auto corredor = AbraComo("CORREDOR", "seguridad");
     const std::string errores =
         Errores(corredor->EjecuteLote("update seguridad..SEUSUARI set ult_ing = getdate() where cod_usu = 'CORREDOR'"));
