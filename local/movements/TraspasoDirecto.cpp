@@ -233,8 +233,10 @@ QString CuentaTenedor(const TituloTenedor& t) {
 }
 
 bool CambioTitularPermitido(const TituloTenedor& t, const Titular& tenedor, const Titular& destino, bool& preguntado) {
-  if (traspaso_directo_cpp::Identificacion(tenedor.dep, tenedor.suc, tenedor.cuenta) == traspaso_directo_cpp::Identificacion(destino.dep, destino.suc, destino.cuenta))
-    return true;
+  // The holder's identification is read before the target's: the two operands of == would run
+  // in whichever order the compiler chose.
+  const QString delTenedor = traspaso_directo_cpp::Identificacion(tenedor.dep, tenedor.suc, tenedor.cuenta);
+  if (delTenedor == traspaso_directo_cpp::Identificacion(destino.dep, destino.suc, destino.cuenta)) return true;
   const QString custodia = QStringLiteral(" and m.cus_sal = c.nem_cus and m.sub_sal = c.sub_cus ");
   if (traspaso_directo_cpp::HayFilas(traspaso_directo_cpp::CustodiaOperacion(t, custodia + QStringLiteral("and (pig_bol = 'S' or pig_dep = 'S') ")))) {
     if (!traspaso_directo_cpp::HayFilas(traspaso_directo_cpp::CustodiaOperacion(t, custodia + QStringLiteral(" and ind_neg = 'S' ")))) return true;

@@ -191,12 +191,20 @@ TEST(Fuzz, PatronesDeLikeNoExplotan) {
 }
 
 // AddressSanitizer makes every frame several times larger (red zones, no reuse of slots): the
-// same depth needs a proportionally larger stack there.
+// same depth needs a proportionally larger stack there. GCC says it is on through
+// __SANITIZE_ADDRESS__, clang through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr std::size_t kPila = std::size_t{16} << 20;
+constexpr bool kConAsan = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kConAsan = true;
 #else
-constexpr std::size_t kPila = std::size_t{1} << 20;
+constexpr bool kConAsan = false;
 #endif
+#else
+constexpr bool kConAsan = false;
+#endif
+constexpr std::size_t kPila = std::size_t{kConAsan ? 16u : 1u} << 20;
 
 // Runs f on a thread with a 1 MB stack, as small as the programs' worker threads may have.
 void EnPilaDe1MB(const std::function<void()>& f) {

@@ -532,8 +532,9 @@ class DisposicionPantallas : public pruebas::EntornoVorta {
     const auto vista = [pantalla, escritorio] {
       return QRect(pantalla->mapFrom(escritorio, QPoint(0, 0)), escritorio->size()) & pantalla->rect();
     };
-    QStringList faltas = FaltasDeVentana(pantalla, vista()) + FaltasDeMarco(marco, escritorio->rect()) +
-                         FaltasDeIcono(marco);
+    // The frame is judged as the window opens, before FaltasDeVentana turns its pages.
+    const QStringList delMarco = FaltasDeMarco(marco, escritorio->rect()) + FaltasDeIcono(marco);
+    QStringList faltas = FaltasDeVentana(pantalla, vista()) + delMarco;
     if (!entradas.empty()) {
       for (const Entrada& e : entradas) {
         if (auto* boton = pantalla->findChild<QAbstractButton*>(QString::fromLatin1(e.caja)); boton && !e.valor) {
@@ -572,7 +573,9 @@ class DisposicionPantallas : public pruebas::EntornoVorta {
     modales_.MuestreConGuion(dialogo, [this, &faltas](QDialog& d) {
       d.show();
       QApplication::processEvents();
-      faltas = FaltasDeVentana(&d, d.rect()) + FaltasDeMarco(&d, AreaLibre()) + FaltasDeIcono(&d);
+      // The frame is judged as the dialog opens, before FaltasDeVentana turns its pages.
+      const QStringList delMarco = FaltasDeMarco(&d, AreaLibre()) + FaltasDeIcono(&d);
+      faltas = FaltasDeVentana(&d, d.rect()) + delMarco;
       // A pick list shows every column of its rows whole.
       if (dynamic_cast<FormaAyuda*>(&d))
         for (const auto* grilla : d.findChildren<plataforma::Cuadricula*>())
@@ -689,7 +692,9 @@ TEST_F(DisposicionPantallas, LasVentanasQueAbrenLasPantallasSeVenEnteras) {
     const QRect vista = ventana->isWindow()
                             ? ventana->rect()
                             : QRect(ventana->mapFrom(escritorio, QPoint(0, 0)), escritorio->size()) & ventana->rect();
-    const QStringList faltas = FaltasDeVentana(ventana, vista) + FaltasDeMarcoEnSuArea(ventana);
+    // The frame is judged as the window opens, before FaltasDeVentana turns its pages.
+    const QStringList delMarco = FaltasDeMarcoEnSuArea(ventana);
+    const QStringList faltas = FaltasDeVentana(ventana, vista) + delMarco;
     EXPECT_TRUE(faltas.isEmpty()) << v.ventana << ":\n  " << faltas.join("\n  ").toStdString();
     principal_->Escritorio->closeAllSubWindows();
     QApplication::processEvents();

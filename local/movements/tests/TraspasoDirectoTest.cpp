@@ -492,7 +492,11 @@ TEST_F(PantallaTraspasoDirecto, CambioDeTitularEnCadaTituloMarcado) {
             "select m.cus_sal from marbo..CEDETTRA m, marbo..CECUSTOD c where m.num_ope = '000000078001' and "
             "convert(char(8),m.fec_ope,112) = '20260115' and m.cus_sal = c.nem_cus and m.sub_sal = c.sub_cus  and "
             "ind_neg = 'S' ");
+  // The holder's identification, then the target's (the buyer's main account).
   EXPECT_EQ(lotes[lotes.size() - 4],
+            "select num_ced from marbo..CECUENTA where nem_dep = 'ALDEB' and nem_suc = 'ALDEB' and cod_cta = '000' and "
+            "cod_sub = '112'");
+  EXPECT_EQ(lotes[lotes.size() - 3],
             "select num_ced from marbo..CECUENTA where nem_dep = 'BOREA' and nem_suc = 'BOREA' and cod_cta = '000' and "
             "cod_sub = '000'");
   std::vector<QString> textos;
