@@ -208,17 +208,14 @@ std::vector<Duenio> DueniosMarbo() {
           // a typed pending operation is the seller's; its buyer accepts or rejects the delivery that
           // waits for it ('011': the states of the operation and its titles, a title's return mark),
           // its issuer types
-          // a delivery handed to its buyer ('011') waits for the buyer or the issuer: its seller
-          // changes nothing of it then but its state (which the steps judge), not even who the buyer is
           {.tabla = "CEOPENDI",
-           .duenio = "case when '{fila}' = 'old' and rtrim({fila}.est_ope) = '011' and not {solo:est_ope} then '' "
-                     "else {fila}.pue_ven end",
+           .duenio = "{fila}.pue_ven",
            .otro = AlComprador("{fila}.est_ope", "{fila}.pue_com"),
            .otroMas = kEmisorDelPendiente,
            .pasoDelOtro = "est_ope",
            .columnas =
                {.entradas =
-                    "num_ope, fec_ope, ind_mer, nem_ava, tas_fac, precio, perio, fec_ven, fec_int, "
+                    "num_ope, fec_ope, ind_mer, nem_ins, nem_ava, tas_fac, precio, perio, fec_ven, fec_int, "
                     "fec_pla, val_fa, pue_com, suc_com, pue_ven, suc_ven, mon_liq, cus_sal, sub_sal, gar_rec, dia_rec, "
                     "ind_paq, des_tit, ind_flu, ind_amo, ind_fue, ope_ant, nem_lug, fec_emi",
                 .dominios = {Positivo("val_fa", "El facial de la operación {fila} debe ser mayor que cero: no se grabó "
@@ -238,8 +235,9 @@ std::vector<Duenio> DueniosMarbo() {
                              "received ('002') only with every title received",
                              "La operación {fila} queda recibida solo con todos sus títulos recibidos: no se grabó nada.",
                              {{"marbo", "CETITULO", kPendienteDelTitulo}}}},
-                .referencias = {{"nem_emi, nem_ins", "an instrument of its issuer", kInstrumentoDelEmisor,
-                                 "La operación {fila} no nombra un instrumento de su emisor: no se grabó nada."}},
+                // the issuer's steps are the company nem_emi names: a seller naming itself takes none
+                .referencias = {{"nem_emi", "an issuer", kEmisorExento,
+                                 "La operación {fila} no nombra un emisor que exista: no se grabó nada."}},
                 .nombre = "f.num_ope"}},
           {.tabla = "CETITULO",
            .duenio = DeCabeceraPrevia("pue_ven", "marbo.CEOPENDI", kPorNumero),

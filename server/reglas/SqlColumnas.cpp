@@ -145,9 +145,6 @@ const std::string kOperacionRecibida =
 const std::string kVendedorDelTitulo = "(select o.pue_ven from marbo.CEOPENDI o where o.num_ope = f.num_ope)";
 const std::string kEmisorDelTituloPendiente = "(select o.nem_emi from marbo.CEOPENDI o where o.num_ope = f.num_ope)";
 const std::string kCompradorDelTitulo = "(select o.pue_com from marbo.CEOPENDI o where o.num_ope = f.num_ope)";
-const std::string kInstrumentoDelEmisor =
-    "exists (select 1 from marbo.CEINSVAL v where upper(rtrim(v.nem_emi)) = upper(rtrim(f.nem_emi)) and "
-    "upper(rtrim(v.nem_ins)) = upper(rtrim(f.nem_ins)))";
 
 const std::string kAjusteAplicado =
     "ifnull(rtrim(f.estadoLeg), '') <> 'OK' or exists (select 1 from marbo.CECUENTA k where k.nem_dep = f.nem_dep "

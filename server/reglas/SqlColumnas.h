@@ -34,10 +34,8 @@ extern const std::string kValoradoDelSaldo, kMargenDelSaldo, kCumplimientoDelSal
 // A sale's issue is one that exists and the issue of every assignment to it; its buyer a depositant.
 extern const std::string kEmisionDeLaVenta, kCompradorDepositante;
 // A pending operation received ('002') has every title received; a title's seller, issuer and
-// buyer are its operation's. Its issuer is the one whose instrument it names: the issuer's steps
-// are taken by that company alone, so a seller does not name itself the issuer.
-extern const std::string kOperacionRecibida, kVendedorDelTitulo, kEmisorDelTituloPendiente, kCompradorDelTitulo,
-    kInstrumentoDelEmisor;
+// buyer are its operation's.
+extern const std::string kOperacionRecibida, kVendedorDelTitulo, kEmisorDelTituloPendiente, kCompradorDelTitulo;
 // An account adjustment applied ('OK') left its account as it says, modified since it was loaded.
 extern const std::string kAjusteAplicado;
 // A direct transfer carried out ('310') names the operation its receiver got.

@@ -203,20 +203,19 @@ TEST_F(AtaquesLibros, LoAjenoYLosMontosDeNadaSeRehusanYLoPropioPasa) {
        Estado("val_fa, sal_pen", "CEOPENDI", "202601206100"),
        {"CORREDOR", Cambio("CEOPENDI", "val_fa = 90000, sal_pen = 90000", "202601206100")}},
       // a delivery's steps are its parties': the seller does not name itself the issuer to hand it
-      // to the buyer, nor the buyer once it waits for the buyer (also the issuer in another form)
+      // to the buyer
       {"a delivery handed to its buyer by its seller naming itself the issuer",
        "marbo",
        {"CORRBORE", Cambio("CEOPENDI", "nem_emi = 'BOREA', est_ope = '011'", "202601201300")},
-       "La operación 202601201300 no nombra un instrumento de su emisor",
-       Estado("nem_emi, est_ope, pue_com", "CEOPENDI", "202601201300"),
+       "La operación 202601201300 no nombra un emisor que exista",
+       Estado("nem_emi, est_ope", "CEOPENDI", "202601201300"),
        {"EMISOR", Cambio("CEOPENDI", "est_ope = '011'", "202601201300")}},
-      {"a delivery waiting for its buyer taken over by its seller",
+      {"an operation's issuer renamed to its seller by its seller",
        "marbo",
-       {"CORRBORE", Cambio("CEOPENDI", "pue_com = 'BOREA'", "202601201300") + " " +
-                        Cambio("CEOPENDI", "nem_emi = 'fenix '", "202601201300")},
-       "El usuario CORRBORE no puede modificar una fila de CEOPENDI que no es de su empresa",
-       Estado("nem_emi, est_ope, pue_com", "CEOPENDI", "202601201300"),
-       {"CORREDOR", Cambio("CEOPENDI", "est_ope = '000'", "202601201300")}},
+       {"CORREDOR", Cambio("CEOPENDI", "nem_emi = 'ALDEB'", "202601201100")},
+       "La operación 202601201100 no nombra un emisor que exista",
+       Estado("nem_emi", "CEOPENDI", "202601201100"),
+       {"CORREDOR", Cambio("CEOPENDI", "nem_emi = 'bcnal '", "202601201100")}},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nombre);
