@@ -20,13 +20,13 @@ namespace tamano_ventana_cpp {
 // The size a window of the common office screen has when Qt knows no screen.
 constexpr QSize kPantallaSupuesta(1280, 800);
 
-// The frame the desktop draws around a top-level window, its title bar above all: as seen once
-// shown, else as the style draws a title bar and its borders.
+// The frame the desktop draws around a top-level window, its title bar above all: as the style
+// draws a title bar and its borders, or as seen once shown where that is larger. Never less than
+// the window opened with, so a shown window that grows keeps the room it opened in.
 QSize Marco(const QWidget* ventana) {
-  const QSize visto = ventana->frameGeometry().size() - ventana->size();
-  if (visto.width() > 0 || visto.height() > 0) return visto;
   const int borde = ventana->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, ventana);
-  return {2 * borde, ventana->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, ventana) + 2 * borde};
+  const QSize estilo(2 * borde, ventana->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, ventana) + 2 * borde);
+  return estilo.expandedTo(ventana->frameGeometry().size() - ventana->size());
 }
 
 // The room for the window's contents: a child window's desktop, else the screen's free area
