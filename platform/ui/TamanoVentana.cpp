@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 
@@ -20,10 +21,18 @@ namespace tamano_ventana_cpp {
 // The size a window of the common office screen has when Qt knows no screen.
 constexpr QSize kPantallaSupuesta(1280, 800);
 
+// The frame a top-level window was first sized with, kept so that once shown it keeps the room
+// it opened in.
+constexpr const char* kMarcoDeApertura = "marcoDeApertura";
+
 // The frame the desktop draws around a top-level window, its title bar above all: as seen once
-// shown, else as the style draws a title bar and its borders.
+// shown, else as the style draws a title bar and its borders. Once the window was sized, the
+// frame it was first sized with, or the one seen where that is larger: the frame seen once shown
+// may be narrower than the style's it opened with.
 QSize Marco(const QWidget* ventana) {
   const QSize visto = ventana->frameGeometry().size() - ventana->size();
+  if (const QVariant apertura = ventana->property(kMarcoDeApertura); apertura.isValid())
+    return apertura.toSize().expandedTo(visto);
   if (visto.width() > 0 || visto.height() > 0) return visto;
   const int borde = ventana->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, ventana);
   return {2 * borde, ventana->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, ventana) + 2 * borde};
@@ -150,6 +159,8 @@ class Crecimiento : public QObject {
 
 void AjusteAlContenido(QWidget* ventana) {
   if (!ventana) return;
+  if (ventana->isWindow() && !ventana->property(tamano_ventana_cpp::kMarcoDeApertura).isValid())
+    ventana->setProperty(tamano_ventana_cpp::kMarcoDeApertura, tamano_ventana_cpp::Marco(ventana));
   const QSize deseado = tamano_ventana_cpp::Deseado(ventana);
   if (ventana->isMaximized() || ventana->isMinimized()) return;
   if (deseado != ventana->size()) ventana->resize(deseado);

@@ -499,6 +499,14 @@ QStringList FaltasDeMarco(const QWidget* ventana, const QRect& area) {
   return faltas;
 }
 
+// The frame judged again once FaltasDeVentana turned the pages (`delMarco`: what FaltasDeMarco
+// finds then): a window that grows as they show stays whole in its area.
+QStringList TrasLasPaginas(const QStringList& delMarco) {
+  QStringList faltas;
+  for (const QString& f : delMarco) faltas << QStringLiteral("tras pasar sus páginas: ") + f;
+  return faltas;
+}
+
 // The window shows the program's own picture, never the toolkit's logo; a child window's title
 // bar draws just as it does with the picture given to it.
 QStringList FaltasDeIcono(QWidget* ventana) {
@@ -535,6 +543,7 @@ class DisposicionPantallas : public pruebas::EntornoVorta {
     // The frame is judged as the window opens, before FaltasDeVentana turns its pages.
     const QStringList delMarco = FaltasDeMarco(marco, escritorio->rect()) + FaltasDeIcono(marco);
     QStringList faltas = FaltasDeVentana(pantalla, vista()) + delMarco;
+    faltas << TrasLasPaginas(FaltasDeMarco(marco, escritorio->rect()));
     if (!entradas.empty()) {
       for (const Entrada& e : entradas) {
         if (auto* boton = pantalla->findChild<QAbstractButton*>(QString::fromLatin1(e.caja)); boton && !e.valor) {
@@ -576,6 +585,7 @@ class DisposicionPantallas : public pruebas::EntornoVorta {
       // The frame is judged as the dialog opens, before FaltasDeVentana turns its pages.
       const QStringList delMarco = FaltasDeMarco(&d, AreaLibre()) + FaltasDeIcono(&d);
       faltas = FaltasDeVentana(&d, d.rect()) + delMarco;
+      faltas << TrasLasPaginas(FaltasDeMarco(&d, AreaLibre()));
       // A pick list shows every column of its rows whole.
       if (dynamic_cast<FormaAyuda*>(&d))
         for (const auto* grilla : d.findChildren<plataforma::Cuadricula*>())
@@ -694,7 +704,8 @@ TEST_F(DisposicionPantallas, LasVentanasQueAbrenLasPantallasSeVenEnteras) {
                             : QRect(ventana->mapFrom(escritorio, QPoint(0, 0)), escritorio->size()) & ventana->rect();
     // The frame is judged as the window opens, before FaltasDeVentana turns its pages.
     const QStringList delMarco = FaltasDeMarcoEnSuArea(ventana);
-    const QStringList faltas = FaltasDeVentana(ventana, vista) + delMarco;
+    QStringList faltas = FaltasDeVentana(ventana, vista) + delMarco;
+    faltas << TrasLasPaginas(FaltasDeMarcoEnSuArea(ventana));
     EXPECT_TRUE(faltas.isEmpty()) << v.ventana << ":\n  " << faltas.join("\n  ").toStdString();
     principal_->Escritorio->closeAllSubWindows();
     QApplication::processEvents();

@@ -219,4 +219,28 @@ TEST(TamanoVentana, DialogoAbreEnteroSobreLaVentanaPrincipal) {
   EXPECT_TRUE(principal.frameGeometry().contains(QRect(puesto.pos(), puesto.size())));
 }
 
+// A dialog that opens as wide as the screen lets it keeps that width once shown, however often
+// what it shows grows: whole over the main window that opened over the screen.
+TEST(TamanoVentana, DialogoAnchoNoCreceAlMostrarse) {
+  QWidget principal;
+  plataforma::AbraPrincipal(&principal, new QMdiArea(&principal));
+  principal.show();
+  QDialog d;
+  auto* ancho = new Ancho;
+  ancho->ancho = 20000;
+  (new QVBoxLayout(&d))->addWidget(ancho);
+  AjusteAlContenido(&d);
+  CrezcaConContenido(&d);
+  d.show();
+  Procese();
+  const int abierta = d.width();
+  for (int vez = 1; vez <= 2; ++vez) {
+    ancho->ancho += 1;
+    ancho->updateGeometry();
+    Procese();
+    EXPECT_EQ(d.width(), abierta) << vez;
+    EXPECT_TRUE(principal.frameGeometry().contains(d.frameGeometry())) << vez;
+  }
+}
+
 }  // namespace tamano_ventana_test_cpp
