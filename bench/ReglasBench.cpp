@@ -7,8 +7,12 @@
 // of a title (its face as it stands) by a client's statement, watched by the rules, against the
 // server's own load of it, which no rule watches, in turns; both open a connection per write, as
 // the load does, and "apertura_s" is that opening alone; "vigilada_conexion_abierta_s" is the
-// watched write on a connection a program holds open, whose watches are made once. A read's own
-// pass over the balances of the day ("recorrido_*") is its floor. "FilasSelladas": work rows,
+// watched write on a connection a program holds open, whose watches are made once;
+// "proporcion_vigilada", watched over load, a target of at most 1.3 (in instructions, callgrind,
+// each write counted after three warm turns: 1.22 with every owned column's declaration checked
+// after the request, 55.7 and 45.5 million, as before those checks, 52.8 and 43.2;
+// docs/rendimiento-servidor.md). A read's own pass over the balances of the day ("recorrido_*")
+// is its floor. "FilasSelladas": work rows,
 // and rows of the programs' log, written by a broker's connection (the server stamps each row with
 // its login and company) against the same writes of the administrator's (unstamped), by one
 // statement of kFilasDeUnaSentencia rows ("trabajo", "bitacora") and by kFilasPorSentencia
