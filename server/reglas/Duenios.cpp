@@ -195,7 +195,7 @@ std::vector<Duenio> DueniosMarbo() {
           {.tabla = "AJUSTES_CUENTAS",
            .duenio = "{fila}.nem_dep",
            .columnas = {.entradas = "nem_dep, nem_suc, cuenta, tip_per, num_ced, descripcion, residente, extranjero, "
-                                    "estadoVQ, detalleLeg, detalleVQ, ultima, fechaReg",
+                                    "detalleLeg, detalleVQ, ultima, fechaReg",
                         .estados = {{"estadoLeg",
                                      PasosDe({{"f.nem_dep", {{"", "PEND"}, {"PEND", "OK"}, {"PEND", "ERR"}}}}),
                                      "El ajuste de la cuenta {fila} no pasa de '{de}' a '{a}' por mano de este usuario: "
@@ -203,7 +203,17 @@ std::vector<Duenio> DueniosMarbo() {
                                      kAjusteAplicado,
                                      "OK only as its processing leaves the account: its values, modified since the load",
                                      "El ajuste de la cuenta {fila} no queda aplicado ('OK') sin que la cuenta tenga sus "
-                                     "datos: no se grabó nada."}},
+                                     "datos: no se grabó nada."},
+                                    {"estadoVQ",
+                                     PasosDe({{"f.nem_dep", {{"", "PEND"}, {"PEND", "OK"}, {"PEND", "ERR"}}}}),
+                                     "El ajuste de la cuenta {fila} no pasa en el registro de '{de}' a '{a}' por mano de "
+                                     "este usuario: se carga pendiente y su proceso lo registra o lo da por erróneo; no "
+                                     "se grabó nada.",
+                                     kAjusteRegistrado,
+                                     "OK only as its processing leaves the registry's account: its values, registered "
+                                     "since the load",
+                                     "El ajuste de la cuenta {fila} no queda registrado ('OK') sin que la cuenta del "
+                                     "registro tenga sus datos: no se grabó nada."}},
                         .nombre = "f.nem_dep || ' ' || f.cuenta"}},
           // a typed pending operation is the seller's; its buyer accepts or rejects the delivery that
           // waits for it ('011': the states of the operation and its titles, a title's return mark),

@@ -182,6 +182,8 @@ std::string Ajuste(const char* usuario) {
 }
 const std::string kAjustesAplicados =
     "select count(*) from marbo..AJUSTES_CUENTAS where nem_dep = 'ALDEB' and estadoLeg = 'OK'";
+const std::string kAjustesRegistrados =
+    "select count(*) from marbo..AJUSTES_CUENTAS where nem_dep = 'ALDEB' and estadoVQ = 'OK'";
 // ALDEB's direct transfer of operation 202601207804 to BOREA: marked carried out by statement, and
 // carried out by its receiver BOREA as the screen does it, under its manager's authorisation.
 std::string Realizado() {
@@ -355,6 +357,10 @@ TEST_F(DeclaracionesColumnas, LoDerivadoLosEstadosYLasReferenciasSeRehusanYLoPro
       {"an account adjustment marked applied that no processing applied", "CORREDOR", "marbo",
        "update marbo..AJUSTES_CUENTAS set estadoLeg = 'OK' where nem_dep = 'ALDEB'",
        "El ajuste de la cuenta ALDEB 021010000001122 no queda aplicado", kAjustesAplicados, "CORREDOR",
+       Ajuste("CORREDOR")},
+      {"an account adjustment marked registered that no processing registered", "CORREDOR", "marbo",
+       "update marbo..AJUSTES_CUENTAS set estadoVQ = 'OK' where nem_dep = 'ALDEB'",
+       "El ajuste de la cuenta ALDEB 021010000001122 no queda registrado", kAjustesRegistrados, "CORREDOR",
        Ajuste("CORREDOR")},
       // not even the administrator writes what the books derive out of what they derive it from
       {"a repo balance's valued amount written by hand", kAdministrador, "custodia",
