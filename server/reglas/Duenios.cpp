@@ -131,6 +131,9 @@ std::vector<Duenio> DueniosMarbo() {
                                      "carried out ('310') only with the operation its receiver got (nue_ope)",
                                      "El traspaso {fila} queda realizado solo con la operación que recibió quien lo "
                                      "recibe: no se grabó nada."}},
+                        .aperturas = {{"monto", "cod_est", "300",
+                                       "El monto del traspaso {fila} se cambia solo mientras está presentado ('300'); "
+                                       "en '{de}' solo el depósito lo cambia: no se grabó nada."}},
                         .nombre = "f.num_ope"}},
           {.tabla = "CETRADET",
            .duenio = DeCabecera("nem_dep", "marbo.CETRADIR", kOperacion),
@@ -245,6 +248,9 @@ std::vector<Duenio> DueniosMarbo() {
                              "received ('002') only with every title received",
                              "La operación {fila} queda recibida solo con todos sus títulos recibidos: no se grabó nada.",
                              {{"marbo", "CETITULO", kPendienteDelTitulo}}}},
+                .aperturas = {{"val_fa, tas_fac, precio, perio, fec_ven, fec_int, fec_pla, fec_emi", "est_ope", "000",
+                               "El facial, las tasas y las fechas de la operación {fila} se digitan mientras está "
+                               "digitada ('000'); en '{de}' solo el depósito los cambia: no se grabó nada."}},
                 .nombre = "f.num_ope"}},
           {.tabla = "CETITULO",
            .duenio = DeCabeceraPrevia("pue_ven", "marbo.CEOPENDI", kPorNumero),
@@ -266,6 +272,9 @@ std::vector<Duenio> DueniosMarbo() {
                                      "received ('002') only with its distribution, the title's whole face",
                                      "El título {fila} queda recibido solo con su distribución completa: no se grabó "
                                      "nada."}},
+                        .aperturas = {{"val_fa, fec_ven", "est_tit", "000",
+                                       "El facial y el vencimiento del título {fila} se digitan mientras está digitado "
+                                       "('000'); en '{de}' solo el depósito los cambia: no se grabó nada."}},
                         .nombre = "f.num_ope || ' ' || f.num_tit"}},
           {.tabla = "CEDETITU",
            .duenio = DeCabeceraPrevia("pue_ven", "marbo.CEOPENDI", kPorNumero),
@@ -500,6 +509,13 @@ std::vector<Duenio> DueniosCustodia() {
                               {"L", "P", "depósito"}},
                              "La venta {fila} no pasa de '{de}' a '{a}' por mano de este usuario: su vendedor la "
                              "registra pendiente ('P') y su liquidación es del depósito; no se grabó nada."}},
+                .aperturas = {{"facial, facial_negociado, precio", "estado", "P",
+                               "El facial y el precio de la venta {fila} se cambian solo mientras está pendiente "
+                               "('P'); en '{de}' solo el depósito los cambia: no se grabó nada."},
+                              {"aceptado", "estado", "P",
+                               "La aceptación de la venta {fila} es de su comprador, mientras está pendiente ('P'): "
+                               "no se grabó nada.",
+                               "f.pue_com"}},
                 .referencias = {{"nem_emi, nem_ins, cod_emi", "an issue, the issue of its assignments",
                                  kEmisionDeLaVenta,
                                  "La venta {fila} no nombra una emisión que exista o no es la de sus asignaciones: no "
