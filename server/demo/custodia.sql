@@ -893,6 +893,8 @@ insert into custodia..INT_ANOTACION_CUSTODIA (anotacion, operacion, cod_custodio
 -- The central registry's stand-in: open, with persons that no local account names yet (a
 -- natural person is keyed without the first digit of the identification).
 insert into custodia..REGISTRO_ESTADO (cerrado) values (0)
+-- the account whose adjustment the registry took (marbo..AJUSTES_CUENTAS, BOREA 000/174)
+insert into custodia..REGISTRO_CUENTAS (cuenta, digito, tip_per, cedula, nombre, custodio, accion, exento, extranjero, domiciliado, usuario, fec_mod) values ('02102000000174', '1', '010', '100160629', 'ZAMORA ARAYA LUIS', '102', 'A', '0', '0', '1', 'CORRBORE', '20261214')
 insert into custodia..REGISTRO_PERSONAS (tip_per, cedula, nombre) values ('01', '04440777', 'CASTRO MENDEZ SOFIA')
 insert into custodia..REGISTRO_PERSONAS (tip_per, cedula, nombre) values ('01', '08880111', 'ARIAS DURAN TOMAS')
 insert into custodia..REGISTRO_PERSONAS (tip_per, cedula, nombre) values ('04', '770012345', 'JOHN ROBERT MILLER')

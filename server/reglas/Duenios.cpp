@@ -131,6 +131,9 @@ std::vector<Duenio> DueniosMarbo() {
                                      "carried out ('310') only with the operation its receiver got (nue_ope)",
                                      "El traspaso {fila} queda realizado solo con la operación que recibió quien lo "
                                      "recibe: no se grabó nada."}},
+                        .aperturas = {{"monto", "cod_est", "300",
+                                       "El monto del traspaso {fila} se cambia solo mientras está presentado ('300'); "
+                                       "en '{de}' solo el depósito lo cambia: no se grabó nada."}},
                         .nombre = "f.num_ope"}},
           {.tabla = "CETRADET",
            .duenio = DeCabecera("nem_dep", "marbo.CETRADIR", kOperacion),
@@ -195,7 +198,7 @@ std::vector<Duenio> DueniosMarbo() {
           {.tabla = "AJUSTES_CUENTAS",
            .duenio = "{fila}.nem_dep",
            .columnas = {.entradas = "nem_dep, nem_suc, cuenta, tip_per, num_ced, descripcion, residente, extranjero, "
-                                    "estadoVQ, detalleLeg, detalleVQ, ultima, fechaReg",
+                                    "detalleLeg, detalleVQ, ultima, fechaReg",
                         .estados = {{"estadoLeg",
                                      PasosDe({{"f.nem_dep", {{"", "PEND"}, {"PEND", "OK"}, {"PEND", "ERR"}}}}),
                                      "El ajuste de la cuenta {fila} no pasa de '{de}' a '{a}' por mano de este usuario: "
@@ -203,7 +206,17 @@ std::vector<Duenio> DueniosMarbo() {
                                      kAjusteAplicado,
                                      "OK only as its processing leaves the account: its values, modified since the load",
                                      "El ajuste de la cuenta {fila} no queda aplicado ('OK') sin que la cuenta tenga sus "
-                                     "datos: no se grabó nada."}},
+                                     "datos: no se grabó nada."},
+                                    {"estadoVQ",
+                                     PasosDe({{"f.nem_dep", {{"", "PEND"}, {"PEND", "OK"}, {"PEND", "ERR"}}}}),
+                                     "El ajuste de la cuenta {fila} no pasa en el registro de '{de}' a '{a}' por mano de "
+                                     "este usuario: se carga pendiente y su proceso lo registra o lo da por erróneo; no "
+                                     "se grabó nada.",
+                                     kAjusteRegistrado,
+                                     "OK only as its processing leaves the registry's account: its values, registered "
+                                     "since the load",
+                                     "El ajuste de la cuenta {fila} no queda registrado ('OK') sin que la cuenta del "
+                                     "registro tenga sus datos: no se grabó nada."}},
                         .nombre = "f.nem_dep || ' ' || f.cuenta"}},
           // a typed pending operation is the seller's; its buyer accepts or rejects the delivery that
           // waits for it ('011': the states of the operation and its titles, a title's return mark),
@@ -235,6 +248,13 @@ std::vector<Duenio> DueniosMarbo() {
                              "received ('002') only with every title received",
                              "La operación {fila} queda recibida solo con todos sus títulos recibidos: no se grabó nada.",
                              {{"marbo", "CETITULO", kPendienteDelTitulo}}}},
+                .aperturas = {{"val_fa, tas_fac, precio, perio, fec_ven, fec_int, fec_pla, fec_emi", "est_ope", "000",
+                               "El facial, las tasas y las fechas de la operación {fila} se digitan mientras está "
+                               "digitada ('000'); en '{de}' solo el depósito los cambia: no se grabó nada."},
+                              // the buyer takes the buyer's steps: handed over, the seller does not rename him
+                              {"pue_com, suc_com", "est_ope", "000",
+                               "El comprador de la operación {fila} se digita mientras está digitada ('000'); en "
+                               "'{de}' solo el depósito lo cambia: no se grabó nada."}},
                 // the issuer's steps are the company nem_emi names: a seller naming itself takes none
                 .referencias = {{"nem_emi", "an issuer", kEmisorExento,
                                  "La operación {fila} no nombra un emisor que exista: no se grabó nada."}},
@@ -259,6 +279,9 @@ std::vector<Duenio> DueniosMarbo() {
                                      "received ('002') only with its distribution, the title's whole face",
                                      "El título {fila} queda recibido solo con su distribución completa: no se grabó "
                                      "nada."}},
+                        .aperturas = {{"val_fa, fec_ven", "est_tit", "000",
+                                       "El facial y el vencimiento del título {fila} se digitan mientras está digitado "
+                                       "('000'); en '{de}' solo el depósito los cambia: no se grabó nada."}},
                         .nombre = "f.num_ope || ' ' || f.num_tit"}},
           {.tabla = "CEDETITU",
            .duenio = DeCabeceraPrevia("pue_ven", "marbo.CEOPENDI", kPorNumero),
@@ -493,6 +516,13 @@ std::vector<Duenio> DueniosCustodia() {
                               {"L", "P", "depósito"}},
                              "La venta {fila} no pasa de '{de}' a '{a}' por mano de este usuario: su vendedor la "
                              "registra pendiente ('P') y su liquidación es del depósito; no se grabó nada."}},
+                .aperturas = {{"facial, facial_negociado, precio", "estado", "P",
+                               "El facial y el precio de la venta {fila} se cambian solo mientras está pendiente "
+                               "('P'); en '{de}' solo el depósito los cambia: no se grabó nada."},
+                              {"aceptado", "estado", "P",
+                               "La aceptación de la venta {fila} es de su comprador, mientras está pendiente ('P'): "
+                               "no se grabó nada.",
+                               "f.pue_com"}},
                 .referencias = {{"nem_emi, nem_ins, cod_emi", "an issue, the issue of its assignments",
                                  kEmisionDeLaVenta,
                                  "La venta {fila} no nombra una emisión que exista o no es la de sus asignaciones: no "

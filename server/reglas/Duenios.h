@@ -73,11 +73,23 @@ struct Dominio {
   std::vector<Fuente> fuentes = {};  // rows whose write can take a value out of its whole
 };
 
+// Entered columns typed only while their row stands in some of its states, and by one party
+// where they are not the owner's: in any other state, or by any other party, only the depository
+// changes them.
+struct Apertura {
+  const char* columnas;         // entered columns (also in `entradas`)
+  const char* estado;           // the state column they follow
+  const char* estados;          // the states in which they are typed, separated by commas
+  const char* mensaje;          // the refusal; "{fila}" the row's name, "{de}" the state it stood in
+  const char* quien = nullptr;  // "f.<column>" the company that types them; null: the row's writers
+};
+
 struct Columnas {
   const char* entradas = "";  // entered by the owner (or its counterpart's step)
   std::vector<Dominio> dominios = {};
   std::vector<Derivada> derivadas = {};
   std::vector<Estado> estados = {};
+  std::vector<Apertura> aperturas = {};
   std::vector<Referencia> referencias = {};
   const char* nombre = "f.rowid";  // how the messages name a row
 };

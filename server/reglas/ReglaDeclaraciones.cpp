@@ -1,6 +1,7 @@
 // See ReglaDeclaraciones.h. A key is (table "base.TABLA", the row's rowid, a mark): "" checks the
 // row's figures and references; "+" a row the request inserted, whose first state is a step too;
-// "=S1|S2" a row whose states stood S1, S2 before the request's first write of it.
+// "=S1|S2" a row whose states stood S1, S2 before the request's first write of it; "~N|S" a row
+// whose entered columns of its N-th opening changed while it stood in state S.
 #include "server/reglas/ReglaDeclaraciones.h"
 
 #include <optional>
@@ -24,7 +25,8 @@ const char* const kNombre = "declaraciones";
 std::string Tabla(const Duenio& d) { return std::string(d.base) + "." + d.tabla; }
 
 bool SeRevisa(const Columnas& c) {
-  return !c.dominios.empty() || !c.derivadas.empty() || !c.estados.empty() || !c.referencias.empty();
+  return !c.dominios.empty() || !c.derivadas.empty() || !c.estados.empty() || !c.referencias.empty() ||
+         !c.aperturas.empty();
 }
 
 const Duenio* Declaracion(const std::string& tabla) {
@@ -62,8 +64,35 @@ servidor::VigiaRegla VigiaPropia(const Duenio& d) {
               Estados(d.columnas, "{fila}") +
               " end where '{evento}' <> 'DELETE' and '{fila}' = case when '{evento}' = 'INSERT' then 'new' else "
               "'old' end and not exists (select 1 from temp.tsql_tocadas x where x.regla = '" +
-              kNombre + "' and x.k1 = '" + tabla + "' and x.k2 = {fila}.rowid and x.k3 <> '')",
+              kNombre + "' and x.k1 = '" + tabla + "' and x.k2 = {fila}.rowid and substr(x.k3, 1, 1) in ('+', '='))",
           d.columnas.derivadas.empty() ? Vigiladas(d.columnas) : ""};
+}
+
+// Every column the table declares but those of `a`.
+std::string Demas(const Columnas& c, const Apertura& a) {
+  std::string todas = c.entradas;
+  for (const Derivada& x : c.derivadas) todas += std::string(", ") + x.columna;
+  for (const Estado& x : c.estados) todas += std::string(", ") + x.columna;
+  for (const Referencia& x : c.referencias) todas += std::string(", ") + x.columnas;
+  std::string r;
+  const std::vector<std::string> suyas = PartesTexto(a.columnas, ',');
+  for (const std::string& t : PartesTexto(todas, ',')) {
+    const std::string k = SinBlancos(t);
+    bool suya = false;
+    for (const std::string& u : suyas) suya = suya || SinBlancos(u) == k;
+    if (!k.empty() && !suya) r += (r.empty() ? "" : ", ") + k;
+  }
+  return r;
+}
+
+// An update that changed an entered column of the opening `i`, recorded with the state the row
+// stood in (each state once a request).
+servidor::VigiaRegla VigiaApertura(const Duenio& d, std::size_t i) {
+  const Apertura& a = d.columnas.aperturas[i];
+  return {d.base, d.tabla,
+          "select '" + Tabla(d) + "', {fila}.rowid, '~" + std::to_string(i) + "|' || ifnull(rtrim({fila}." + a.estado +
+              "), '') where '{evento}' = 'UPDATE' and '{fila}' = 'old' and not {solo:" + Demas(d.columnas, a) + "}",
+          a.columnas};
 }
 
 // A write of the rows a figure follows from, or of those a reference names, checks the row again.
@@ -76,6 +105,7 @@ std::vector<servidor::VigiaRegla> Vigias() {
   for (const Duenio& d : TodosLosDuenios()) {
     if (!SeRevisa(d.columnas)) continue;
     v.push_back(VigiaPropia(d));
+    for (std::size_t i = 0; i < d.columnas.aperturas.size(); ++i) v.push_back(VigiaApertura(d, i));
     for (const Dominio& x : d.columnas.dominios)
       for (const Fuente& f : x.fuentes) v.push_back(VigiaFuente(d, f));
     for (const Derivada& x : d.columnas.derivadas)
@@ -126,7 +156,7 @@ bool Permitido(ContextoProc& c, const Duenio& d, const Estado& e, const std::str
 // The first state of the row moved by a step the login may not take.
 std::optional<Llave> PasoAjeno(ContextoProc& c, const Duenio& d, const Llave& l) {
   const Columnas& k = d.columnas;
-  if (k.estados.empty() || l[2].empty()) return std::nullopt;
+  if (k.estados.empty() || l[2].empty() || l[2][0] == '~') return std::nullopt;
   std::string columnas = k.nombre;
   for (const Estado& e : k.estados) columnas += ", ifnull(rtrim(f." + std::string(e.columna) + "), '')";
   const Filas f = DeLaFila(c, d, columnas, "", l[1]);
@@ -163,10 +193,32 @@ std::optional<Llave> Falsa(ContextoProc& c, const Duenio& d, const Llave& l) {
   return std::nullopt;
 }
 
+// An entered column changed in a state where it is not open, or by a party that does not type it:
+// only the depository (and the server's own flows) change it there.
+std::optional<Llave> EntradaCerrada(ContextoProc& c, const Duenio& d, const Llave& l) {
+  const auto barra = l[2].find('|');
+  const Apertura& a = d.columnas.aperturas.at(std::stoul(l[2].substr(1, barra - 1)));
+  const std::string de = l[2].substr(barra + 1);
+  const EmpresaLogin s = LeaEmpresaLogin(c);
+  if (s.rol == Rol::Administrador || s.rol == Rol::Ninguno || s.rol == Rol::Bolsa) return std::nullopt;
+  bool abierta = false;
+  for (const std::string& e : PartesTexto(a.estados, ',')) abierta = abierta || SinBlancos(e) == de;
+  std::string quien = "1";
+  if (a.quien) quien = "upper(rtrim(" + std::string(a.quien) + ")) = " + LiteralSql(Mayusculas(s.empresa));
+  const Filas f = DeLaFila(c, d, std::string(d.columnas.nombre) + ", " + (abierta ? quien : "0"), "", l[1]);
+  if (!f) return Ilegible(l);
+  if (f->empty() || f->at(0).at(1) == "1") return std::nullopt;
+  return Rehusada(l, Reemplace(a.mensaje, "{de}", de), f->at(0).at(0));
+}
+
 std::optional<Llave> Quebrada(ContextoProc& c, const std::vector<Llave>& tocadas) {
   for (const Llave& l : tocadas) {
     const Duenio* d = Declaracion(l[0]);
     if (!d) continue;
+    if (!l[2].empty() && l[2][0] == '~') {
+      if (auto r = EntradaCerrada(c, *d, l)) return r;
+      continue;
+    }
     if (auto r = Falsa(c, *d, l)) return r;
     if (auto r = PasoAjeno(c, *d, l)) return r;
   }
@@ -181,6 +233,12 @@ std::string Pasos(const Estado& e) {
   for (const Paso& p : e.pasos)
     r += (r.empty() ? "" : "; ") + std::string(*p.de ? p.de : "(new)") + " → " + p.a + " (" + p.quien + ")";
   return *e.como ? r + "; " + e.como : r;
+}
+
+// When an entered column is open, as the README shows it.
+std::string Abierta(const Apertura& a) {
+  return std::string(a.quien ? std::string("by ") + a.quien + ", " : "") + "while " + a.estado + " is " + a.estados +
+         "; else the depository's";
 }
 
 }  // namespace regla_declaraciones_cpp
@@ -200,6 +258,9 @@ std::vector<ColumnaDeclarada> DeclaracionesColumnas() {
       for (const Dominio& x : k.dominios)
         for (const std::string& e : PartesTexto(x.columnas, ','))
           if (SinBlancos(e) == SinBlancos(c)) dominio += (dominio.empty() ? "" : "; ") + std::string(x.como);
+      for (const Apertura& x : k.aperturas)
+        for (const std::string& e : PartesTexto(x.columnas, ','))
+          if (SinBlancos(e) == SinBlancos(c)) dominio += (dominio.empty() ? "" : "; ") + r::Abierta(x);
       t.push_back({d.base, d.tabla, SinBlancos(c), "entrada", dominio});
     }
     for (const Derivada& x : k.derivadas) agregue(x.columna, "derivada", x.como);

@@ -153,6 +153,16 @@ const std::string kAjusteAplicado =
     "ifnull(trim(f.descripcion), '') and cast(k.residente as integer) = (ifnull(trim(f.residente), '') = '1') and "
     "cast(k.extranjero as integer) = (ifnull(trim(f.extranjero), '') = '1') and k.fec_mod >= f.fechaReg)";
 
+// The registry's account as the processing registers it: the base number and its digit, with the
+// adjustment's values, registered since the load.
+const std::string kAjusteRegistrado =
+    "ifnull(rtrim(f.estadoVQ), '') <> 'OK' or exists (select 1 from custodia.REGISTRO_CUENTAS r where r.cuenta = "
+    "substr(f.cuenta, 1, 14) and r.digito = substr(f.cuenta, 15, 1) and ifnull(trim(r.tip_per), '') = "
+    "ifnull(trim(f.tip_per), '') and ifnull(trim(r.cedula), '') = ifnull(trim(f.num_ced), '') and "
+    "ifnull(trim(r.nombre), '') = ifnull(trim(f.descripcion), '') and ifnull(trim(r.extranjero), '') = "
+    "ifnull(trim(f.extranjero), '') and ifnull(trim(r.domiciliado), '') = ifnull(trim(f.residente), '') and "
+    "r.fec_mod >= f.fechaReg)";
+
 const std::string kTraspasoRealizado =
     "rtrim(f.cod_est) <> '310' or exists (select 1 from marbo.CEMAENCA e where e.num_ope = f.nue_ope and "
     "upper(rtrim(e.nem_dep)) = upper(rtrim(f.dep_com)))";

@@ -38,6 +38,8 @@ extern const std::string kEmisionDeLaVenta, kCompradorDepositante;
 extern const std::string kOperacionRecibida, kVendedorDelTitulo, kEmisorDelTituloPendiente, kCompradorDelTitulo;
 // An account adjustment applied ('OK') left its account as it says, modified since it was loaded.
 extern const std::string kAjusteAplicado;
+// ... and registered ('OK' in the registry) left the registry's account as it says, since its load.
+extern const std::string kAjusteRegistrado;
 // A direct transfer carried out ('310') names the operation its receiver got.
 extern const std::string kTraspasoRealizado;
 // An issue, an issuer, a currency, an active account of the holder, a person type and a number of its form.

@@ -140,7 +140,7 @@ TEST_F(CuentasValores, RegistryAnswersOnlyTheRightPasswordWhileOpenAndKeepsNoPas
   malo.replace(malo.find("@Digito='5'"), 11, "@Digito='4'");
   EXPECT_EQ(Llame(malo), "1|Cuenta 021010000000454 o su dígito verificador no son válidos");
   EXPECT_EQ(Filas("select cuenta, digito, rtrim(tip_per), cedula, accion, rtrim(usuario) from custodia..REGISTRO_CUENTAS"),
-            "02101000000045|5|010|104440777|A|CORREDOR");
+            "02102000000174|1|010|100160629|A|CORRBORE;02101000000045|5|010|104440777|A|CORREDOR");
   Ejecute("custodia", "update REGISTRO_ESTADO set cerrado = 1");
   EXPECT_EQ(Llame(alta), "1|sistema cerrado");
   EXPECT_EQ(Llame(Registro("01", "04440777", "'CLAVE1'")), "1|sistema cerrado");

@@ -182,6 +182,15 @@ std::string Ajuste(const char* usuario) {
 }
 const std::string kAjustesAplicados =
     "select count(*) from marbo..AJUSTES_CUENTAS where nem_dep = 'ALDEB' and estadoLeg = 'OK'";
+const std::string kAjustesRegistrados =
+    "select count(*) from marbo..AJUSTES_CUENTAS where nem_dep = 'ALDEB' and estadoVQ = 'OK'";
+// A column of two rows, as one row.
+std::string DeDos(const char* columna, const char* tabla, const char* llave, const char* una, const char* otra) {
+  const auto de = [&](const char* valor) {
+    return std::string("(select ") + columna + " from " + tabla + " where " + llave + " = '" + valor + "')";
+  };
+  return "select " + de(una) + ", " + de(otra);
+}
 // ALDEB's direct transfer of operation 202601207804 to BOREA: marked carried out by statement, and
 // carried out by its receiver BOREA as the screen does it, under its manager's authorisation.
 std::string Realizado() {
@@ -240,6 +249,13 @@ TEST_F(DeclaracionesColumnas, LoDerivadoLosEstadosYLasReferenciasSeRehusanYLoPro
       {servidor::ParametroProc::Requerido("@traspaso"), servidor::ParametroProc::Requerido("@estado")},
       [](servidor::ContextoProc& c) {
         c.Ejecute("update custodia..INT_TRASPASO_DIRECTO set estado = @estado where traspaso = @traspaso");
+      });
+  // and one that changes a direct transfer's amount
+  servidor::RegistreProcedimiento(
+      "marbo", "sp_prueba_monto_traspaso",
+      {servidor::ParametroProc::Requerido("@num_ope"), servidor::ParametroProc::Requerido("@monto")},
+      [](servidor::ContextoProc& c) {
+        c.Ejecute("update marbo..CETRADIR set monto = @monto where num_ope = @num_ope");
       });
   const std::vector<Caso> casos = {
       {"a position's annotated face by its holder", "CORREDOR", "custodia", kPosicion + "@facial_anotado = 63000",
@@ -346,6 +362,11 @@ TEST_F(DeclaracionesColumnas, LoDerivadoLosEstadosYLasReferenciasSeRehusanYLoPro
       {"a direct transfer marked carried out with nothing moved", kAdministrador, "marbo", Realizado(),
        "El traspaso 202601207804 queda realizado solo con la operación que recibió", kEstadoTraspaso, "CORRBORE",
        Realizacion()},
+      {"a carried-out direct transfer's amount changed by its holder", "CORREDOR", "marbo",
+       "exec marbo..sp_prueba_monto_traspaso @num_ope = '202601207804', @monto = 1",
+       "El monto del traspaso 202601207804 se cambia solo mientras está presentado ('300'); en '310'",
+       "select monto from marbo..CETRADIR where num_ope = '202601207804'", "OPERADOR",
+       "exec marbo..sp_prueba_monto_traspaso @num_ope = '202601207804', @monto = 1"},
       {"a custody transfer accepted by its own sender, by a procedure", "CORREDOR", "custodia",
        "exec custodia..sp_prueba_estado_traspaso @traspaso = 1, @estado = 'A'", "El traspaso 1 no pasa de 'I' a 'A'",
        "select (select estado from custodia..INT_TRASPASO_DIRECTO where traspaso = 1), (select estado from "
@@ -356,6 +377,28 @@ TEST_F(DeclaracionesColumnas, LoDerivadoLosEstadosYLasReferenciasSeRehusanYLoPro
        "update marbo..AJUSTES_CUENTAS set estadoLeg = 'OK' where nem_dep = 'ALDEB'",
        "El ajuste de la cuenta ALDEB 021010000001122 no queda aplicado", kAjustesAplicados, "CORREDOR",
        Ajuste("CORREDOR")},
+      {"an account adjustment marked registered that no processing registered", "CORREDOR", "marbo",
+       "update marbo..AJUSTES_CUENTAS set estadoVQ = 'OK' where nem_dep = 'ALDEB'",
+       "El ajuste de la cuenta ALDEB 021010000001122 no queda registrado", kAjustesRegistrados, "CORREDOR",
+       Ajuste("CORREDOR")},
+      // entered columns are typed while their row stands where its party types them, by that party
+      {"a delivered operation's rate changed by its seller", "CORREDOR", "marbo",
+       "update marbo..CEOPENDI set tas_fac = 9.5 where num_ope = '202601206200'",
+       "de la operación 202601206200 se digitan mientras está digitada ('000'); en '001'",
+       DeDos("tas_fac", "marbo..CEOPENDI", "num_ope", "202601206200", "202601200100"), "CORREDOR",
+       "update marbo..CEOPENDI set tas_fac = 9.5 where num_ope = '202601200100'"},
+      {"a title's maturity changed by its seller while it waits for the buyer", "CORRBORE", "marbo",
+       "update marbo..CETITULO set fec_ven = '20300315' where num_ope = '202601207604'",
+       "del título 202601207604 000000760401 se digitan mientras está digitado ('000'); en '011'",
+       "select fec_ven from marbo..CETITULO where num_ope = '202601207604'", "OPERADOR",
+       "update marbo..CETITULO set fec_ven = '20300315' where num_ope = '202601207604'"},
+      {"a settled sale's price changed by its seller", "CORREDOR", "custodia", kVenta + "'000260000052', @precio = 98",
+       "El facial y el precio de la venta 000260000052 se cambian solo mientras está pendiente ('P'); en 'L'",
+       DeDos("precio", "custodia..INT_OPERACION_VENTA", "venta", "000260000052", "000260000000"), "CORREDOR",
+       kVenta + "'000260000000', @precio = 98"},
+      {"a sale marked accepted by its seller", "CORREDOR", "custodia", kVenta + "'000260001150', @aceptado = 'S'",
+       "La aceptación de la venta 000260001150 es de su comprador", kEstadoVenta + "'000260001150'", "CORRBORE",
+       kVenta + "'000260001150', @aceptado = 'S'"},
       // not even the administrator writes what the books derive out of what they derive it from
       {"a repo balance's valued amount written by hand", kAdministrador, "custodia",
        Saldo("1", "SaldoValorado = 20000000"), "El saldo valorado del saldo de reporto 1 del 2026-12-14",

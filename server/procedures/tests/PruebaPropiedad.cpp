@@ -435,7 +435,7 @@ TEST_F(Propiedad, ElCompradorSoloDaSuPaso) {
        "select min(est_tit) from marbo..CETITULO where num_ope = '202601207401'"},
       {"a settled sale confirmed by its buyer", "custodia",
        "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000117', @aceptado = 'N'", "CORRBORE", kAjena,
-       "CORREDOR", "select aceptado from custodia..INT_OPERACION_VENTA where venta = '000260000117'"},
+       "OPERADOR", "select aceptado from custodia..INT_OPERACION_VENTA where venta = '000260000117'"},
   };
   for (const Caso& k : ajenas) Revise(k);
   // the buyer's own steps, as the rightful login of each: on a delivery waiting for it
@@ -485,7 +485,7 @@ TEST_F(Propiedad, CadaContraparteSoloSuPaso) {
   const std::vector<Caso> ajenas = {
       {"another seller's terms by the issuer", "marbo",
        "update marbo..CEOPENDI set precio = 1.00, pue_com = 'DEPAL', suc_com = 'DEPAL' where num_ope = '202601207602'",
-       "EMISOR", kAjena, "CORRBORE", "select precio, pue_com from marbo..CEOPENDI where num_ope = '202601207602'"},
+       "EMISOR", kAjena, "OPERADOR", "select precio, pue_com from marbo..CEOPENDI where num_ope = '202601207602'"},
       {"a pending operation deleted by its issuer", "marbo",
        "delete marbo..CEOPENDI where num_ope = '202601205500'", "EMISOR", kAjena, nullptr,
        "select count(*) from marbo..CEOPENDI where num_ope = '202601205500'"},
