@@ -210,6 +210,13 @@ TEST_F(AtaquesLibros, LoAjenoYLosMontosDeNadaSeRehusanYLoPropioPasa) {
        "La operación 202601201300 no nombra un emisor que exista",
        Estado("nem_emi, est_ope", "CEOPENDI", "202601201300"),
        {"EMISOR", Cambio("CEOPENDI", "est_ope = '011'", "202601201300")}},
+      // handed over, the buyer's steps are the buyer's: its seller does not name another
+      {"a delivery handed to its buyer redirected by its seller",
+       "marbo",
+       {"CORRBORE", Cambio("CEOPENDI", "pue_com = 'BOREA', suc_com = 'BOREA'", "202601201300")},
+       "El comprador de la operación 202601201300 se digita mientras está digitada",
+       Estado("pue_com, suc_com", "CEOPENDI", "202601201300"),
+       {"OPERADOR", Cambio("CEOPENDI", "pue_com = 'DEPAL', suc_com = 'DEPAL'", "202601201300")}},
       {"an operation's issuer renamed to its seller by its seller",
        "marbo",
        {"CORREDOR", Cambio("CEOPENDI", "nem_emi = 'ALDEB'", "202601201100")},
