@@ -134,11 +134,17 @@ Llave Ilegible(const Llave& l) {
           "No se pudieron leer las filas de " + l[0] + " para revisar sus declaraciones: no se grabó nada."};
 }
 
+// The administrator takes every step; a login of no company only in a folder without security
+// tables, which places everybody (elsewhere it is refused before it writes: never let through here).
+bool TomaTodoPaso(const EmpresaLogin& s) {
+  return s.rol == Rol::Administrador || (s.rol == Rol::Ninguno && servidor::Ubicado(s));
+}
+
 // Whether the login takes the step of `e` from `de` ("" a new row) to `a` on the row.
 bool Permitido(ContextoProc& c, const Duenio& d, const Estado& e, const std::string& rowid, const std::string& de,
                const std::string& a) {
   const EmpresaLogin s = LeaEmpresaLogin(c);
-  if (s.rol == Rol::Administrador || s.rol == Rol::Ninguno) return true;
+  if (TomaTodoPaso(s)) return true;
   for (const Paso& p : e.pasos) {
     if ((std::string(p.de) != "*" && p.de != de) || p.a != a) continue;
     const std::string quien = p.quien;
@@ -200,7 +206,7 @@ std::optional<Llave> EntradaCerrada(ContextoProc& c, const Duenio& d, const Llav
   const Apertura& a = d.columnas.aperturas.at(std::stoul(l[2].substr(1, barra - 1)));
   const std::string de = l[2].substr(barra + 1);
   const EmpresaLogin s = LeaEmpresaLogin(c);
-  if (s.rol == Rol::Administrador || s.rol == Rol::Ninguno || s.rol == Rol::Bolsa) return std::nullopt;
+  if (TomaTodoPaso(s) || s.rol == Rol::Bolsa) return std::nullopt;
   bool abierta = false;
   for (const std::string& e : PartesTexto(a.estados, ',')) abierta = abierta || SinBlancos(e) == de;
   std::string quien = "1";
