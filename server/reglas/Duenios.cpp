@@ -228,7 +228,7 @@ std::vector<Duenio> DueniosMarbo() {
            .pasoDelOtro = "est_ope",
            .columnas =
                {.entradas =
-                    "num_ope, fec_ope, ind_mer, nem_ins, nem_ava, tas_fac, precio, perio, fec_ven, fec_int, "
+                    "num_ope, fec_ope, ind_mer, nem_ava, tas_fac, precio, perio, fec_ven, fec_int, "
                     "fec_pla, val_fa, pue_com, suc_com, pue_ven, suc_ven, mon_liq, cus_sal, sub_sal, gar_rec, dia_rec, "
                     "ind_paq, des_tit, ind_flu, ind_amo, ind_fue, ope_ant, nem_lug, fec_emi",
                 .dominios = {Positivo("val_fa", "El facial de la operación {fila} debe ser mayor que cero: no se grabó "
@@ -255,9 +255,13 @@ std::vector<Duenio> DueniosMarbo() {
                               {"pue_com, suc_com", "est_ope", "000",
                                "El comprador de la operación {fila} se digita mientras está digitada ('000'); en "
                                "'{de}' solo el depósito lo cambia: no se grabó nada."}},
-                // the issuer's steps are the company nem_emi names: a seller naming itself takes none
+                // the issuer's steps are the company nem_emi names: a seller naming itself, or an issuer
+                // of another instrument, takes none
                 .referencias = {{"nem_emi", "an issuer", kEmisorExento,
-                                 "La operación {fila} no nombra un emisor que exista: no se grabó nada."}},
+                                 "La operación {fila} no nombra un emisor que exista: no se grabó nada."},
+                                {"nem_ins", "an instrument its issuer has registered, active", kInstrumentoDelEmisor,
+                                 "El emisor de la operación {fila} no tiene inscrito su instrumento: no se grabó "
+                                 "nada."}},
                 .nombre = "f.num_ope"}},
           {.tabla = "CETITULO",
            .duenio = DeCabeceraPrevia("pue_ven", "marbo.CEOPENDI", kPorNumero),

@@ -179,6 +179,9 @@ const std::string kCompradorDepositante =
     "exists (select 1 from marbo.CEDEPOSI d where upper(rtrim(d.nem_dep)) = upper(rtrim(f.pue_com)))";
 const std::string kEmisorExento =
     "exists (select 1 from marbo.CEMISORE e where upper(rtrim(e.nem_emi)) = upper(rtrim(f.nem_emi)))";
+const std::string kInstrumentoDelEmisor =
+    "exists (select 1 from marbo.CEINSVAL i where upper(rtrim(i.nem_emi)) = upper(rtrim(f.nem_emi)) and "
+    "upper(rtrim(i.nem_ins)) = upper(rtrim(f.nem_ins)) and i.estado = 'A')";
 const std::string kMonedaExenta = "exists (select 1 from marbo.CEMONEDA m where m.cod_mon = f.cod_mon)";
 const std::string kCuentaActivaPropia = CuentaActiva("f.nem_dep", "f.cod_cta", "f.cod_sub");
 // The account a title goes to: the receiver's of a presented direct transfer, else its holder's.

@@ -47,6 +47,8 @@ extern const std::string kTraspasoRealizado;
 // is an active account of its depositant.
 extern const std::string kEmisionDeLaPosicion, kEmisorExento, kMonedaExenta, kCuentaActivaPropia, kCuentaDelTraspaso,
     kTipoDeLaCuenta, kIdentificacionDelTenedor;
+// A pending operation's instrument is one its issuer has registered and active.
+extern const std::string kInstrumentoDelEmisor;
 
 // An operation's denominations (titles × face) add up to no more than its face, while it exists;
 // the denominations of the operation written.

@@ -59,7 +59,7 @@ TEST_F(OperacionesPendientes, ConsecutivoSiguienteDeDiezDigitos) {
 TEST_F(OperacionesPendientes, AltaYCambioGenericos) {
   const std::string alta =
       "execute marbo..sp_Alta_CEOPENDI @num_ope='202601299900',@fec_ope='20261214',@ind_mer='S',"
-      "@nem_emi='MHAC',@nem_ins='CDP',@nem_ava=null,@tas_fac=null,@precio=0.00,@perio=00,@fec_ven=' ',"
+      "@nem_emi='BCNAL',@nem_ins='CDP',@nem_ava=null,@tas_fac=null,@precio=0.00,@perio=00,@fec_ven=' ',"
       "@fec_int=' ',@fec_pla=' ',@val_fa=5000.00,@sal_pen=5000.00,@pue_com='ALDEB',@suc_com='ALDEB',"
       "@pue_ven='ALDEB',@suc_ven='ALDEB',@mon_liq=01,@cus_sal=null,@sub_sal=null,@gar_rec=null,@dia_rec=null,"
       "@ind_paq='N',@des_tit='02',@ind_flu='N',@ind_amo='N',@est_ope='000',@ind_fue='3',@ope_ant=null,"
