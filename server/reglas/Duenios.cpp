@@ -121,19 +121,24 @@ std::vector<Duenio> DueniosMarbo() {
            .duenio = "{fila}.nem_dep",
            .otro = kReceptorDelTraspasoLocal,
            .columnas = {.entradas = "num_ope, fec_ope, nem_dep, nem_suc, dep_com, suc_com, monto, observa, obs_dev, "
-                                    "id_mot, nue_ope, num_isi, usuario",
+                                    "id_mot, num_isi, usuario",
                         .estados = {{"cod_est",
                                      PasosDe({{"f.nem_dep", {{"", "300"}}}, {"f.dep_com", {{"300", "310"}}}}),
                                      "El traspaso {fila} no pasa de '{de}' a '{a}' por mano de este usuario: lo presenta "
                                      "quien tiene los títulos ('300') y lo realiza quien los recibe ('310'); no se "
-                                     "grabó nada.",
-                                     kTraspasoRealizado,
-                                     "carried out ('310') only with the operation its receiver got (nue_ope)",
-                                     "El traspaso {fila} queda realizado solo con la operación que recibió quien lo "
-                                     "recibe: no se grabó nada."}},
+                                     "grabó nada."}},
                         .aperturas = {{"monto", "cod_est", "300",
                                        "El monto del traspaso {fila} se cambia solo mientras está presentado ('300'); "
                                        "en '{de}' solo el depósito lo cambia: no se grabó nada."}},
+                        // what carrying it out leaves: the receiver's new operation and the history of each
+                        // holding it moved there
+                        .referencias = {{"nue_ope",
+                                         "blank while presented; carried out ('310'), the receiver's operation its "
+                                         "carrying out made: the operation's date and issue, from its holder, each "
+                                         "holding moved from the operation to it at its amount ('TRD' in CEHISENC)",
+                                         kTraspasoRealizado,
+                                         "El traspaso {fila} queda realizado solo con la operación que recibió quien "
+                                         "lo recibe: no se grabó nada."}},
                         .nombre = "f.num_ope"}},
           {.tabla = "CETRADET",
            .duenio = DeCabecera("nem_dep", "marbo.CETRADIR", kOperacion),

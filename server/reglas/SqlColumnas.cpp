@@ -58,6 +58,17 @@ std::string CadaColumna(const std::string& columnas, const std::string& comparac
   return r;
 }
 
+// The holdings of the instruction carried out, each moved by one 'TRD' movement from the
+// operation ('A') to the new one ('P') at its amount.
+const std::string kTenenciasDelTraspaso =
+    "marbo.CETRADET r where r.num_ope = f.num_ope and r.fec_ope = f.fec_ope and r.nue_ope = f.nue_ope";
+const std::string kMovidaAlNuevo =
+    "exists (select 1 from marbo.CEHISENC a join marbo.CEHISENC p on p.con_mov = a.con_mov and p.tip_mov = 'TRD' and "
+    "p.ind_esp = 'P' and p.num_ope = f.nue_ope and p.fec_ope = a.fec_ope and p.num_tit = a.num_tit and p.conse = "
+    "a.conse and p.num_cup = a.num_cup and p.num_amo = a.num_amo where a.tip_mov = 'TRD' and a.ind_esp = 'A' and "
+    "a.num_ope = f.num_ope and a.fec_ope = f.fec_ope and a.num_tit = r.num_tit and a.conse = r.conse and a.num_cup = "
+    "r.num_cup and a.num_amo = r.num_amo and " + Igual(Real("p.val_fa"), Real("r.monto")) + ")";
+
 }  // namespace sql_columnas_cpp
 
 using namespace sql_columnas_cpp;
@@ -164,8 +175,12 @@ const std::string kAjusteRegistrado =
     "r.fec_mod >= f.fechaReg)";
 
 const std::string kTraspasoRealizado =
-    "rtrim(f.cod_est) <> '310' or exists (select 1 from marbo.CEMAENCA e where e.num_ope = f.nue_ope and "
-    "upper(rtrim(e.nem_dep)) = upper(rtrim(f.dep_com)))";
+    "case when rtrim(f.cod_est) = '310' then exists (select 1 from marbo.CEMAENCA e join marbo.CEMAENCA o on "
+    "o.num_ope = f.num_ope and o.fec_ope = f.fec_ope where e.num_ope = f.nue_ope and e.fec_ope = f.fec_ope and "
+    "upper(rtrim(e.nem_dep)) = upper(rtrim(f.dep_com)) and upper(rtrim(e.pue_com)) = upper(rtrim(f.nem_dep)) and "
+    "e.nem_emi = o.nem_emi and e.nem_ins = o.nem_ins and ifnull(e.num_isi, '') = ifnull(o.num_isi, '')) and exists "
+    "(select 1 from " + kTenenciasDelTraspaso + ") and not exists (select 1 from " + kTenenciasDelTraspaso +
+    " and not " + kMovidaAlNuevo + ") else ifnull(rtrim(f.nue_ope), '') = '' end";
 
 const std::string kEmisionDeLaPosicion =
     "exists (select 1 from marbo.CEMISION e where upper(rtrim(e.nem_emi)) = upper(rtrim(f.nem_emi)) and "

@@ -40,7 +40,8 @@ extern const std::string kOperacionRecibida, kVendedorDelTitulo, kEmisorDelTitul
 extern const std::string kAjusteAplicado;
 // ... and registered ('OK' in the registry) left the registry's account as it says, since its load.
 extern const std::string kAjusteRegistrado;
-// A direct transfer carried out ('310') names the operation its receiver got.
+// A direct transfer carried out ('310') names the operation its carrying out gave the receiver; a
+// presented one names none.
 extern const std::string kTraspasoRealizado;
 // An issue, an issuer, a currency, an active account of the holder, a person type and a number of its form.
 // The row's own account (nem_dep, cod_cta, cod_sub: an exemption's, a position's, a value group's)

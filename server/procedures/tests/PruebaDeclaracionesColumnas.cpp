@@ -193,8 +193,9 @@ std::string DeDos(const char* columna, const char* tabla, const char* llave, con
 }
 // ALDEB's direct transfer of operation 202601207804 to BOREA: marked carried out by statement, and
 // carried out by its receiver BOREA as the screen does it, under its manager's authorisation.
-std::string Realizado() {
-  return "update marbo..CETRADIR set cod_est = '310' where num_ope = '202601207804'";
+std::string Realizado(const std::string& nueva = "") {
+  return "update marbo..CETRADIR set cod_est = '310'" + (nueva.empty() ? "" : ", nue_ope = '" + nueva + "'") +
+         " where num_ope = '202601207804'";
 }
 std::string Realizacion() {
   return " exec marbo..sp_CUST_trd_traspaso  @usuario = 'CORRBORE', @sistema = 'VORTA', @forma = 'CETRADEP', "
@@ -460,6 +461,56 @@ TEST_F(DeclaracionesColumnas, UnaOperacionRecibidaNoSeBorraBajoSuDistribucion) {
                             "delete from marbo..CEOPENDI where num_ope = '202601207404'")),
             "");
   EXPECT_EQ(Fila("marbo", libros), "0|0|");
+}
+
+// A direct transfer is carried out only with the operation its carrying out gave the receiver, with
+// what it moved there: a carried-out instruction naming another operation of the receiver's, written
+// by whoever may write one, is refused with the books as they were; carried out as the screen does
+// it, it names the receiver's new operation.
+class TraspasoRealizado : public DeclaracionesColumnas {};  // a folder of its own: the table above carries it out
+
+TEST_F(TraspasoRealizado, SoloConLaOperacionQueDioAlReceptor) {
+  const auto gerentes = AbraGerentes();
+  const std::string otra = "202601208802";  // BOREA's own operation of the same issue and date
+  const auto tenencia = [](const char* depositante) {
+    return std::string("(select sum(d.val_fa) from marbo..CEMADETA d join marbo..CEMAENCA e on e.num_ope = "
+                       "d.num_ope and e.fec_ope = d.fec_ope where e.nem_dep = '") + depositante + "')";
+  };
+  const std::string libros =
+      "select (select count(*) from marbo..CETRADIR where num_ope = '202601207804'), (select max(cod_est) + "
+      "max(nue_ope) from marbo..CETRADIR where num_ope = '202601207804'), (select count(*) from marbo..CETRADET "
+      "where num_ope = '202601207804' and nue_ope = ''), " + tenencia("ALDEB") + ", " + tenencia("BOREA");
+  const std::string instruccion =
+      "insert into marbo..CETRADIR (num_ope, fec_ope, nem_dep, nem_suc, dep_com, suc_com, cod_est, monto, observa, "
+      "id_mot, nue_ope, usuario) values ('202601207804', '20260115', 'ALDEB', 'ALDEB', 'BOREA', 'BOREA', '310', null, "
+      "'CESION', 2, '" + otra + "', 'CORRBORE')";
+  const char* const sinHacer = "El traspaso 202601207804 queda realizado solo con la operación que recibió";
+  const struct {
+    const char* login;
+    std::string sql;
+    const char* rechazo;
+  } casos[] = {
+      {"CORRBORE", Realizado(otra), "UPDATE permission denied on object 'CETRADIR'"},
+      {kAdministrador, instruccion, sinHacer},
+      {kAdministrador,
+       "exec marbo..sp_alta_CETRADIR @num_ope = '202601207804', @fec_ope = '20260115', @nem_dep = 'ALDEB', @nem_suc "
+       "= 'ALDEB', @dep_com = 'BOREA', @suc_com = 'BOREA', @cod_est = '310', @nue_ope = '" + otra + "'",
+       sinHacer},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(std::string(k.login) + ": " + k.sql);
+    const std::string antes = Fila("marbo", libros);
+    const std::string errores =
+        Errores(k.login == std::string(kAdministrador) ? Ejecute("marbo", k.sql) : EjecuteComo(k.login, "marbo", k.sql));
+    EXPECT_NE(errores.find(k.rechazo), std::string::npos) << errores;
+    EXPECT_EQ(Fila("marbo", libros), antes);
+  }
+  const std::string antes = Fila("marbo", libros);
+  ASSERT_EQ(Errores(EjecuteComo("CORRBORE", "marbo", Realizacion())), "");
+  EXPECT_NE(Fila("marbo", libros), antes);
+  EXPECT_EQ(Fila("marbo", "select e.nem_dep, e.pue_com, t.cod_est from marbo..CEMAENCA e join marbo..CETRADIR t on "
+                          "e.num_ope = t.nue_ope where t.num_ope = '202601207804'"),
+            "BOREA|ALDEB|310");
 }
 
 // A batch enters custody under the issue its value group names, in whatever case it was typed, with

@@ -216,41 +216,24 @@ TEST_F(Pertenencia, ElReceptorAceptaLoQueLePresentaron) {
   EXPECT_EQ(Fila("marbo", kTitulo).substr(0, 5), "BOREA");
 }
 
-// Moves the direct transfer of 202601207804 from the header of `de` to a new one of `a` in state
-// `estado`: the new header, the old one out of '300', the details, the old header deleted, the state.
-std::string Traslade(const std::string& de, const std::string& a, const std::string& estado) {
-  const std::string op = "num_ope = '202601207804'";
-  const std::string columnas = "num_ope, fec_ope, nem_dep, nem_suc, dep_com, suc_com, cod_est, monto, observa, "
-                               "obs_dev, id_mot, nue_ope, num_isi, usuario";
-  // a presentation ('300') stands only with its details: it takes that state once they are under it
-  const std::string llega = estado == "300" ? "301" : estado;
-  const std::string copia = "num_ope, fec_ope, nem_dep, nem_suc, dep_com, suc_com, '" + llega +
-                            "', monto, observa, obs_dev, id_mot, '" + a + "', num_isi, usuario";
-  return "insert marbo..CETRADIR (" + columnas + ") select " + copia + " from marbo..CETRADIR where " + op +
-         " and nue_ope = '" + de + "' update marbo..CETRADIR set cod_est = '301' where " + op + " and nue_ope = '" +
-         de + "' update marbo..CETRADET set nue_ope = '" + a + "' where " + op +
-         " delete marbo..CETRADIR where " + op + " and nue_ope = '" + de + "' update marbo..CETRADIR set cod_est = '" +
-         estado + "' where " + op;
-}
-
 // The receiver acts on the holder's operation only while the transfer is presented to it ('300'),
 // as the table of owners says; carried out, the operation is another's to it.
 TEST_F(Pertenencia, ElReceptorSoloMientrasLeEstaPresentado) {
+  const auto gerentes = AbraGerentes();  // the acceptance authorised
   std::string acepta = kTraspaso;
   acepta.replace(acepta.find("'202601207704'"), 14, "'202601207804'");
-  acepta.replace(acepta.find("'20260105'"), 10, "'20260118'");
+  acepta.replace(acepta.find("'20260105'"), 10, "'20260115'");
+  acepta.replace(acepta.find("'TP$'"), 5, "'TP'");
   acepta.replace(acepta.find("'300'"), 5, "'305'");
   acepta.replace(acepta.find("@empresa = 'ALDEB'"), 18, "@empresa = 'BOREA'");
   const char* const kCarril = "select cod_est from marbo..CETRADIR where num_ope = '202601207804'";
   ASSERT_EQ(Fila("marbo", kCarril), "300");
-  // carried out as the books keep it: its details under the operation the receiver got (one of
-  // BOREA's stands for it), the presentation gone; each step keeps the books whole
-  ASSERT_EQ(Errores(Ejecute("marbo", Traslade("", "202509000200", "310"))), "");
+  // carried out by its receiver, as the books keep it: its details under the operation it got
+  ASSERT_EQ(Llame("CORRBORE", "marbo", acepta).errores, "");
+  EXPECT_EQ(Fila("marbo", kCarril), "310");
   EXPECT_NE(Llame("CORRBORE", "marbo", acepta).errores.find("no puede actuar sobre la operación 202601207804 de otro participante"),
             std::string::npos);
   EXPECT_EQ(Fila("marbo", kCarril), "310");
-  ASSERT_EQ(Errores(Ejecute("marbo", Traslade("202509000200", "", "300"))), "");
-  EXPECT_EQ(Fila("marbo", kCarril), "300");
 }
 
 // "All pending" of a participant is all of its own: the other participants' batches stay pending.
