@@ -78,6 +78,9 @@ std::vector<Paso> PasosDeEntrega(Parte vendedor, Parte emisor, Parte comprador) 
   return r;
 }
 
+// The states of a delivery received, by its buyer ('002') or through the depository.
+const char* const kRecibidos = "002, 003, 004, 005, 006";
+
 // Each party's transitions, each taken by the depository as well.
 using Transiciones = std::vector<std::pair<const char*, const char*>>;
 std::vector<Paso> PasosDe(std::initializer_list<std::pair<const char*, Transiciones>> partes) {
@@ -130,7 +133,11 @@ std::vector<Duenio> DueniosMarbo() {
                                      kTraspasoRealizado,
                                      "carried out ('310') only with the operation its receiver got (nue_ope)",
                                      "El traspaso {fila} queda realizado solo con la operación que recibió quien lo "
-                                     "recibe: no se grabó nada."}},
+                                     "recibe: no se grabó nada.",
+                                     {},
+                                     "310",
+                                     "El traspaso {fila} ya está realizado ('{de}'); no se puede eliminar: no se grabó "
+                                     "nada."}},
                         .aperturas = {{"monto", "cod_est", "300",
                                        "El monto del traspaso {fila} se cambia solo mientras está presentado ('300'); "
                                        "en '{de}' solo el depósito lo cambia: no se grabó nada."}},
@@ -247,7 +254,9 @@ std::vector<Duenio> DueniosMarbo() {
                              kOperacionRecibida,
                              "received ('002') only with every title received",
                              "La operación {fila} queda recibida solo con todos sus títulos recibidos: no se grabó nada.",
-                             {{"marbo", "CETITULO", kPendienteDelTitulo}}}},
+                             {{"marbo", "CETITULO", kPendienteDelTitulo}},
+                             kRecibidos,
+                             "La operación {fila} ya está recibida ('{de}'); no se puede eliminar: no se grabó nada."}},
                 .aperturas = {{"val_fa, tas_fac, precio, perio, fec_ven, fec_int, fec_pla, fec_emi", "est_ope", "000",
                                "El facial, las tasas y las fechas de la operación {fila} se digitan mientras está "
                                "digitada ('000'); en '{de}' solo el depósito los cambia: no se grabó nada."},
@@ -278,6 +287,10 @@ std::vector<Duenio> DueniosMarbo() {
                                      kTituloRecibido,
                                      "received ('002') only with its distribution, the title's whole face",
                                      "El título {fila} queda recibido solo con su distribución completa: no se grabó "
+                                     "nada.",
+                                     {},
+                                     kRecibidos,
+                                     "El título {fila} ya está recibido ('{de}'); no se puede eliminar: no se grabó "
                                      "nada."}},
                         .aperturas = {{"val_fa, fec_ven", "est_tit", "000",
                                        "El facial y el vencimiento del título {fila} se digitan mientras está digitado "
@@ -515,7 +528,13 @@ std::vector<Duenio> DueniosCustodia() {
                               {"P", "L", "depósito"},
                               {"L", "P", "depósito"}},
                              "La venta {fila} no pasa de '{de}' a '{a}' por mano de este usuario: su vendedor la "
-                             "registra pendiente ('P') y su liquidación es del depósito; no se grabó nada."}},
+                             "registra pendiente ('P') y su liquidación es del depósito; no se grabó nada.",
+                             "",
+                             "",
+                             "",
+                             {},
+                             "L",
+                             "La venta {fila} ya está liquidada ('{de}'); no se puede eliminar: no se grabó nada."}},
                 .aperturas = {{"facial, facial_negociado, precio", "estado", "P",
                                "El facial y el precio de la venta {fila} se cambian solo mientras está pendiente "
                                "('P'); en '{de}' solo el depósito los cambia: no se grabó nada."},

@@ -54,6 +54,11 @@ struct Estado {
   const char* como = "";
   const char* mensajeRequisito = "";
   std::vector<Fuente> fuentes = {};
+  // The states in which the row is done (received, carried out, settled), separated by commas:
+  // there only the depository deletes it, whatever path the deletion takes; "{fila}" the row's
+  // name and "{de}" its state in the refusal.
+  const char* fijos = "";
+  const char* mensajeBaja = "";
 };
 
 struct Referencia {

@@ -1,7 +1,8 @@
 // See ReglaDeclaraciones.h. A key is (table "base.TABLA", the row's rowid, a mark): "" checks the
 // row's figures and references; "+" a row the request inserted, whose first state is a step too;
 // "=S1|S2" a row whose states stood S1, S2 before the request's first write of it; "~N|S" a row
-// whose entered columns of its N-th opening changed while it stood in state S.
+// whose entered columns of its N-th opening changed while it stood in state S; "-S1|S2|name" a row
+// deleted, as it stood.
 #include "server/reglas/ReglaDeclaraciones.h"
 
 #include <optional>
@@ -68,6 +69,21 @@ servidor::VigiaRegla VigiaPropia(const Duenio& d) {
           d.columnas.derivadas.empty() ? Vigiladas(d.columnas) : ""};
 }
 
+// Whether a state of the table is one its row is never deleted in but by the depository.
+bool ConFijos(const Columnas& c) {
+  for (const Estado& e : c.estados)
+    if (*e.fijos) return true;
+  return false;
+}
+
+// A row deleted, with its states and its name as it stood (the row is gone when it is checked).
+servidor::VigiaRegla VigiaBaja(const Duenio& d) {
+  return {d.base, d.tabla,
+          "select '" + Tabla(d) + "', {fila}.rowid, '-' || " + Estados(d.columnas, "{fila}") + " || '|' || ifnull(" +
+              Reemplace(d.columnas.nombre, "f.", "{fila}.") + ", '') where '{evento}' = 'DELETE' and '{fila}' = 'old'",
+          ""};
+}
+
 // Every column the table declares but those of `a`.
 std::string Demas(const Columnas& c, const Apertura& a) {
   std::string todas = c.entradas;
@@ -105,6 +121,7 @@ std::vector<servidor::VigiaRegla> Vigias() {
   for (const Duenio& d : TodosLosDuenios()) {
     if (!SeRevisa(d.columnas)) continue;
     v.push_back(VigiaPropia(d));
+    if (ConFijos(d.columnas)) v.push_back(VigiaBaja(d));
     for (std::size_t i = 0; i < d.columnas.aperturas.size(); ++i) v.push_back(VigiaApertura(d, i));
     for (const Dominio& x : d.columnas.dominios)
       for (const Fuente& f : x.fuentes) v.push_back(VigiaFuente(d, f));
@@ -217,10 +234,29 @@ std::optional<Llave> EntradaCerrada(ContextoProc& c, const Duenio& d, const Llav
   return Rehusada(l, Reemplace(a.mensaje, "{de}", de), f->at(0).at(0));
 }
 
+// A row deleted in a state it is done in, by another than the depository.
+std::optional<Llave> BajaFija(ContextoProc& c, const Duenio& d, const Llave& l) {
+  const EmpresaLogin s = LeaEmpresaLogin(c);
+  if (TomaTodoPaso(s) || s.rol == Rol::Bolsa) return std::nullopt;
+  const std::vector<std::string> antes = PartesTexto(l[2].substr(1), '|');
+  const std::vector<Estado>& estados = d.columnas.estados;
+  std::string nombre;
+  for (std::size_t i = estados.size(); i < antes.size(); ++i) nombre += (nombre.empty() ? "" : "|") + antes[i];
+  for (std::size_t i = 0; i < estados.size() && i < antes.size(); ++i)
+    for (const std::string& fijo : PartesTexto(estados[i].fijos, ','))
+      if (!SinBlancos(fijo).empty() && SinBlancos(fijo) == antes[i])
+        return Rehusada(l, Reemplace(estados[i].mensajeBaja, "{de}", antes[i]), nombre);
+  return std::nullopt;
+}
+
 std::optional<Llave> Quebrada(ContextoProc& c, const std::vector<Llave>& tocadas) {
   for (const Llave& l : tocadas) {
     const Duenio* d = Declaracion(l[0]);
     if (!d) continue;
+    if (!l[2].empty() && l[2][0] == '-') {
+      if (auto r = BajaFija(c, *d, l)) return r;
+      continue;
+    }
     if (!l[2].empty() && l[2][0] == '~') {
       if (auto r = EntradaCerrada(c, *d, l)) return r;
       continue;
@@ -238,7 +274,9 @@ std::string Pasos(const Estado& e) {
   std::string r;
   for (const Paso& p : e.pasos)
     r += (r.empty() ? "" : "; ") + std::string(*p.de ? p.de : "(new)") + " → " + p.a + " (" + p.quien + ")";
-  return *e.como ? r + "; " + e.como : r;
+  if (*e.como) r += std::string("; ") + e.como;
+  if (*e.fijos) r += std::string("; deleted in ") + e.fijos + " by the depository alone";
+  return r;
 }
 
 // When an entered column is open, as the README shows it.

@@ -19,7 +19,8 @@ const std::string kLibros =
     "varchar(40)) from marbo..CEOPENDI), (select cast(sum(val_fa) as varchar(40)) from marbo..CETITULO), (select "
     "cast(sum(can_tit * val_fa) as varchar(40)) from marbo..CEOPEDEN), (select count(*) from marbo..CEOPEDEN), "
     "(select cast(sum(val_fa) as varchar(40)) from marbo..CEMADETA), (select cast(sum(monto) as varchar(40)) from "
-    "marbo..CETRADET), (select count(*) from marbo..CETRADIR)";
+    "marbo..CETRADET), (select count(*) from marbo..CETRADIR), (select count(*) from marbo..CEOPENDI), (select "
+    "count(*) from marbo..CETITULO), (select count(*) from custodia..INT_OPERACION_VENTA)";
 
 const char* const kTope = "9999999999999999.99";
 
@@ -115,6 +116,42 @@ TEST_F(AtaquesDeclaraciones, UnTodoEnElTopeDeSuColumnaNoSeExcedePorUnaUnidad) {
        Estado("cast(val_fa as varchar(40))", "CEOPENDI", "202601203300"),
        {"CORREDOR", Cambio("CETITULO", "val_fa = 9999999999993999.98", Titulo("202601203300", "000000500330")) + "\n" +
                         Cambio("CEOPENDI", "val_fa = 9999999999999999.98", Operacion("202601203300"))}},
+  };
+  Revise(casos);
+}
+
+// A received operation or title and a settled sale are done: their seller deletes them by no path
+// (a granted statement, the generic maintenance), as the screens' own deletions refuse; the
+// depository does, and the seller deletes what is not received yet.
+TEST_F(AtaquesDeclaraciones, LoRecibidoOLiquidadoNoLoEliminaSuVendedor) {
+  const std::string titulos = "select count(*) from marbo..CETITULO where num_ope = '202601207100'";
+  const std::string titulo = Titulo("202601207100", "000000507102");
+  const std::vector<Caso> casos = {
+      {"a received operation deleted by its seller's statement",
+       {},
+       {"CORREDOR", "delete marbo..CEOPENDI where num_ope = '202601206300'"},
+       "La operación 202601206300 ya está recibida ('002'); no se puede eliminar",
+       "select count(*) from marbo..CEOPENDI where num_ope in ('202601206300', '202601206200')",
+       {"CORREDOR", "delete marbo..CEOPENDI where num_ope = '202601206200'"}},
+      {"a received operation deleted by its seller's statement, the depository's beside it",
+       {},
+       {"CORREDOR", "delete marbo..CEOPENDI where num_ope = '202601206300'"},
+       "La operación 202601206300 ya está recibida ('002')",
+       "select count(*) from marbo..CEOPENDI where num_ope = '202601206300'",
+       {"OPERADOR", "delete marbo..CEOPENDI where num_ope = '202601206300'"}},
+      {"a title received through the depository deleted by its seller's statement",
+       {{"OPERADOR", Cambio("CETITULO", "est_tit = '001'", titulo)},
+        {"OPERADOR", Cambio("CETITULO", "est_tit = '003'", titulo)}},
+       {"CORREDOR", "delete marbo..CETITULO where " + titulo},
+       "El título 202601207100 000000507102 ya está recibido ('003'); no se puede eliminar",
+       titulos,
+       {"OPERADOR", "delete marbo..CETITULO where " + titulo}},
+      {"a settled sale deleted by its seller's generic maintenance",
+       {},
+       {"CORREDOR", "exec custodia..sp_baja_INT_OPERACION_VENTA @venta = '000260000052'"},
+       "La venta 000260000052 ya está liquidada ('L'); no se puede eliminar",
+       "select count(*) from custodia..INT_OPERACION_VENTA where venta = '000260000052'",
+       {"OPERADOR", "exec custodia..sp_baja_INT_OPERACION_VENTA @venta = '000260000052'", "0|Registro eliminado"}},
   };
   Revise(casos);
 }
