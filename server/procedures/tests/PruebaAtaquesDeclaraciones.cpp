@@ -6,7 +6,10 @@
 // Each refused with the books as they were (summed before and after), beside the rightful act.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CarpetaPrueba.h"
@@ -38,14 +41,15 @@ std::string Estado(const char* columnas, const char* tabla, const char* operacio
 std::string AlTope(const char* operacion) {
   return Cambio("CEOPENDI", std::string("val_fa = ") + kTope + ", sal_pen = 0", Operacion(operacion));
 }
-// ALDEB's presentation by ISIN to BOREA of part of title 780601 (250,000.00 of KTMHAC078107), and
-// BOREA's carrying it out.
-std::string PorIsin(const char* login, const char* procedimiento, const char* estado, const char* monto) {
+// ALDEB's presentation by ISIN to BOREA of part of a title (by default 780601 of operation
+// 202601207806, 250,000.00 of KTMHAC078107), and BOREA's carrying it out.
+std::string PorIsin(const char* login, const char* procedimiento, const char* estado, const char* monto,
+                    const char* operacion = "202601207806", const char* titulo = "000000780601") {
   const std::string m(monto);
   return std::string("exec marbo..") + procedimiento + " @usuario = '" + login +
          "', @sistema = 'VORTA', @forma = 'CETRAISI', @empresa = '" + (std::string(login) == "CORREDOR" ? "ALDEB" : "BOREA") +
          "', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @dep_com = 'BOREA', @suc_com = 'BOREA', @cod_est = '" + estado +
-         "', @hilera1 = '20260120780620260115000000780601001" + std::string(21 - m.size(), '0') + m +
+         "', @hilera1 = '" + operacion + "20260115" + titulo + "001" + std::string(21 - m.size(), '0') + m +
          "', @cuantos = '001', @observa = 'ISIN'";
 }
 
@@ -200,6 +204,62 @@ TEST_F(AtaquesDeclaraciones, LosMontosEnOtraFormaLasLlavesAjenasYLoQueQuedaSeReh
                    "select count(*), sum(monto) from marbo..CETRADET where num_ope = '202601207806'",
                    {"CORREDOR", PorIsin("CORREDOR", "sp_CUST_tri_traspaso", "300", "220000.00"), "0"}});
   Revise(casos);
+}
+
+// The receiver carrying out the same transfer from two programs at once, by operation and by ISIN:
+// one carries it out, the other finds nothing presented, and the holder's operation gives its
+// face once, as one of them alone would leave it: the whole operation once, then by ISIN four
+// rounds, the two started in either order, each round a new part of title 780301 (150,000.00)
+// presented.
+TEST_F(AtaquesDeclaraciones, DosProgramasQueRealizanUnTraspasoLoRealizanUnaVez) {
+  const auto gerentes = AbraGerentes();
+  const auto respuesta = [](const servidor::SalidaLote& out) {
+    const std::string errores = Errores(out);
+    return errores.empty() ? TextoFilas(out.Resultado(), 1) : errores;
+  };
+  const std::string porOperacion =
+      " exec marbo..sp_CUST_trd_traspaso  @usuario = 'CORRBORE', @sistema = 'VORTA', @forma = 'CETRADEP', "
+      "@empresa = 'BOREA', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @num_ope = '202601207804', @fec_ope = "
+      "'20260115', @dep_com = 'BOREA', @suc_com = 'BOREA', @macro_marbo = 0, @monto_macro_sale = 0.0, @cupon = 0, "
+      "@nem_ins = 'TP', @cod_est = '305', @ope_bol = null, @fec_bol = null, @observa = 'CESION', @IdMotivo = 02";
+  // the holder's face left, the transfers carried out and the face the receiver got from them
+  const auto libros = [this](const char* operacion) {
+    return Fila("marbo", std::string("select (select sum(val_fa) from marbo..CEMADETA where num_ope = '") + operacion +
+                             "'), (select count(*) from marbo..CETRADIR where num_ope = '" + operacion +
+                             "' and cod_est = '310'), (select sum(d.val_fa) from marbo..CEMADETA d, marbo..CETRADIR r "
+                             "where r.num_ope = '" + operacion + "' and d.num_ope = r.nue_ope)");
+  };
+  auto uno = AbraComo("CORRBORE", "marbo"), otro = AbraComo("CORRBORE", "marbo");
+  ASSERT_TRUE(uno && otro);
+  for (int ronda = 0; ronda < 5; ++ronda) {
+    SCOPED_TRACE(ronda);
+    const bool isin = ronda > 0;
+    const char* operacion = isin ? "202601207803" : "202601207804";
+    std::string sql = porOperacion;
+    if (isin) {
+      ASSERT_EQ(respuesta(EjecuteComo("CORREDOR", "marbo", PorIsin("CORREDOR", "sp_CUST_tri_traspaso", "300",
+                                                                   "10000.00", operacion, "000000780301"))),
+                "0");
+      sql = PorIsin("CORRBORE", "sp_CUST_tri_efectuar_traspaso", "305", "10000.00", operacion, "000000780301");
+    }
+    const std::string antes = libros(operacion);
+    std::string a, b;
+    std::atomic<int> listos{0};
+    const auto corra = [&](servidor::Sesion& s, std::string& r) {
+      ++listos;
+      while (listos.load() < 2) std::this_thread::yield();
+      r = respuesta(s.EjecuteLote(sql));
+    };
+    std::thread h1([&] { corra(ronda % 2 ? *uno : *otro, a); }), h2([&] { corra(ronda % 2 ? *otro : *uno, b); });
+    h1.join();
+    h2.join();
+    EXPECT_TRUE((a == "0") != (b == "0")) << a << " / " << b;
+    const std::string despues = libros(operacion);
+    EXPECT_NE(despues, antes);
+    EXPECT_EQ(despues, isin ? std::to_string(150000 - 10000 * ronda) + ".00|" + std::to_string(ronda) + "|" +
+                                  std::to_string(10000 * ronda) + ".00"
+                            : "|1|300000.00");
+  }
 }
 
 }  // namespace prueba_ataques_declaraciones_cpp
