@@ -136,8 +136,8 @@ std::vector<Duenio> DueniosMarbo() {
                                      "recibe: no se grabó nada.",
                                      {},
                                      "310",
-                                     "El traspaso {fila} ya está realizado ('{de}'); no se puede eliminar: no se grabó "
-                                     "nada."}},
+                                     "El traspaso {fila} ya está realizado ('{de}'): solo el depósito lo cambia o lo "
+                                     "elimina; no se grabó nada."}},
                         .aperturas = {{"monto", "cod_est", "300",
                                        "El monto del traspaso {fila} se cambia solo mientras está presentado ('300'); "
                                        "en '{de}' solo el depósito lo cambia: no se grabó nada."}},
@@ -256,7 +256,8 @@ std::vector<Duenio> DueniosMarbo() {
                              "La operación {fila} queda recibida solo con todos sus títulos recibidos: no se grabó nada.",
                              {{"marbo", "CETITULO", kPendienteDelTitulo}},
                              kRecibidos,
-                             "La operación {fila} ya está recibida ('{de}'); no se puede eliminar: no se grabó nada."}},
+                             "La operación {fila} ya está recibida ('{de}'): solo el depósito la cambia o la elimina; no "
+                             "se grabó nada."}},
                 .aperturas = {{"val_fa, tas_fac, precio, perio, fec_ven, fec_int, fec_pla, fec_emi", "est_ope", "000",
                                "El facial, las tasas y las fechas de la operación {fila} se digitan mientras está "
                                "digitada ('000'); en '{de}' solo el depósito los cambia: no se grabó nada."},
@@ -290,8 +291,8 @@ std::vector<Duenio> DueniosMarbo() {
                                      "nada.",
                                      {},
                                      kRecibidos,
-                                     "El título {fila} ya está recibido ('{de}'); no se puede eliminar: no se grabó "
-                                     "nada."}},
+                                     "El título {fila} ya está recibido ('{de}'): solo el depósito lo cambia o lo "
+                                     "elimina; no se grabó nada."}},
                         .aperturas = {{"val_fa, fec_ven", "est_tit", "000",
                                        "El facial y el vencimiento del título {fila} se digitan mientras está digitado "
                                        "('000'); en '{de}' solo el depósito los cambia: no se grabó nada."}},
@@ -534,7 +535,8 @@ std::vector<Duenio> DueniosCustodia() {
                              "",
                              {},
                              "L",
-                             "La venta {fila} ya está liquidada ('{de}'); no se puede eliminar: no se grabó nada."}},
+                             "La venta {fila} ya está liquidada ('{de}'): solo el depósito la cambia o la elimina; no se "
+                             "grabó nada."}},
                 .aperturas = {{"facial, facial_negociado, precio", "estado", "P",
                                "El facial y el precio de la venta {fila} se cambian solo mientras está pendiente "
                                "('P'); en '{de}' solo el depósito los cambia: no se grabó nada."},

@@ -55,10 +55,11 @@ struct Estado {
   const char* mensajeRequisito = "";
   std::vector<Fuente> fuentes = {};
   // The states in which the row is done (received, carried out, settled), separated by commas:
-  // there only the depository deletes it, whatever path the deletion takes; "{fila}" the row's
-  // name and "{de}" its state in the refusal.
+  // there only the depository deletes it or changes its entered columns and key (its openings
+  // keep their own refusal), whatever path writes it; "{fila}" the row's name and "{de}" its
+  // state in the refusal.
   const char* fijos = "";
-  const char* mensajeBaja = "";
+  const char* mensajeFijo = "";
 };
 
 struct Referencia {

@@ -124,17 +124,18 @@ TEST_F(AtaquesDeclaraciones, UnTodoEnElTopeDeSuColumnaNoSeExcedePorUnaUnidad) {
   Revise(casos);
 }
 
-// A received operation or title and a settled sale are done: their seller deletes them by no path
-// (a granted statement, the generic maintenance), as the screens' own deletions refuse; the
-// depository does, and the seller deletes what is not received yet.
-TEST_F(AtaquesDeclaraciones, LoRecibidoOLiquidadoNoLoEliminaSuVendedor) {
+// A received operation or title and a settled sale are done: their seller deletes them, renames
+// them or changes what was entered of them by no path (a granted statement, the generic
+// maintenance), as the screens' own deletions refuse; the depository does, and the seller deletes
+// what is not received yet.
+TEST_F(AtaquesDeclaraciones, LoRecibidoOLiquidadoNoLoEliminaNiLoCambiaSuVendedor) {
   const std::string titulos = "select count(*) from marbo..CETITULO where num_ope = '202601207100'";
-  const std::string titulo = Titulo("202601207100", "000000507102");
+  const std::string titulo = Titulo("202601207100", "000000507102"), otro = Titulo("202601207100", "000000507101");
   const std::vector<Caso> casos = {
       {"a received operation deleted by its seller's statement",
        {},
        {"CORREDOR", "delete marbo..CEOPENDI where num_ope = '202601206300'"},
-       "La operación 202601206300 ya está recibida ('002'); no se puede eliminar",
+       "La operación 202601206300 ya está recibida ('002'): solo el depósito la cambia o la elimina",
        "select count(*) from marbo..CEOPENDI where num_ope in ('202601206300', '202601206200')",
        {"CORREDOR", "delete marbo..CEOPENDI where num_ope = '202601206200'"}},
       {"a received operation deleted by its seller's statement, the depository's beside it",
@@ -147,13 +148,39 @@ TEST_F(AtaquesDeclaraciones, LoRecibidoOLiquidadoNoLoEliminaSuVendedor) {
        {{"OPERADOR", Cambio("CETITULO", "est_tit = '001'", titulo)},
         {"OPERADOR", Cambio("CETITULO", "est_tit = '003'", titulo)}},
        {"CORREDOR", "delete marbo..CETITULO where " + titulo},
-       "El título 202601207100 000000507102 ya está recibido ('003'); no se puede eliminar",
+       "El título 202601207100 000000507102 ya está recibido ('003'): solo el depósito lo cambia o lo elimina",
        titulos,
        {"OPERADOR", "delete marbo..CETITULO where " + titulo}},
+      {"received titles renamed by their seller's statement",
+       {{"OPERADOR", Cambio("CETITULO", "est_tit = '001'", otro)}, {"OPERADOR", Cambio("CETITULO", "est_tit = '003'", otro)}},
+       {"CORREDOR", Cambio("CETITULO", "num_tit = '000000507199'", otro)},
+       "El título 202601207100 000000507101 ya está recibido ('003'): solo el depósito",
+       titulos + " and num_tit = '000000507101'",
+       {"OPERADOR", Cambio("CETITULO", "num_tit = '000000507199'", otro)}},
+      {"an operation received through the depository renamed by its seller's statement",
+       {{"OPERADOR", Cambio("CEOPENDI", "est_ope = '001'", Operacion("202601204600"))},
+        {"OPERADOR", Cambio("CEOPENDI", "est_ope = '003'", Operacion("202601204600"))}},
+       {"CORREDOR", Cambio("CEOPENDI", "num_ope = '202601204699'", Operacion("202601204600"))},
+       "La operación 202601204600 ya está recibida ('003'): solo el depósito",
+       "select count(*) from marbo..CEOPENDI where num_ope = '202601204600'",
+       {"OPERADOR", Cambio("CEOPENDI", "num_ope = '202601204699'", Operacion("202601204600"))}},
+      {"a received operation's instrument changed by its seller's statement",
+       {},
+       {"CORREDOR", Cambio("CEOPENDI", "nem_ins = 'TP'", Operacion("202601204699"))},
+       "La operación 202601204699 ya está recibida ('003'): solo el depósito",
+       Estado("nem_ins", "CEOPENDI", "202601204699"),
+       {"OPERADOR", Cambio("CEOPENDI", "nem_ins = 'TP'", Operacion("202601204699"))}},
+      {"a settled sale's rate changed by its seller's generic maintenance",
+       {},
+       {"CORREDOR", "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000117', @tasa = 1"},
+       "La venta 000260000117 ya está liquidada ('L'): solo el depósito",
+       "select tasa from custodia..INT_OPERACION_VENTA where venta = '000260000117'",
+       {"OPERADOR", "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000117', @tasa = 1",
+        "0|Registro modificado"}},
       {"a settled sale deleted by its seller's generic maintenance",
        {},
        {"CORREDOR", "exec custodia..sp_baja_INT_OPERACION_VENTA @venta = '000260000052'"},
-       "La venta 000260000052 ya está liquidada ('L'); no se puede eliminar",
+       "La venta 000260000052 ya está liquidada ('L'): solo el depósito la cambia o la elimina",
        "select count(*) from custodia..INT_OPERACION_VENTA where venta = '000260000052'",
        {"OPERADOR", "exec custodia..sp_baja_INT_OPERACION_VENTA @venta = '000260000052'", "0|Registro eliminado"}},
   };
