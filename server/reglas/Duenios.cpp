@@ -213,7 +213,12 @@ std::vector<Duenio> DueniosMarbo() {
                                      kAjusteAplicado,
                                      "OK only as its processing leaves the account: its values, modified since the load",
                                      "El ajuste de la cuenta {fila} no queda aplicado ('OK') sin que la cuenta tenga sus "
-                                     "datos: no se grabó nada."},
+                                     "datos: no se grabó nada.",
+                                     {},
+                                     "OK",
+                                     "El ajuste de la cuenta {fila} ya está aplicado ('{de}'): solo el depósito lo "
+                                     "elimina; no se grabó nada.",
+                                     false},
                                     {"estadoVQ",
                                      PasosDe({{"f.nem_dep", {{"", "PEND"}, {"PEND", "OK"}, {"PEND", "ERR"}}}}),
                                      "El ajuste de la cuenta {fila} no pasa en el registro de '{de}' a '{a}' por mano de "
@@ -223,7 +228,12 @@ std::vector<Duenio> DueniosMarbo() {
                                      "OK only as its processing leaves the registry's account: its values, registered "
                                      "since the load",
                                      "El ajuste de la cuenta {fila} no queda registrado ('OK') sin que la cuenta del "
-                                     "registro tenga sus datos: no se grabó nada."}},
+                                     "registro tenga sus datos: no se grabó nada.",
+                                     {},
+                                     "OK",
+                                     "El ajuste de la cuenta {fila} ya está registrado ('{de}'): solo el depósito lo "
+                                     "elimina; no se grabó nada.",
+                                     false}},
                         .nombre = "f.nem_dep || ' ' || f.cuenta"}},
           // a typed pending operation is the seller's; its buyer accepts or rejects the delivery that
           // waits for it ('011': the states of the operation and its titles, a title's return mark),

@@ -60,6 +60,7 @@ struct Estado {
   // state in the refusal.
   const char* fijos = "";
   const char* mensajeFijo = "";
+  bool fijoCierra = true;  // false: there the row is kept from deletion alone (its entered columns stay open)
 };
 
 struct Referencia {

@@ -69,10 +69,11 @@ servidor::VigiaRegla VigiaPropia(const Duenio& d) {
           d.columnas.derivadas.empty() ? Vigiladas(d.columnas) : ""};
 }
 
-// Whether the table declares states its row is done in (changed or deleted by the depository alone).
-bool ConFijos(const Columnas& c) {
+// Whether the table declares states its row is done in (deleted by the depository alone), and
+// (`cierra`) states that close its entered columns too.
+bool ConFijos(const Columnas& c, bool cierra = false) {
   for (const Estado& e : c.estados)
-    if (*e.fijos) return true;
+    if (*e.fijos && (e.fijoCierra || !cierra)) return true;
   return false;
 }
 
@@ -136,10 +137,8 @@ std::vector<servidor::VigiaRegla> Vigias() {
   for (const Duenio& d : TodosLosDuenios()) {
     if (!SeRevisa(d.columnas)) continue;
     v.push_back(VigiaPropia(d));
-    if (ConFijos(d.columnas)) {
-      v.push_back(VigiaFija(d, "-"));
-      v.push_back(VigiaFija(d, "#"));
-    }
+    if (ConFijos(d.columnas)) v.push_back(VigiaFija(d, "-"));
+    if (ConFijos(d.columnas, true)) v.push_back(VigiaFija(d, "#"));
     for (std::size_t i = 0; i < d.columnas.aperturas.size(); ++i) v.push_back(VigiaApertura(d, i));
     for (const Dominio& x : d.columnas.dominios)
       for (const Fuente& f : x.fuentes) v.push_back(VigiaFuente(d, f));
@@ -261,7 +260,7 @@ std::optional<Llave> Fija(ContextoProc& c, const Duenio& d, const Llave& l) {
   std::string nombre;
   for (std::size_t i = estados.size(); i < antes.size(); ++i) nombre += (nombre.empty() ? "" : "|") + antes[i];
   for (std::size_t i = 0; i < estados.size() && i < antes.size(); ++i)
-    for (const std::string& fijo : PartesTexto(estados[i].fijos, ','))
+    for (const std::string& fijo : PartesTexto(l[2][0] == '-' || estados[i].fijoCierra ? estados[i].fijos : "", ','))
       if (!SinBlancos(fijo).empty() && SinBlancos(fijo) == antes[i])
         return Rehusada(l, Reemplace(estados[i].mensajeFijo, "{de}", antes[i]), nombre);
   return std::nullopt;
@@ -293,7 +292,8 @@ std::string Pasos(const Estado& e) {
   for (const Paso& p : e.pasos)
     r += (r.empty() ? "" : "; ") + std::string(*p.de ? p.de : "(new)") + " → " + p.a + " (" + p.quien + ")";
   if (*e.como) r += std::string("; ") + e.como;
-  if (*e.fijos) r += std::string("; changed or deleted in ") + e.fijos + " by the depository alone";
+  if (*e.fijos)
+    r += std::string(e.fijoCierra ? "; changed or deleted in " : "; deleted in ") + e.fijos + " by the depository alone";
   return r;
 }
 

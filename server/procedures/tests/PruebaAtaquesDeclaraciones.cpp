@@ -23,7 +23,8 @@ const std::string kLibros =
     "cast(sum(can_tit * val_fa) as varchar(40)) from marbo..CEOPEDEN), (select count(*) from marbo..CEOPEDEN), "
     "(select cast(sum(val_fa) as varchar(40)) from marbo..CEMADETA), (select cast(sum(monto) as varchar(40)) from "
     "marbo..CETRADET), (select count(*) from marbo..CETRADIR), (select count(*) from marbo..CEOPENDI), (select "
-    "count(*) from marbo..CETITULO), (select count(*) from custodia..INT_OPERACION_VENTA)";
+    "count(*) from marbo..CETITULO), (select count(*) from custodia..INT_OPERACION_VENTA), (select count(*) from "
+    "marbo..AJUSTES_CUENTAS)";
 
 const char* const kTope = "9999999999999999.99";
 
@@ -127,7 +128,8 @@ TEST_F(AtaquesDeclaraciones, UnTodoEnElTopeDeSuColumnaNoSeExcedePorUnaUnidad) {
 // A received operation or title and a settled sale are done: their seller deletes them, renames
 // them or changes what was entered of them by no path (a granted statement, the generic
 // maintenance), as the screens' own deletions refuse; the depository does, and the seller deletes
-// what is not received yet.
+// what is not received yet. An applied account adjustment is deleted by the depository alone; its
+// participant deletes the pending ones, as its screen does.
 TEST_F(AtaquesDeclaraciones, LoRecibidoOLiquidadoNoLoEliminaNiLoCambiaSuVendedor) {
   const std::string titulos = "select count(*) from marbo..CETITULO where num_ope = '202601207100'";
   const std::string titulo = Titulo("202601207100", "000000507102"), otro = Titulo("202601207100", "000000507101");
@@ -177,6 +179,12 @@ TEST_F(AtaquesDeclaraciones, LoRecibidoOLiquidadoNoLoEliminaNiLoCambiaSuVendedor
        "select tasa from custodia..INT_OPERACION_VENTA where venta = '000260000117'",
        {"OPERADOR", "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000117', @tasa = 1",
         "0|Registro modificado"}},
+      {"an applied account adjustment deleted by its participant's statement",
+       {},
+       {"CORRBORE", "delete marbo..AJUSTES_CUENTAS where nem_dep = 'BOREA' and estadoLeg = 'OK'"},
+       "El ajuste de la cuenta BOREA 021020000001741 ya está aplicado ('OK'): solo el depósito lo elimina",
+       "select count(*) from marbo..AJUSTES_CUENTAS where nem_dep in ('ALDEB', 'BOREA')",
+       {"CORREDOR", "delete marbo..AJUSTES_CUENTAS where nem_dep = 'ALDEB' and estadoLeg = 'PEND' and ultima = 'S'"}},
       {"a settled sale deleted by its seller's generic maintenance",
        {},
        {"CORREDOR", "exec custodia..sp_baja_INT_OPERACION_VENTA @venta = '000260000052'"},
