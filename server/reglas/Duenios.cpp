@@ -78,6 +78,9 @@ std::vector<Paso> PasosDeEntrega(Parte vendedor, Parte emisor, Parte comprador) 
   return r;
 }
 
+// The states of a delivery received, by its buyer ('002') or through the depository.
+const char* const kRecibidos = "002, 003, 004, 005, 006";
+
 // Each party's transitions, each taken by the depository as well.
 using Transiciones = std::vector<std::pair<const char*, const char*>>;
 std::vector<Paso> PasosDe(std::initializer_list<std::pair<const char*, Transiciones>> partes) {
@@ -126,7 +129,14 @@ std::vector<Duenio> DueniosMarbo() {
                                      PasosDe({{"f.nem_dep", {{"", "300"}}}, {"f.dep_com", {{"300", "310"}}}}),
                                      "El traspaso {fila} no pasa de '{de}' a '{a}' por mano de este usuario: lo presenta "
                                      "quien tiene los títulos ('300') y lo realiza quien los recibe ('310'); no se "
-                                     "grabó nada."}},
+                                     "grabó nada.",
+                                     "",
+                                     "",
+                                     "",
+                                     {},
+                                     "310",
+                                     "El traspaso {fila} ya está realizado ('{de}'): solo el depósito lo cambia o lo "
+                                     "elimina; no se grabó nada."}},
                         .aperturas = {{"monto", "cod_est", "300",
                                        "El monto del traspaso {fila} se cambia solo mientras está presentado ('300'); "
                                        "en '{de}' solo el depósito lo cambia: no se grabó nada."}},
@@ -211,7 +221,12 @@ std::vector<Duenio> DueniosMarbo() {
                                      kAjusteAplicado,
                                      "OK only as its processing leaves the account: its values, modified since the load",
                                      "El ajuste de la cuenta {fila} no queda aplicado ('OK') sin que la cuenta tenga sus "
-                                     "datos: no se grabó nada."},
+                                     "datos: no se grabó nada.",
+                                     {},
+                                     "OK",
+                                     "El ajuste de la cuenta {fila} ya está aplicado ('{de}'): solo el depósito lo "
+                                     "elimina; no se grabó nada.",
+                                     false},
                                     {"estadoVQ",
                                      PasosDe({{"f.nem_dep", {{"", "PEND"}, {"PEND", "OK"}, {"PEND", "ERR"}}}}),
                                      "El ajuste de la cuenta {fila} no pasa en el registro de '{de}' a '{a}' por mano de "
@@ -221,7 +236,12 @@ std::vector<Duenio> DueniosMarbo() {
                                      "OK only as its processing leaves the registry's account: its values, registered "
                                      "since the load",
                                      "El ajuste de la cuenta {fila} no queda registrado ('OK') sin que la cuenta del "
-                                     "registro tenga sus datos: no se grabó nada."}},
+                                     "registro tenga sus datos: no se grabó nada.",
+                                     {},
+                                     "OK",
+                                     "El ajuste de la cuenta {fila} ya está registrado ('{de}'): solo el depósito lo "
+                                     "elimina; no se grabó nada.",
+                                     false}},
                         .nombre = "f.nem_dep || ' ' || f.cuenta"}},
           // a typed pending operation is the seller's; its buyer accepts or rejects the delivery that
           // waits for it ('011': the states of the operation and its titles, a title's return mark),
@@ -252,7 +272,10 @@ std::vector<Duenio> DueniosMarbo() {
                              kOperacionRecibida,
                              "received ('002') only with every title received",
                              "La operación {fila} queda recibida solo con todos sus títulos recibidos: no se grabó nada.",
-                             {{"marbo", "CETITULO", kPendienteDelTitulo}}}},
+                             {{"marbo", "CETITULO", kPendienteDelTitulo}},
+                             kRecibidos,
+                             "La operación {fila} ya está recibida ('{de}'): solo el depósito la cambia o la elimina; no "
+                             "se grabó nada."}},
                 .aperturas = {{"val_fa, tas_fac, precio, perio, fec_ven, fec_int, fec_pla, fec_emi", "est_ope", "000",
                                "El facial, las tasas y las fechas de la operación {fila} se digitan mientras está "
                                "digitada ('000'); en '{de}' solo el depósito los cambia: no se grabó nada."},
@@ -287,7 +310,11 @@ std::vector<Duenio> DueniosMarbo() {
                                      kTituloRecibido,
                                      "received ('002') only with its distribution, the title's whole face",
                                      "El título {fila} queda recibido solo con su distribución completa: no se grabó "
-                                     "nada."}},
+                                     "nada.",
+                                     {},
+                                     kRecibidos,
+                                     "El título {fila} ya está recibido ('{de}'): solo el depósito lo cambia o lo "
+                                     "elimina; no se grabó nada."}},
                         .aperturas = {{"val_fa, fec_ven", "est_tit", "000",
                                        "El facial y el vencimiento del título {fila} se digitan mientras está digitado "
                                        "('000'); en '{de}' solo el depósito los cambia: no se grabó nada."}},
@@ -524,7 +551,14 @@ std::vector<Duenio> DueniosCustodia() {
                               {"P", "L", "depósito"},
                               {"L", "P", "depósito"}},
                              "La venta {fila} no pasa de '{de}' a '{a}' por mano de este usuario: su vendedor la "
-                             "registra pendiente ('P') y su liquidación es del depósito; no se grabó nada."}},
+                             "registra pendiente ('P') y su liquidación es del depósito; no se grabó nada.",
+                             "",
+                             "",
+                             "",
+                             {},
+                             "L",
+                             "La venta {fila} ya está liquidada ('{de}'): solo el depósito la cambia o la elimina; no se "
+                             "grabó nada."}},
                 .aperturas = {{"facial, facial_negociado, precio", "estado", "P",
                                "El facial y el precio de la venta {fila} se cambian solo mientras está pendiente "
                                "('P'); en '{de}' solo el depósito los cambia: no se grabó nada."},

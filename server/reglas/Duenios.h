@@ -54,6 +54,13 @@ struct Estado {
   const char* como = "";
   const char* mensajeRequisito = "";
   std::vector<Fuente> fuentes = {};
+  // The states in which the row is done (received, carried out, settled), separated by commas:
+  // there only the depository deletes it or changes its entered columns and key (its openings
+  // keep their own refusal), whatever path writes it; "{fila}" the row's name and "{de}" its
+  // state in the refusal.
+  const char* fijos = "";
+  const char* mensajeFijo = "";
+  bool fijoCierra = true;  // false: there the row is kept from deletion alone (its entered columns stay open)
 };
 
 struct Referencia {

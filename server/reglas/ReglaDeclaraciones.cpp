@@ -1,7 +1,8 @@
 // See ReglaDeclaraciones.h. A key is (table "base.TABLA", the row's rowid, a mark): "" checks the
 // row's figures and references; "+" a row the request inserted, whose first state is a step too;
 // "=S1|S2" a row whose states stood S1, S2 before the request's first write of it; "~N|S" a row
-// whose entered columns of its N-th opening changed while it stood in state S.
+// whose entered columns of its N-th opening changed while it stood in state S; "-S1|S2|name" a row
+// deleted and "#S1|S2|name" a row whose other entered columns or key changed, as it stood.
 #include "server/reglas/ReglaDeclaraciones.h"
 
 #include <optional>
@@ -68,6 +69,37 @@ servidor::VigiaRegla VigiaPropia(const Duenio& d) {
           d.columnas.derivadas.empty() ? Vigiladas(d.columnas) : ""};
 }
 
+// Whether the table declares states its row is done in (deleted by the depository alone), and
+// (`cierra`) states that close its entered columns too.
+bool ConFijos(const Columnas& c, bool cierra = false) {
+  for (const Estado& e : c.estados)
+    if (*e.fijos && (e.fijoCierra || !cierra)) return true;
+  return false;
+}
+
+// The columns a done row's change may still move: its states, what is derived from other rows and
+// the entered columns its openings already close.
+std::string Movibles(const Columnas& c) {
+  std::string r;
+  const auto agregue = [&r](const std::string& columnas) { r += (r.empty() ? "" : ", ") + columnas; };
+  for (const Estado& e : c.estados) agregue(e.columna);
+  for (const Derivada& x : c.derivadas) agregue(x.columna);
+  for (const Apertura& a : c.aperturas) agregue(a.columnas);
+  return r;
+}
+
+// A row deleted (`marca` '-'), or changed in another column than Movibles (`marca` '#'), with its
+// states and its name as it stood (a deleted row is gone when it is checked).
+servidor::VigiaRegla VigiaFija(const Duenio& d, const char* marca) {
+  const std::string cuando = std::string(marca) == "-" ? "'{evento}' = 'DELETE'"
+                                                       : "'{evento}' = 'UPDATE' and not {solo:" + Movibles(d.columnas) + "}";
+  return {d.base, d.tabla,
+          "select '" + Tabla(d) + "', {fila}.rowid, '" + marca + "' || " + Estados(d.columnas, "{fila}") +
+              " || '|' || ifnull(" + Reemplace(d.columnas.nombre, "f.", "{fila}.") + ", '') where " + cuando +
+              " and '{fila}' = 'old'",
+          ""};
+}
+
 // Every column the table declares but those of `a`.
 std::string Demas(const Columnas& c, const Apertura& a) {
   std::string todas = c.entradas;
@@ -105,6 +137,8 @@ std::vector<servidor::VigiaRegla> Vigias() {
   for (const Duenio& d : TodosLosDuenios()) {
     if (!SeRevisa(d.columnas)) continue;
     v.push_back(VigiaPropia(d));
+    if (ConFijos(d.columnas)) v.push_back(VigiaFija(d, "-"));
+    if (ConFijos(d.columnas, true)) v.push_back(VigiaFija(d, "#"));
     for (std::size_t i = 0; i < d.columnas.aperturas.size(); ++i) v.push_back(VigiaApertura(d, i));
     for (const Dominio& x : d.columnas.dominios)
       for (const Fuente& f : x.fuentes) v.push_back(VigiaFuente(d, f));
@@ -217,10 +251,29 @@ std::optional<Llave> EntradaCerrada(ContextoProc& c, const Duenio& d, const Llav
   return Rehusada(l, Reemplace(a.mensaje, "{de}", de), f->at(0).at(0));
 }
 
+// A row deleted or changed in a state it is done in, by another than the depository.
+std::optional<Llave> Fija(ContextoProc& c, const Duenio& d, const Llave& l) {
+  const EmpresaLogin s = LeaEmpresaLogin(c);
+  if (TomaTodoPaso(s) || s.rol == Rol::Bolsa) return std::nullopt;
+  const std::vector<std::string> antes = PartesTexto(l[2].substr(1), '|');
+  const std::vector<Estado>& estados = d.columnas.estados;
+  std::string nombre;
+  for (std::size_t i = estados.size(); i < antes.size(); ++i) nombre += (nombre.empty() ? "" : "|") + antes[i];
+  for (std::size_t i = 0; i < estados.size() && i < antes.size(); ++i)
+    for (const std::string& fijo : PartesTexto(l[2][0] == '-' || estados[i].fijoCierra ? estados[i].fijos : "", ','))
+      if (!SinBlancos(fijo).empty() && SinBlancos(fijo) == antes[i])
+        return Rehusada(l, Reemplace(estados[i].mensajeFijo, "{de}", antes[i]), nombre);
+  return std::nullopt;
+}
+
 std::optional<Llave> Quebrada(ContextoProc& c, const std::vector<Llave>& tocadas) {
   for (const Llave& l : tocadas) {
     const Duenio* d = Declaracion(l[0]);
     if (!d) continue;
+    if (!l[2].empty() && (l[2][0] == '-' || l[2][0] == '#')) {
+      if (auto r = Fija(c, *d, l)) return r;
+      continue;
+    }
     if (!l[2].empty() && l[2][0] == '~') {
       if (auto r = EntradaCerrada(c, *d, l)) return r;
       continue;
@@ -238,7 +291,10 @@ std::string Pasos(const Estado& e) {
   std::string r;
   for (const Paso& p : e.pasos)
     r += (r.empty() ? "" : "; ") + std::string(*p.de ? p.de : "(new)") + " → " + p.a + " (" + p.quien + ")";
-  return *e.como ? r + "; " + e.como : r;
+  if (*e.como) r += std::string("; ") + e.como;
+  if (*e.fijos)
+    r += std::string(e.fijoCierra ? "; changed or deleted in " : "; deleted in ") + e.fijos + " by the depository alone";
+  return r;
 }
 
 // When an entered column is open, as the README shows it.

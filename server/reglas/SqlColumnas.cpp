@@ -1,9 +1,11 @@
-// See SqlColumnas.h. Amounts are compared as reals within half a cent: every one is kept to two
-// decimals.
+// See SqlColumnas.h. Amounts are summed, subtracted and compared as exact decimals (tsql_sum,
+// tsql_darit, tsql_dcmp): a real keeps 15 digits, so past 10^13 it loses cents and past 10^16
+// whole units, and a whole of 9999999999999999.99 would hold what exceeds it.
 #include "server/reglas/SqlColumnas.h"
 
 #include <string>
 
+#include "server/dialect/Tipos.h"
 #include "server/procedures/Parametros.h"
 
 namespace procedimientos::sql_columnas {
@@ -12,26 +14,35 @@ namespace sql_columnas_cpp {
 using procedimientos::PartesTexto;
 using procedimientos::SinBlancos;
 
-std::string Real(const std::string& columna) { return "cast(" + columna + " as real)"; }
-// `a` equals `b` to the cent.
-std::string Igual(const std::string& a, const std::string& b) { return "abs(" + a + " - (" + b + ")) < 0.005"; }
-std::string Suma(const std::string& expresion, const std::string& desde) {
-  return "(select ifnull(sum(" + expresion + "), 0) from " + desde + ")";
+const std::string kNumerico = std::to_string(static_cast<int>(servidor::Clase::Numeric));
+// The scale the sums and differences keep: every amount has two decimals, a product of two four.
+const std::string kEscala = "4";
+
+// `a` `op` `b` (+, -, *), exactly, rounded to `escala` decimals (halves away from zero).
+std::string Exacta(char op, const std::string& a, const std::string& b, const std::string& escala = kEscala) {
+  return std::string("tsql_darit('") + op + "', " + a + ", " + b + ", " + escala + ", " + kNumerico + ", 38)";
 }
-// `a` equals `b` to the cent, within the few units a sum of reals may stray by past 10^15.
-std::string Cerca(const std::string& a, const std::string& b) {
-  return "abs(" + a + " - (" + b + ")) < 0.005 + abs(" + b + ") * 1e-15";
+// -1, 0 or 1 as `a` is below, equal to or above `b`, exactly.
+std::string Compare(const std::string& a, const std::string& b) { return "tsql_dcmp(" + a + ", " + b + ")"; }
+std::string Igual(const std::string& a, const std::string& b) { return Compare(a, b) + " = 0"; }
+std::string AlMenos(const std::string& a, const std::string& b) { return Compare(a, b) + " >= 0"; }
+std::string Hasta(const std::string& a, const std::string& b) { return Compare(a, b) + " <= 0"; }
+std::string Suma(const std::string& expresion, const std::string& desde) {
+  return "(select ifnull(tsql_sum(" + expresion + ", " + kEscala + ", " + kNumerico + "), 0) from " + desde + ")";
 }
 // What the movements of the balance f of the kinds `tipos` (a SQL list) add up to its day: credits
 // less debits (signo 1) or debits less credits (-1).
 std::string DeSusMovimientos(const char* tipos, int signo) {
-  const std::string neto = signo > 0 ? Real("m.Credito") + " - " + Real("m.Debito") : Real("m.Debito") + " - " + Real("m.Credito");
+  const std::string neto = signo > 0 ? Exacta('-', "m.Credito", "m.Debito") : Exacta('-', "m.Debito", "m.Credito");
   return Suma(neto, std::string("custodia.MOVSALDOREPORTOCUENTA m where m.IdSaldo = f.Id and substr(m.FechaMov, 1, 10) <= "
                                 "substr(f.FechaSaldo, 1, 10) and m.TipoSaldo in (") + tipos + ")");
 }
-const std::string kDisponibleSegunCifras = Real("f.SaldoValorado") + " - " + Real("f.SaldoMargen") + " - " +
-                                           Real("f.SaldoCumplimiento") + " - " + Real("f.SaldoBloqueado") + " - " +
-                                           Real("f.SaldoPignorado") + " - " + Real("f.SaldoPosicionesAbiertas");
+const std::string kDisponibleSegunCifras = Exacta(
+    '-',
+    Exacta('-', Exacta('-', Exacta('-', Exacta('-', "f.SaldoValorado", "f.SaldoMargen"), "f.SaldoCumplimiento"),
+                       "f.SaldoBloqueado"),
+           "f.SaldoPignorado"),
+    "f.SaldoPosicionesAbiertas");
 
 // An active account of `nem_dep` (in capitals, as codes of another case name the same company).
 std::string CuentaActiva(const std::string& nem_dep, const std::string& cod_cta, const std::string& cod_sub) {
@@ -54,7 +65,7 @@ const std::string kDistribucion =
 std::string CadaColumna(const std::string& columnas, const std::string& comparacion) {
   std::string r;
   for (const std::string& c : PartesTexto(columnas, ','))
-    r += (r.empty() ? "" : " and ") + Real("f." + SinBlancos(c)) + comparacion;
+    r += (r.empty() ? "" : " and ") + Compare("f." + SinBlancos(c), "0") + comparacion;
   return r;
 }
 
@@ -67,7 +78,7 @@ const std::string kMovidaAlNuevo =
     "p.ind_esp = 'P' and p.num_ope = f.nue_ope and p.fec_ope = a.fec_ope and p.num_tit = a.num_tit and p.conse = "
     "a.conse and p.num_cup = a.num_cup and p.num_amo = a.num_amo where a.tip_mov = 'TRD' and a.ind_esp = 'A' and "
     "a.num_ope = f.num_ope and a.fec_ope = f.fec_ope and a.num_tit = r.num_tit and a.conse = r.conse and a.num_cup = "
-    "r.num_cup and a.num_amo = r.num_amo and " + Igual(Real("p.val_fa"), Real("r.monto")) + ")";
+    "r.num_cup and a.num_amo = r.num_amo and " + Igual("p.val_fa", "r.monto") + ")";
 
 }  // namespace sql_columnas_cpp
 
@@ -77,16 +88,16 @@ std::string MayorQueCero(const std::string& columnas) { return CadaColumna(colum
 std::string AlMenosCero(const std::string& columnas) { return CadaColumna(columnas, " >= 0"); }
 
 const std::string kAsignadoDeLaVenta =
-    Real("f.asignado") + " >= 0 and " + Real("f.asignado") + " <= " + Real("f.facial") + " + 0.06 and " +
-    Igual(Real("f.asignado"),
-          Suma(Real("a.conversion"), "custodia.INT_ASIGNACION_VENTA a where a.venta = f.venta") + " + " +
-              Suma("round(" + Real("l.titulos") + " * " + Real("l.denominacion") + ", 2)",
-                   "custodia.INT_DISTRIBUCION_COMPRA l where l.venta = f.venta"));
+    AlMenos("f.asignado", "0") + " and " + Hasta("f.asignado", Exacta('+', "f.facial", "0.06")) + " and " +
+    Igual("f.asignado",
+          Exacta('+', Suma("a.conversion", "custodia.INT_ASIGNACION_VENTA a where a.venta = f.venta"),
+                 Suma(Exacta('*', "l.titulos", "l.denominacion", "2"),
+                      "custodia.INT_DISTRIBUCION_COMPRA l where l.venta = f.venta")));
 const std::string kVentaDeLaAsignacion = "custodia.INT_OPERACION_VENTA v where v.venta = {fila}.venta";
 
 const std::string kAnotadoDeLaPosicion =
-    Igual(Suma(Real("p.facial_anotado"), kFilasDeLaPosicion),
-          Suma(Real("a.monto") + " + " + Real("a.agregado") + " - " + Real("a.devuelto"), kLineasDeLaPosicion));
+    Igual(Suma("p.facial_anotado", kFilasDeLaPosicion),
+          Suma(Exacta('-', Exacta('+', "a.monto", "a.agregado"), "a.devuelto"), kLineasDeLaPosicion));
 const std::string kPosicionDeLaAnotacion =
     "custodia.INT_CUSTODIA v where v.operacion = {fila}.operacion and v.cod_cta = {fila}.cod_cta and v.cod_sub = "
     "{fila}.cod_sub and v.cod_custodio = {fila}.cod_custodio and v.num_cuenta = {fila}.num_cuenta";
@@ -94,41 +105,36 @@ const std::string kPosicionesDeLaAnotacion =
     "custodia.INT_CUSTODIA v where exists (select 1 from custodia.INT_ANOTACION_CUSTODIA a where a.anotacion = "
     "{fila}.anotacion and v.operacion = a.operacion and v.cod_cta = a.cod_cta and v.cod_sub = a.cod_sub and "
     "v.cod_custodio = a.cod_custodio and v.num_cuenta = a.num_cuenta)";
-const std::string kLiquidadoDeLaPosicion =
-    Real("f.facial_liquidado") + " between 0 and " + Real("f.facial") + " + 0.005";
-const std::string kProcesoDeLaPosicion = Real("f.facial_proceso") + " between 0 and " + Real("f.facial") + " + 0.005";
+const std::string kLiquidadoDeLaPosicion = AlMenos("f.facial_liquidado", "0") + " and " + Hasta("f.facial_liquidado", "f.facial");
+const std::string kProcesoDeLaPosicion = AlMenos("f.facial_proceso", "0") + " and " + Hasta("f.facial_proceso", "f.facial");
 
 const std::string kAnotadoDelCupon =
-    Real("f.monto") + " > 0 and " + Real("f.monto") + " <= " +
-    Suma(Real("p.facial"),
-         "custodia.INT_CUSTODIA p where p.operacion = f.operacion and p.cod_cta = f.cod_cta and "
-         "p.cod_sub = f.cod_sub") +
-    " + 0.005";
+    Compare("f.monto", "0") + " > 0 and " +
+    Hasta("f.monto", Suma("p.facial", "custodia.INT_CUSTODIA p where p.operacion = f.operacion and p.cod_cta = "
+                                      "f.cod_cta and p.cod_sub = f.cod_sub"));
 
 const std::string kSaldoDelPendiente =
-    Real("f.sal_pen") + " between 0 and " + Real("f.val_fa") + " + 0.005 and " +
-    Suma(Real("t.val_fa"),
-         "marbo.CETITULO t where t.num_ope = f.num_ope and t.num_cup = '000000000000' and "
-         "t.num_amo = '000000000000'") +
-    " <= " + Real("f.val_fa") + " + 0.005";
+    AlMenos("f.sal_pen", "0") + " and " + Hasta("f.sal_pen", "f.val_fa") + " and " +
+    Hasta(Suma("t.val_fa", "marbo.CETITULO t where t.num_ope = f.num_ope and t.num_cup = '000000000000' and "
+                           "t.num_amo = '000000000000'"),
+          "f.val_fa");
 const std::string kDenominacionesDelPendiente =
-    "ifnull((select " + Real("o.val_fa") + " + 0.005 from marbo.CEOPENDI o where o.num_ope = f.num_ope) >= " +
-    Suma(Real("d.can_tit") + " * " + Real("d.val_fa"), "marbo.CEOPEDEN d where d.num_ope = f.num_ope") + ", 1)";
+    "ifnull((select " +
+    Compare("o.val_fa", Suma(Exacta('*', "d.can_tit", "d.val_fa"), "marbo.CEOPEDEN d where d.num_ope = f.num_ope")) +
+    " from marbo.CEOPENDI o where o.num_ope = f.num_ope), 0) >= 0";
 const std::string kDenominacionesDeLaOperacion = "marbo.CEOPEDEN v where v.num_ope = {fila}.num_ope";
 const std::string kPendienteDelTitulo = "marbo.CEOPENDI v where v.num_ope = {fila}.num_ope";
 
-const std::string kTituloRecibido =
-    "f.est_tit <> '002' or " + Igual(Real("f.val_fa"), Suma(Real("d.monto"), kDistribucion));
+const std::string kTituloRecibido = "f.est_tit <> '002' or " + Igual("f.val_fa", Suma("d.monto", kDistribucion));
 const std::string kTituloDeLaDistribucion =
     "marbo.CETITULO v where v.num_ope = {fila}.num_ope and v.num_tit = {fila}.num_tit and v.conse = {fila}.conse";
 const std::string kDistribucionDelTitulo =
-    Real("f.monto") +
+    Compare("f.monto", "0") +
     " > 0 and exists (select 1 from marbo.CETITULO t where t.num_ope = f.num_ope and t.num_tit = "
     "f.num_tit and t.conse = f.conse and " +
-    Suma(Real("d.monto"),
-         "marbo.CEDISENT d where d.num_ope = t.num_ope and "
-         "d.num_tit = t.num_tit and d.conse = t.conse") +
-    " <= " + Real("t.val_fa") + " + 0.005)";
+    Hasta(Suma("d.monto", "marbo.CEDISENT d where d.num_ope = t.num_ope and d.num_tit = t.num_tit and d.conse = t.conse"),
+          "t.val_fa") +
+    ")";
 // A distribution names a title of an operation that exists: deleting either leaves it naming nothing.
 const std::string kTituloDistribuido =
     "exists (select 1 from marbo.CETITULO t where t.num_ope = f.num_ope and t.num_tit = "
@@ -137,17 +143,17 @@ const std::string kDistribucionesDelTitulo =
     "marbo.CEDISENT v where v.num_ope = {fila}.num_ope and v.num_tit = {fila}.num_tit and v.conse = {fila}.conse";
 const std::string kDistribucionesDelPendiente = "marbo.CEDISENT v where v.num_ope = {fila}.num_ope";
 
-const std::string kValoradoDelSaldo = Cerca(Real("f.SaldoValorado"), DeSusMovimientos("'AP', 'DV', 'RV'", 1));
-const std::string kMargenDelSaldo = Cerca(Real("f.SaldoMargen"), DeSusMovimientos("'MG'", -1));
-const std::string kCumplimientoDelSaldo = Cerca(Real("f.SaldoCumplimiento"), DeSusMovimientos("'CU'", -1));
+const std::string kValoradoDelSaldo = Igual("f.SaldoValorado", DeSusMovimientos("'AP', 'DV', 'RV'", 1));
+const std::string kMargenDelSaldo = Igual("f.SaldoMargen", DeSusMovimientos("'MG'", -1));
+const std::string kCumplimientoDelSaldo = Igual("f.SaldoCumplimiento", DeSusMovimientos("'CU'", -1));
 const std::string kRetenidoDelSaldo =
-    Cerca(Real("f.SaldoBloqueado") + " + " + Real("f.SaldoPignorado") + " + " + Real("f.SaldoPosicionesAbiertas"),
+    Igual(Exacta('+', Exacta('+', "f.SaldoBloqueado", "f.SaldoPignorado"), "f.SaldoPosicionesAbiertas"),
           DeSusMovimientos("'LQ'", -1));
-const std::string kDevueltoDelSaldo = Cerca(Real("f.SaldoDevuelto"), DeSusMovimientos("'DV'", -1));
-const std::string kDisponibleDelSaldo = Cerca(Real("f.SaldoDisponible"), kDisponibleSegunCifras);
+const std::string kDevueltoDelSaldo = Igual("f.SaldoDevuelto", DeSusMovimientos("'DV'", -1));
+const std::string kDisponibleDelSaldo = Igual("f.SaldoDisponible", kDisponibleSegunCifras);
 const std::string kSobregiroDelSaldo =
-    Cerca(Real("f.SaldoSobreGiro"), "case when " + Real("f.SaldoDisponible") + " < 0 then -" +
-                                        Real("f.SaldoDisponible") + " else 0 end");
+    Igual("f.SaldoSobreGiro", "case when " + Compare("f.SaldoDisponible", "0") + " < 0 then " +
+                                  Exacta('-', "0", "f.SaldoDisponible") + " else 0 end");
 const std::string kSaldosDelMovimiento = "custodia.SALDOREPORTOCUENTA v where v.Id = {fila}.IdSaldo";
 
 const std::string kOperacionRecibida =

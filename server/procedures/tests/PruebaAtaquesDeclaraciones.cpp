@@ -1,0 +1,300 @@
+// The declared books attacked on the demo data by their own users, by granted statements and
+// procedures, in one request or in several: a whole held at the top of its column
+// (9999999999999999.99) is not exceeded by a unit or a cent that a real would lose, amounts in other forms
+// are refused as their column would round them, another party's rows named by keys in other forms
+// stay theirs, and what a partial carrying out by ISIN left is presented again only within itself.
+// Each refused with the books as they were (summed before and after), beside the rightful act.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "CarpetaPrueba.h"
+
+namespace prueba_ataques_declaraciones_cpp {
+
+// The local books the cases move, summed exactly (as text, so a cent is seen at 10^16).
+const std::string kLibros =
+    "select (select cast(sum(val_fa) as varchar(40)) from marbo..CEOPENDI), (select cast(sum(sal_pen) as "
+    "varchar(40)) from marbo..CEOPENDI), (select cast(sum(val_fa) as varchar(40)) from marbo..CETITULO), (select "
+    "cast(sum(can_tit * val_fa) as varchar(40)) from marbo..CEOPEDEN), (select count(*) from marbo..CEOPEDEN), "
+    "(select cast(sum(val_fa) as varchar(40)) from marbo..CEMADETA), (select cast(sum(monto) as varchar(40)) from "
+    "marbo..CETRADET), (select count(*) from marbo..CETRADIR), (select count(*) from marbo..CEOPENDI), (select "
+    "count(*) from marbo..CETITULO), (select count(*) from custodia..INT_OPERACION_VENTA), (select count(*) from "
+    "marbo..AJUSTES_CUENTAS)";
+
+const char* const kTope = "9999999999999999.99";
+
+std::string Cambio(const char* tabla, const std::string& valores, const std::string& donde) {
+  return std::string("update marbo..") + tabla + " set " + valores + " where " + donde;
+}
+std::string Operacion(const char* operacion) { return std::string("num_ope = '") + operacion + "'"; }
+std::string Titulo(const char* operacion, const char* titulo) {
+  return Operacion(operacion) + " and num_tit = '" + titulo + "'";
+}
+std::string Estado(const char* columnas, const char* tabla, const char* operacion) {
+  return std::string("select ") + columnas + " from marbo.." + tabla + " where num_ope = '" + operacion + "'";
+}
+// The face of an operation of ALDEB's typed ('000') set to the column's top by its seller.
+std::string AlTope(const char* operacion) {
+  return Cambio("CEOPENDI", std::string("val_fa = ") + kTope + ", sal_pen = 0", Operacion(operacion));
+}
+// ALDEB's presentation by ISIN to BOREA of part of a title (by default 780601 of operation
+// 202601207806, 250,000.00 of KTMHAC078107), and BOREA's carrying it out.
+std::string PorIsin(const char* login, const char* procedimiento, const char* estado, const char* monto,
+                    const char* operacion = "202601207806", const char* titulo = "000000780601") {
+  const std::string m(monto);
+  return std::string("exec marbo..") + procedimiento + " @usuario = '" + login +
+         "', @sistema = 'VORTA', @forma = 'CETRAISI', @empresa = '" + (std::string(login) == "CORREDOR" ? "ALDEB" : "BOREA") +
+         "', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @dep_com = 'BOREA', @suc_com = 'BOREA', @cod_est = '" + estado +
+         "', @hilera1 = '" + operacion + "20260115" + titulo + "001" + std::string(21 - m.size(), '0') + m +
+         "', @cuantos = '001', @observa = 'ISIN'";
+}
+
+// A request of a login and the first row it must answer ("-" none).
+struct Acto {
+  const char* login;
+  std::string sql;
+  std::string respuesta = "-";
+};
+struct Caso {
+  const char* nombre;
+  std::vector<Acto> antes;  // the rightful acts that set the case up, each accepted
+  Acto ataque;
+  const char* rechazo;  // in the refusal's messages, or the row answered
+  std::string estado;   // a select on marbo of what must not move on the refusal, and moves on the rightful act
+  Acto suyo;            // the rightful act
+};
+
+class AtaquesDeclaraciones : public pruebas::PruebaConCarpeta {
+ protected:
+  // What a login gets from a request: its severe messages, else the first row it answered.
+  std::string Respuesta(const Acto& a) {
+    const auto out = EjecuteComo(a.login, "marbo", a.sql);
+    const std::string errores = Errores(out);
+    return errores.empty() ? TextoFilas(out.Resultado(), 1) : errores;
+  }
+  void Revise(const std::vector<Caso>& casos) {
+    const auto gerentes = AbraGerentes();  // the transfers' authorising users
+    for (const Caso& k : casos) {
+      SCOPED_TRACE(k.nombre);
+      for (const Acto& a : k.antes) ASSERT_EQ(Respuesta(a), a.respuesta) << a.sql;
+      const std::string antes = Fila("marbo", k.estado), libros = Fila("marbo", kLibros);
+      const std::string respuesta = Respuesta(k.ataque);
+      EXPECT_NE(respuesta.find(k.rechazo), std::string::npos) << respuesta;
+      EXPECT_EQ(Fila("marbo", k.estado), antes);
+      EXPECT_EQ(Fila("marbo", kLibros), libros);
+      EXPECT_EQ(Respuesta(k.suyo), k.suyo.respuesta) << k.suyo.sql;
+      EXPECT_NE(Fila("marbo", k.estado), antes);
+    }
+  }
+};
+
+// A whole at the top of its column is exceeded by a unit or a cent: the sum, read as a real, would be the
+// whole itself; read exactly it is refused. The same whole reached to the cent is the seller's.
+TEST_F(AtaquesDeclaraciones, UnTodoEnElTopeDeSuColumnaNoSeExcedePorUnaUnidad) {
+  const std::vector<Caso> casos = {
+      {"titles one unit beyond their operation's face, typed by its seller",
+       {{"CORREDOR", AlTope("202601200500")},
+        {"CORREDOR", Cambio("CETITULO", "val_fa = 1.00", Titulo("202601200500", "000000500051"))}},
+       {"CORREDOR", Cambio("CETITULO", std::string("val_fa = ") + kTope, Titulo("202601200500", "000000500050"))},
+       "El saldo pendiente de la operación 202601200500 y sus títulos no salen de su facial",
+       Estado("cast(val_fa as varchar(40))", "CETITULO", "202601200500"),
+       {"CORREDOR", Cambio("CETITULO", "val_fa = 9999999999999998.99", Titulo("202601200500", "000000500050"))}},
+      {"a denomination one unit beyond its operation's face, added by its seller",
+       {{"CORREDOR", AlTope("202601201800")},
+        {"CORREDOR", Cambio("CEOPEDEN", std::string("can_tit = 1, val_fa = ") + kTope, Operacion("202601201800"))}},
+       {"CORREDOR", "insert marbo..CEOPEDEN (num_ope, con_ope, can_tit, val_fa) values ('202601201800', 2, 1, 1.00)"},
+       "La denominación 202601201800 2 y las demás de su operación suman más que el facial de la operación",
+       Estado("count(*), cast(sum(can_tit * val_fa) as varchar(40))", "CEOPEDEN", "202601201800"),
+       {"CORREDOR", Cambio("CEOPEDEN", "val_fa = 9999999999999998.99", Operacion("202601201800")) +
+                        "\ninsert marbo..CEOPEDEN (num_ope, con_ope, can_tit, val_fa) values ('202601201800', 2, 1, "
+                        "1.00)"}},
+      {"titles a cent beyond the face, the face lowered by its seller under them",
+       {{"CORREDOR", AlTope("202601203300")},
+        {"CORREDOR", Cambio("CETITULO", "val_fa = 9999999999993999.99", Titulo("202601203300", "000000500330"))}},
+       {"CORREDOR", Cambio("CEOPENDI", "val_fa = 9999999999999999.98", Operacion("202601203300"))},
+       "El saldo pendiente de la operación 202601203300 y sus títulos no salen de su facial",
+       Estado("cast(val_fa as varchar(40))", "CEOPENDI", "202601203300"),
+       {"CORREDOR", Cambio("CETITULO", "val_fa = 9999999999993999.98", Titulo("202601203300", "000000500330")) + "\n" +
+                        Cambio("CEOPENDI", "val_fa = 9999999999999999.98", Operacion("202601203300"))}},
+  };
+  Revise(casos);
+}
+
+// A received operation or title and a settled sale are done: their seller deletes them, renames
+// them or changes what was entered of them by no path (a granted statement, the generic
+// maintenance), as the screens' own deletions refuse; the depository does, and the seller deletes
+// what is not received yet. An applied account adjustment is deleted by the depository alone; its
+// participant deletes the pending ones, as its screen does.
+TEST_F(AtaquesDeclaraciones, LoRecibidoOLiquidadoNoLoEliminaNiLoCambiaSuVendedor) {
+  const std::string titulos = "select count(*) from marbo..CETITULO where num_ope = '202601207100'";
+  const std::string titulo = Titulo("202601207100", "000000507102"), otro = Titulo("202601207100", "000000507101");
+  const std::vector<Caso> casos = {
+      {"a received operation deleted by its seller's statement",
+       {},
+       {"CORREDOR", "delete marbo..CEOPENDI where num_ope = '202601206300'"},
+       "La operación 202601206300 ya está recibida ('002'): solo el depósito la cambia o la elimina",
+       "select count(*) from marbo..CEOPENDI where num_ope in ('202601206300', '202601206200')",
+       {"CORREDOR", "delete marbo..CEOPENDI where num_ope = '202601206200'"}},
+      {"a received operation deleted by its seller's statement, the depository's beside it",
+       {},
+       {"CORREDOR", "delete marbo..CEOPENDI where num_ope = '202601206300'"},
+       "La operación 202601206300 ya está recibida ('002')",
+       "select count(*) from marbo..CEOPENDI where num_ope = '202601206300'",
+       {"OPERADOR", "delete marbo..CEOPENDI where num_ope = '202601206300'"}},
+      {"a title received through the depository deleted by its seller's statement",
+       {{"OPERADOR", Cambio("CETITULO", "est_tit = '001'", titulo)},
+        {"OPERADOR", Cambio("CETITULO", "est_tit = '003'", titulo)}},
+       {"CORREDOR", "delete marbo..CETITULO where " + titulo},
+       "El título 202601207100 000000507102 ya está recibido ('003'): solo el depósito lo cambia o lo elimina",
+       titulos,
+       {"OPERADOR", "delete marbo..CETITULO where " + titulo}},
+      {"received titles renamed by their seller's statement",
+       {{"OPERADOR", Cambio("CETITULO", "est_tit = '001'", otro)}, {"OPERADOR", Cambio("CETITULO", "est_tit = '003'", otro)}},
+       {"CORREDOR", Cambio("CETITULO", "num_tit = '000000507199'", otro)},
+       "El título 202601207100 000000507101 ya está recibido ('003'): solo el depósito",
+       titulos + " and num_tit = '000000507101'",
+       {"OPERADOR", Cambio("CETITULO", "num_tit = '000000507199'", otro)}},
+      {"an operation received through the depository renamed by its seller's statement",
+       {{"OPERADOR", Cambio("CEOPENDI", "est_ope = '001'", Operacion("202601204600"))},
+        {"OPERADOR", Cambio("CEOPENDI", "est_ope = '003'", Operacion("202601204600"))}},
+       {"CORREDOR", Cambio("CEOPENDI", "num_ope = '202601204699'", Operacion("202601204600"))},
+       "La operación 202601204600 ya está recibida ('003'): solo el depósito",
+       "select count(*) from marbo..CEOPENDI where num_ope = '202601204600'",
+       {"OPERADOR", Cambio("CEOPENDI", "num_ope = '202601204699'", Operacion("202601204600"))}},
+      {"a received operation's instrument changed by its seller's statement",
+       {},
+       {"CORREDOR", Cambio("CEOPENDI", "nem_ins = 'TP'", Operacion("202601204699"))},
+       "La operación 202601204699 ya está recibida ('003'): solo el depósito",
+       Estado("nem_ins", "CEOPENDI", "202601204699"),
+       {"OPERADOR", Cambio("CEOPENDI", "nem_ins = 'TP'", Operacion("202601204699"))}},
+      {"a settled sale's rate changed by its seller's generic maintenance",
+       {},
+       {"CORREDOR", "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000117', @tasa = 1"},
+       "La venta 000260000117 ya está liquidada ('L'): solo el depósito",
+       "select tasa from custodia..INT_OPERACION_VENTA where venta = '000260000117'",
+       {"OPERADOR", "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000117', @tasa = 1",
+        "0|Registro modificado"}},
+      {"an applied account adjustment deleted by its participant's statement",
+       {},
+       {"CORRBORE", "delete marbo..AJUSTES_CUENTAS where nem_dep = 'BOREA' and estadoLeg = 'OK'"},
+       "El ajuste de la cuenta BOREA 021020000001741 ya está aplicado ('OK'): solo el depósito lo elimina",
+       "select count(*) from marbo..AJUSTES_CUENTAS where nem_dep in ('ALDEB', 'BOREA')",
+       {"CORREDOR", "delete marbo..AJUSTES_CUENTAS where nem_dep = 'ALDEB' and estadoLeg = 'PEND' and ultima = 'S'"}},
+      {"a settled sale deleted by its seller's generic maintenance",
+       {},
+       {"CORREDOR", "exec custodia..sp_baja_INT_OPERACION_VENTA @venta = '000260000052'"},
+       "La venta 000260000052 ya está liquidada ('L'): solo el depósito la cambia o la elimina",
+       "select count(*) from custodia..INT_OPERACION_VENTA where venta = '000260000052'",
+       {"OPERADOR", "exec custodia..sp_baja_INT_OPERACION_VENTA @venta = '000260000052'", "0|Registro eliminado"}},
+  };
+  Revise(casos);
+}
+
+// Attacks that held: amounts in other forms on a declared amount, by statement, refused as their
+// column would round them; another party's rows named by keys in other forms; more than a partial
+// carrying out by ISIN left, presented again.
+TEST_F(AtaquesDeclaraciones, LosMontosEnOtraFormaLasLlavesAjenasYLoQueQuedaSeRehusan) {
+  const std::string cara = Operacion("202601206100");
+  const std::string decimales = "no es válido: tiene más de dos decimales.";
+  std::vector<Caso> casos;
+  for (const char* valor : {"val_fa + 0.001", "'0.0050'", "5e-3", "100000.005", "convert(numeric(18,3), 100000.005)",
+                            "case when 1 = 1 then val_fa + 0.004 end"})
+    casos.push_back({valor,
+                     {},
+                     {"CORREDOR", Cambio("CEOPENDI", std::string("val_fa = ") + valor, cara)},
+                     decimales.c_str(),
+                     Estado("val_fa", "CEOPENDI", "202601206100"),
+                     {"CORREDOR", Cambio("CEOPENDI", "val_fa = val_fa + 0.01", cara)}});
+  for (const char* valor : {"-1", "0"})
+    casos.push_back({valor,
+                     {},
+                     {"CORREDOR", Cambio("CEOPENDI", std::string("val_fa = ") + valor, cara)},
+                     "El facial de la operación 202601206100 debe ser mayor que cero",
+                     Estado("val_fa", "CEOPENDI", "202601206100"),
+                     {"CORREDOR", Cambio("CEOPENDI", "val_fa = val_fa + 1", cara)}});
+  casos.push_back({"1e17",
+                   {},
+                   {"CORREDOR", Cambio("CEOPENDI", "val_fa = 1e17", cara)},
+                   "Arithmetic overflow",
+                   Estado("val_fa", "CEOPENDI", "202601206100"),
+                   {"CORREDOR", Cambio("CEOPENDI", "val_fa = 100001", cara)}});
+  for (const char* llave : {"'202601201100 '", "202601201100", "202601201100.0"})
+    casos.push_back({llave,
+                     {},
+                     {"CORRBORE", Cambio("CEOPENDI", "est_ope = '001'", std::string("num_ope = ") + llave)},
+                     "El usuario CORRBORE no puede modificar una fila de CEOPENDI que no es de su empresa",
+                     Estado("est_ope", "CEOPENDI", "202601201100"),
+                     {"CORREDOR", Cambio("CEOPENDI", "est_ope = case est_ope when '000' then '001' else '000' end",
+                                         std::string("num_ope = ") + llave)}});
+  casos.push_back({"more than a partial carrying out by ISIN left",
+                   {{"CORREDOR", PorIsin("CORREDOR", "sp_CUST_tri_traspaso", "300", "30000.00"), "0"},
+                    {"CORRBORE", PorIsin("CORRBORE", "sp_CUST_tri_efectuar_traspaso", "305", "30000.00"), "0"}},
+                   {"CORREDOR", PorIsin("CORREDOR", "sp_CUST_tri_traspaso", "300", "220000.01")},
+                   "1|305",
+                   "select count(*), sum(monto) from marbo..CETRADET where num_ope = '202601207806'",
+                   {"CORREDOR", PorIsin("CORREDOR", "sp_CUST_tri_traspaso", "300", "220000.00"), "0"}});
+  Revise(casos);
+}
+
+// The receiver carrying out the same transfer from two programs at once, by operation and by ISIN:
+// one carries it out, the other finds nothing presented, and the holder's operation gives its
+// face once, as one of them alone would leave it: the whole operation once, then by ISIN four
+// rounds, the two started in either order, each round a new part of title 780301 (150,000.00)
+// presented.
+TEST_F(AtaquesDeclaraciones, DosProgramasQueRealizanUnTraspasoLoRealizanUnaVez) {
+  const auto gerentes = AbraGerentes();
+  const auto respuesta = [](const servidor::SalidaLote& out) {
+    const std::string errores = Errores(out);
+    return errores.empty() ? TextoFilas(out.Resultado(), 1) : errores;
+  };
+  const std::string porOperacion =
+      " exec marbo..sp_CUST_trd_traspaso  @usuario = 'CORRBORE', @sistema = 'VORTA', @forma = 'CETRADEP', "
+      "@empresa = 'BOREA', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @num_ope = '202601207804', @fec_ope = "
+      "'20260115', @dep_com = 'BOREA', @suc_com = 'BOREA', @macro_marbo = 0, @monto_macro_sale = 0.0, @cupon = 0, "
+      "@nem_ins = 'TP', @cod_est = '305', @ope_bol = null, @fec_bol = null, @observa = 'CESION', @IdMotivo = 02";
+  // the holder's face left, the transfers carried out and the face the receiver got from them
+  const auto libros = [this](const char* operacion) {
+    return Fila("marbo", std::string("select (select sum(val_fa) from marbo..CEMADETA where num_ope = '") + operacion +
+                             "'), (select count(*) from marbo..CETRADIR where num_ope = '" + operacion +
+                             "' and cod_est = '310'), (select sum(d.val_fa) from marbo..CEMADETA d, marbo..CETRADIR r "
+                             "where r.num_ope = '" + operacion + "' and d.num_ope = r.nue_ope)");
+  };
+  auto uno = AbraComo("CORRBORE", "marbo"), otro = AbraComo("CORRBORE", "marbo");
+  ASSERT_TRUE(uno && otro);
+  for (int ronda = 0; ronda < 5; ++ronda) {
+    SCOPED_TRACE(ronda);
+    const bool isin = ronda > 0;
+    const char* operacion = isin ? "202601207803" : "202601207804";
+    std::string sql = porOperacion;
+    if (isin) {
+      ASSERT_EQ(respuesta(EjecuteComo("CORREDOR", "marbo", PorIsin("CORREDOR", "sp_CUST_tri_traspaso", "300",
+                                                                   "10000.00", operacion, "000000780301"))),
+                "0");
+      sql = PorIsin("CORRBORE", "sp_CUST_tri_efectuar_traspaso", "305", "10000.00", operacion, "000000780301");
+    }
+    const std::string antes = libros(operacion);
+    std::string a, b;
+    std::atomic<int> listos{0};
+    const auto corra = [&](servidor::Sesion& s, std::string& r) {
+      ++listos;
+      while (listos.load() < 2) std::this_thread::yield();
+      r = respuesta(s.EjecuteLote(sql));
+    };
+    std::thread h1([&] { corra(ronda % 2 ? *uno : *otro, a); }), h2([&] { corra(ronda % 2 ? *otro : *uno, b); });
+    h1.join();
+    h2.join();
+    EXPECT_TRUE((a == "0") != (b == "0")) << a << " / " << b;
+    const std::string despues = libros(operacion);
+    EXPECT_NE(despues, antes);
+    EXPECT_EQ(despues, isin ? std::to_string(150000 - 10000 * ronda) + ".00|" + std::to_string(ronda) + "|" +
+                                  std::to_string(10000 * ronda) + ".00"
+                            : "|1|300000.00");
+  }
+}
+
+}  // namespace prueba_ataques_declaraciones_cpp
