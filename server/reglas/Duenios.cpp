@@ -81,6 +81,12 @@ std::vector<Paso> PasosDeEntrega(Parte vendedor, Parte emisor, Parte comprador) 
 // The states of a delivery received, by its buyer ('002') or through the depository.
 const char* const kRecibidos = "002, 003, 004, 005, 006";
 
+// A received operation's lines (its titles' detail, its denominations) are done with it.
+Cabecera DeLaOperacion(const char* mensaje) {
+  return {"(select o.est_ope from marbo.CEOPENDI o where o.num_ope = {fila}.num_ope)", "its operation's est_ope",
+          kRecibidos, mensaje};
+}
+
 // Each party's transitions, each taken by the depository as well.
 using Transiciones = std::vector<std::pair<const char*, const char*>>;
 std::vector<Paso> PasosDe(std::initializer_list<std::pair<const char*, Transiciones>> partes) {
@@ -282,7 +288,11 @@ std::vector<Duenio> DueniosMarbo() {
                               // the buyer takes the buyer's steps: handed over, the seller does not rename him
                               {"pue_com, suc_com", "est_ope", "000",
                                "El comprador de la operación {fila} se digita mientras está digitada ('000'); en "
-                               "'{de}' solo el depósito lo cambia: no se grabó nada."}},
+                               "'{de}' solo el depósito lo cambia: no se grabó nada."},
+                              // what its issuer delivers or its buyer accepts is the issue it was typed with
+                              {"nem_emi, nem_ins", "est_ope", "000",
+                               "El emisor y el instrumento de la operación {fila} se digitan mientras está digitada "
+                               "('000'); en '{de}' solo el depósito los cambia: no se grabó nada."}},
                 // the issuer's steps are the company nem_emi names: a seller naming itself, or an issuer
                 // of another instrument, takes none
                 .referencias = {{"nem_emi", "an issuer", kEmisorExento,
@@ -325,8 +335,11 @@ std::vector<Duenio> DueniosMarbo() {
            .otroMas = EmisorTipeando("'000'"),
            .pasoDelOtro = "ind_dev",
            .columnas =
-               {.entradas =
-                    "num_ope, fec_pri, por_pre, pue_ven, suc_ven, nem_emi, pue_com, des_tit, nem_ins, ind_dev"}},
+               {.entradas = "num_ope, fec_pri, por_pre, pue_ven, suc_ven, nem_emi, pue_com, des_tit, nem_ins, ind_dev",
+                .cabecera = DeLaOperacion("El detalle de los títulos de la operación {fila} es de una operación ya "
+                                          "recibida ('{de}'): solo el depósito lo cambia o lo elimina; no se grabó "
+                                          "nada."),
+                .nombre = "f.num_ope"}},
           {.tabla = "CEOPEDEN",
            .duenio = DeCabeceraPrevia("pue_ven", "marbo.CEOPENDI", kPorNumero),
            .otro = DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero),
@@ -340,6 +353,9 @@ std::vector<Duenio> DueniosMarbo() {
                                       "La denominación {fila} y las demás de su operación suman más que el facial "
                                       "de la operación: no se grabó nada.",
                                       {{"marbo", "CEOPENDI", kDenominacionesDeLaOperacion}}}},
+                        .cabecera = DeLaOperacion("La denominación {fila} es de una operación ya recibida ('{de}'): "
+                                                  "solo el depósito la agrega, la cambia o la elimina; no se grabó "
+                                                  "nada."),
                         .nombre = "f.num_ope || ' ' || f.con_ope"}},
           // the issuer's register: a holder (see kAccionista); its link to an issuer, with the way the
           // issuer pays it, is the issuer's and kept by the holder's participants for their clients; the

@@ -84,11 +84,20 @@ struct Dominio {
 // where they are not the owner's: in any other state, or by any other party, only the depository
 // changes them.
 struct Apertura {
-  const char* columnas;         // entered columns (also in `entradas`)
+  const char* columnas;         // entered columns (also in `entradas`), or references
   const char* estado;           // the state column they follow
   const char* estados;          // the states in which they are typed, separated by commas
   const char* mensaje;          // the refusal; "{fila}" the row's name, "{de}" the state it stood in
   const char* quien = nullptr;  // "f.<column>" the company that types them; null: the row's writers
+};
+
+// The lines of a header (an operation's denominations, say) are done when their header is: there
+// only the depository inserts, deletes or changes them, whatever path writes them.
+struct Cabecera {
+  std::string estado = "";  // SQL of the header's state on the line {fila}; empty: none
+  const char* como = "";    // the header's state as the README shows it
+  const char* fijos = "";   // the header's states in which its lines are done, separated by commas
+  const char* mensaje = ""; // the refusal; "{fila}" the line's name, "{de}" the header's state
 };
 
 struct Columnas {
@@ -98,6 +107,7 @@ struct Columnas {
   std::vector<Estado> estados = {};
   std::vector<Apertura> aperturas = {};
   std::vector<Referencia> referencias = {};
+  Cabecera cabecera = {};
   const char* nombre = "f.rowid";  // how the messages name a row
 };
 

@@ -2,7 +2,8 @@
 // row's figures and references; "+" a row the request inserted, whose first state is a step too;
 // "=S1|S2" a row whose states stood S1, S2 before the request's first write of it; "~N|S" a row
 // whose entered columns of its N-th opening changed while it stood in state S; "-S1|S2|name" a row
-// deleted and "#S1|S2|name" a row whose other entered columns or key changed, as it stood.
+// deleted and "#S1|S2|name" a row whose other entered columns or key changed, as it stood; "!S|name"
+// a line inserted, deleted or changed while its header stood in state S.
 #include "server/reglas/ReglaDeclaraciones.h"
 
 #include <optional>
@@ -78,13 +79,17 @@ bool ConFijos(const Columnas& c, bool cierra = false) {
 }
 
 // The columns a done row's change may still move: its states, what is derived from other rows and
-// the entered columns its openings already close.
+// the entered columns its openings already close (a reference an opening closes, its issue say,
+// is still the done row's own).
 std::string Movibles(const Columnas& c) {
   std::string r;
   const auto agregue = [&r](const std::string& columnas) { r += (r.empty() ? "" : ", ") + columnas; };
   for (const Estado& e : c.estados) agregue(e.columna);
   for (const Derivada& x : c.derivadas) agregue(x.columna);
-  for (const Apertura& a : c.aperturas) agregue(a.columnas);
+  for (const Apertura& a : c.aperturas)
+    for (const std::string& k : PartesTexto(a.columnas, ','))
+      for (const std::string& e : PartesTexto(c.entradas, ','))
+        if (SinBlancos(k) == SinBlancos(e)) agregue(SinBlancos(k));
   return r;
 }
 
@@ -127,6 +132,16 @@ servidor::VigiaRegla VigiaApertura(const Duenio& d, std::size_t i) {
           a.columnas};
 }
 
+// A line inserted, deleted or changed, with its header's state and its name as it stood.
+servidor::VigiaRegla VigiaCabecera(const Duenio& d) {
+  return {d.base, d.tabla,
+          "select '" + Tabla(d) + "', {fila}.rowid, '!' || ifnull(rtrim(" + d.columnas.cabecera.estado +
+              "), '') || '|' || ifnull(" + Reemplace(d.columnas.nombre, "f.", "{fila}.") +
+              ", '') where case '{evento}' when 'INSERT' then '{fila}' = 'new' when 'DELETE' then '{fila}' = 'old' "
+              "else '{fila}' = 'old' and not {solo:} end",
+          ""};
+}
+
 // A write of the rows a figure follows from, or of those a reference names, checks the row again.
 servidor::VigiaRegla VigiaFuente(const Duenio& d, const Fuente& f) {
   return {f.base, f.tabla, "select '" + Tabla(d) + "', v.rowid, '' from " + f.filas, ""};
@@ -135,6 +150,7 @@ servidor::VigiaRegla VigiaFuente(const Duenio& d, const Fuente& f) {
 std::vector<servidor::VigiaRegla> Vigias() {
   std::vector<servidor::VigiaRegla> v;
   for (const Duenio& d : TodosLosDuenios()) {
+    if (!d.columnas.cabecera.estado.empty()) v.push_back(VigiaCabecera(d));
     if (!SeRevisa(d.columnas)) continue;
     v.push_back(VigiaPropia(d));
     if (ConFijos(d.columnas)) v.push_back(VigiaFija(d, "-"));
@@ -266,10 +282,27 @@ std::optional<Llave> Fija(ContextoProc& c, const Duenio& d, const Llave& l) {
   return std::nullopt;
 }
 
+// A line of a done header written by another than the depository.
+std::optional<Llave> LineaFija(ContextoProc& c, const Duenio& d, const Llave& l) {
+  const EmpresaLogin s = LeaEmpresaLogin(c);
+  if (TomaTodoPaso(s) || s.rol == Rol::Bolsa) return std::nullopt;
+  const auto barra = l[2].find('|');
+  const std::string de = l[2].substr(1, barra == std::string::npos ? std::string::npos : barra - 1);
+  const std::string nombre = barra == std::string::npos ? "" : l[2].substr(barra + 1);
+  const Cabecera& k = d.columnas.cabecera;
+  for (const std::string& fijo : PartesTexto(k.fijos, ','))
+    if (!de.empty() && SinBlancos(fijo) == de) return Rehusada(l, Reemplace(k.mensaje, "{de}", de), nombre);
+  return std::nullopt;
+}
+
 std::optional<Llave> Quebrada(ContextoProc& c, const std::vector<Llave>& tocadas) {
   for (const Llave& l : tocadas) {
     const Duenio* d = Declaracion(l[0]);
     if (!d) continue;
+    if (!l[2].empty() && l[2][0] == '!') {
+      if (auto r = LineaFija(c, *d, l)) return r;
+      continue;
+    }
     if (!l[2].empty() && (l[2][0] == '-' || l[2][0] == '#')) {
       if (auto r = Fija(c, *d, l)) return r;
       continue;
@@ -310,20 +343,26 @@ std::vector<ColumnaDeclarada> DeclaracionesColumnas() {
   std::vector<ColumnaDeclarada> t;
   for (const Duenio& d : TodosLosDuenios()) {
     const Columnas& k = d.columnas;
-    const auto agregue = [&](const std::string& columnas, const char* clase, const std::string& detalle) {
+    // what a column holds, and when it is open
+    const auto detalle = [&k](const std::string& c, std::string r) {
+      for (const Apertura& x : k.aperturas)
+        for (const std::string& e : PartesTexto(x.columnas, ','))
+          if (SinBlancos(e) == SinBlancos(c)) r += (r.empty() ? "" : "; ") + r::Abierta(x);
+      if (!k.cabecera.estado.empty())
+        r += (r.empty() ? "" : "; ") + std::string("while ") + k.cabecera.como + " is not " + k.cabecera.fijos +
+             "; else the depository's";
+      return r;
+    };
+    const auto agregue = [&](const std::string& columnas, const char* clase, const std::string& texto) {
       for (const std::string& c : PartesTexto(columnas, ','))
-        if (!SinBlancos(c).empty()) t.push_back({d.base, d.tabla, SinBlancos(c), clase, detalle});
+        if (!SinBlancos(c).empty()) t.push_back({d.base, d.tabla, SinBlancos(c), clase, detalle(c, texto)});
     };
     for (const std::string& c : PartesTexto(k.entradas, ',')) {
-      if (SinBlancos(c).empty()) continue;
       std::string dominio;
       for (const Dominio& x : k.dominios)
         for (const std::string& e : PartesTexto(x.columnas, ','))
           if (SinBlancos(e) == SinBlancos(c)) dominio += (dominio.empty() ? "" : "; ") + std::string(x.como);
-      for (const Apertura& x : k.aperturas)
-        for (const std::string& e : PartesTexto(x.columnas, ','))
-          if (SinBlancos(e) == SinBlancos(c)) dominio += (dominio.empty() ? "" : "; ") + r::Abierta(x);
-      t.push_back({d.base, d.tabla, SinBlancos(c), "entrada", dominio});
+      agregue(c, "entrada", dominio);
     }
     for (const Derivada& x : k.derivadas) agregue(x.columna, "derivada", x.como);
     for (const Estado& x : k.estados) agregue(x.columna, "estado", r::Pasos(x));

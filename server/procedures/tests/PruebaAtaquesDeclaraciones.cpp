@@ -195,6 +195,107 @@ TEST_F(AtaquesDeclaraciones, LoRecibidoOLiquidadoNoLoEliminaNiLoCambiaSuVendedor
   Revise(casos);
 }
 
+// An operation its issuer delivered to the buyer ('011') keeps the issue it was typed with: its
+// seller renames neither issuer nor instrument, to another registered pair, to the same in another
+// case or with blanks, or in two requests; the depository does, and the seller types the issue of
+// what is still typed ('000').
+TEST_F(AtaquesDeclaraciones, LoEntregadoAlCompradorConservaSuEmision) {
+  const std::string entregada = Operacion("202601207404"), tipeada = Operacion("202601201300");
+  const std::string emisiones =
+      "select (select nem_emi + '/' + nem_ins from marbo..CEOPENDI where num_ope = '202601207404'), (select nem_emi "
+      "+ '/' + nem_ins from marbo..CEOPENDI where num_ope = '202601207603'), (select nem_emi + '/' + nem_ins from "
+      "marbo..CEOPENDI where num_ope = '202601201300')";
+  const char* const cerrada = "El emisor y el instrumento de la operación 202601207404 se digitan mientras está "
+                              "digitada ('000'); en '011' solo el depósito los cambia";
+  const std::vector<Caso> casos = {
+      {"delivered to the buyer, renamed to another registered issue by its seller",
+       {},
+       {"CORRBORE", Cambio("CEOPENDI", "nem_emi = 'BCNAL', nem_ins = 'CDP'", entregada)},
+       cerrada,
+       emisiones,
+       {"OPERADOR", Cambio("CEOPENDI", "nem_emi = 'BCNAL', nem_ins = 'CDP'", entregada)}},
+      {"delivered to the buyer, its issue in another case and with blanks by its seller",
+       {},
+       {"CORRBORE", Cambio("CEOPENDI", "nem_emi = 'fenix', nem_ins = 'bfen '", Operacion("202601207603"))},
+       "El emisor y el instrumento de la operación 202601207603 se digitan mientras está digitada ('000'); en '011'",
+       emisiones,
+       {"CORRBORE", Cambio("CEOPENDI", "nem_emi = 'BCNAL', nem_ins = 'CDP'", tipeada)}},
+      // each statement is a request: the unregistered pair between them is refused too
+      {"delivered to the buyer, its instrument and then its issuer changed by its seller",
+       {},
+       {"CORRBORE", Cambio("CEOPENDI", "nem_ins = 'BEM'", entregada) + "\n" +
+                        Cambio("CEOPENDI", "nem_emi = 'BCCEN'", entregada)},
+       "de la operación 202601207404",
+       emisiones,
+       {"OPERADOR", Cambio("CEOPENDI", "nem_emi = 'BCCEN', nem_ins = 'BEM'", entregada)}},
+      {"delivered to the buyer, given back its first issue by its seller",
+       {},
+       {"CORRBORE", Cambio("CEOPENDI", "nem_emi = 'FENIX', nem_ins = 'BFEN'", entregada)},
+       cerrada,
+       emisiones,
+       {"OPERADOR", Cambio("CEOPENDI", "nem_emi = 'FENIX', nem_ins = 'BFEN'", entregada)}},
+  };
+  Revise(casos);
+}
+
+// The lines of a received operation, its denominations and its titles' detail, are done with it:
+// its seller adds, changes or deletes none by statement; the depository does, and the seller
+// types the detail of what is still typed ('000').
+TEST_F(AtaquesDeclaraciones, LasLineasDeLoRecibidoSonDelDeposito) {
+  const auto aceptacion = [](const char* titulo, const char* conse) {
+    return std::string(" exec marbo..sp_CUST_AprobarEntrega_TID  @nem_pro = 'CEAPRENT', @usuario = 'CORREDOR', "
+                       "@sistema = 'VORTA', @empresa = 'KTL', @num_ope = '202601207601', @pue_com = 'ALDEB', "
+                       "@suc_com = 'ALDEB', @cod_cta = '000', @cod_sub = '112', @num_tit = '") +
+           titulo + "', @conse = '" + conse +
+           "', @monto = 000000000000005000.00, @cuantos = 001, @hilera1 = '000112000000000005000.00', @hilera2 = "
+           "null, @hilera3 = null, @hilera4 = null, @hilera5 = null";
+  };
+  const std::string recibida = Operacion("202601207601");
+  const std::string denominaciones =
+      "select count(*), sum(can_tit * val_fa) from marbo..CEOPEDEN where num_ope = '202601207601'";
+  const std::string detalles =
+      "select (select count(*) from marbo..CEDETITU where num_ope = '202601207601'), (select pue_com + nem_ins from "
+      "marbo..CEDETITU where num_ope = '202601207601'), (select des_tit from marbo..CEDETITU where num_ope = "
+      "'202601201300')";
+  const char* const denominacion = "La denominación 202601207601 1 es de una operación ya recibida ('002'): solo el "
+                                   "depósito la agrega, la cambia o la elimina";
+  const char* const detalle = "El detalle de los títulos de la operación 202601207601 es de una operación ya "
+                              "recibida ('002'): solo el depósito lo cambia o lo elimina";
+  const std::vector<Caso> casos = {
+      {"a received operation's denominations changed by its seller's statement",
+       {{"CORREDOR", aceptacion("000000760101", "001"), "0|"}, {"CORREDOR", aceptacion("000000760102", "002"), "0|"}},
+       {"CORRBORE", Cambio("CEOPEDEN", "can_tit = 1", recibida)},
+       denominacion,
+       denominaciones,
+       {"OPERADOR", Cambio("CEOPEDEN", "can_tit = 1", recibida)}},
+      {"a denomination added to a received operation by its seller's statement",
+       {},
+       {"CORRBORE", "insert marbo..CEOPEDEN (num_ope, con_ope, can_tit, val_fa) values ('202601207601', 2, 1, 5000.00)"},
+       "La denominación 202601207601 2 es de una operación ya recibida ('002')",
+       denominaciones,
+       {"OPERADOR", "insert marbo..CEOPEDEN (num_ope, con_ope, can_tit, val_fa) values ('202601207601', 2, 1, 5000.00)"}},
+      {"a received operation's denominations deleted by its seller's statement",
+       {},
+       {"CORRBORE", "delete marbo..CEOPEDEN where " + recibida},
+       denominacion,
+       denominaciones,
+       {"OPERADOR", "delete marbo..CEOPEDEN where " + recibida + " and con_ope = 2"}},
+      {"a received operation's detail renamed to another buyer and instrument by its seller's statement",
+       {},
+       {"CORRBORE", Cambio("CEDETITU", "pue_com = 'DEPAL', nem_ins = 'XX'", recibida)},
+       detalle,
+       detalles,
+       {"CORRBORE", Cambio("CEDETITU", "des_tit = '01'", Operacion("202601201300"))}},
+      {"a received operation's detail deleted by its seller's statement",
+       {},
+       {"CORRBORE", "delete marbo..CEDETITU where " + recibida},
+       detalle,
+       detalles,
+       {"OPERADOR", "delete marbo..CEDETITU where " + recibida}},
+  };
+  Revise(casos);
+}
+
 // Attacks that held: amounts in other forms on a declared amount, by statement, refused as their
 // column would round them; another party's rows named by keys in other forms; more than a partial
 // carrying out by ISIN left, presented again.
@@ -296,5 +397,6 @@ TEST_F(AtaquesDeclaraciones, DosProgramasQueRealizanUnTraspasoLoRealizanUnaVez) 
                             : "|1|300000.00");
   }
 }
+
 
 }  // namespace prueba_ataques_declaraciones_cpp
