@@ -217,13 +217,14 @@ TEST_F(AtaquesLibros, LoAjenoYLosMontosDeNadaSeRehusanYLoPropioPasa) {
        "El comprador de la operación 202601201300 se digita mientras está digitada",
        Estado("pue_com, suc_com", "CEOPENDI", "202601201300"),
        {"OPERADOR", Cambio("CEOPENDI", "pue_com = 'DEPAL', suc_com = 'DEPAL'", "202601201300")}},
-      // nor names an issuer of another instrument, whose steps they would become
+      // nor names an issuer of another instrument, whose steps they would become; handed over, its
+      // issue is renamed by the depository alone (codes in another case name the same issue)
       {"a delivery's issuer renamed by its seller to an issuer of another instrument",
        "marbo",
        {"CORRBORE", Cambio("CEOPENDI", "nem_emi = 'ALIMS'", "202601201300")},
        "El emisor de la operación 202601201300 no tiene inscrito su instrumento",
        Estado("nem_emi, nem_ins", "CEOPENDI", "202601201300"),
-       {"CORRBORE", Cambio("CEOPENDI", "nem_emi = 'alims', nem_ins = 'ACOM '", "202601201300")}},
+       {"OPERADOR", Cambio("CEOPENDI", "nem_emi = 'alims', nem_ins = 'ACOM '", "202601201300")}},
       {"an operation's issuer renamed to its seller by its seller",
        "marbo",
        {"CORREDOR", Cambio("CEOPENDI", "nem_emi = 'ALDEB'", "202601201100")},
