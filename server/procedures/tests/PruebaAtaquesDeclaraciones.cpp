@@ -398,5 +398,44 @@ TEST_F(AtaquesDeclaraciones, DosProgramasQueRealizanUnTraspasoLoRealizanUnaVez) 
   }
 }
 
+// The issuer handing a typed operation to its buyer while its seller renames its issue, from two
+// programs at once: one of them goes through and the other is refused, the operation as one of
+// them alone would leave it (handed over under its issue, or typed under the new one), four
+// rounds, started in either order, the depository typing it again under its issue between them.
+TEST_F(AtaquesDeclaraciones, LaEntregaYElCambioDeEmisionALaVezQuedanComoUnoSolo) {
+  const std::string operacion = Operacion("202601201300");
+  const std::string entrega = Cambio("CEOPENDI", "est_ope = '011'", operacion) + "\n" +
+                              Cambio("CETITULO", "est_tit = '011'", operacion);
+  const std::string cambio = Cambio("CEOPENDI", "nem_emi = 'BCNAL', nem_ins = 'CDP'", operacion);
+  const std::string estado =
+      "select o.nem_emi + '/' + o.nem_ins, o.est_ope, (select min(t.est_tit) + max(t.est_tit) from marbo..CETITULO t "
+      "where t.num_ope = o.num_ope) from marbo..CEOPENDI o where o.num_ope = '202601201300'";
+  const auto respuesta = [](const servidor::SalidaLote& out) { return Errores(out); };
+  auto emisor = AbraComo("EMISOR", "marbo"), vendedor = AbraComo("CORRBORE", "marbo");
+  ASSERT_TRUE(emisor && vendedor);
+  for (int ronda = 0; ronda < 4; ++ronda) {
+    SCOPED_TRACE(ronda);
+    ASSERT_EQ(Errores(EjecuteComo("OPERADOR", "marbo",
+                                  Cambio("CEOPENDI", "est_ope = '000', nem_emi = 'FENIX', nem_ins = 'BFEN'", operacion) +
+                                      "\n" + Cambio("CETITULO", "est_tit = '000'", operacion))),
+              "");
+    ASSERT_EQ(Fila("marbo", estado), "FENIX/BFEN |000|000000");
+    const std::string libros = Fila("marbo", kLibros);
+    std::string a, b;
+    std::atomic<int> listos{0};
+    const auto corra = [&](servidor::Sesion& s, const std::string& sql, std::string& r) {
+      ++listos;
+      while (listos.load() < 2) std::this_thread::yield();
+      r = respuesta(s.EjecuteLote(sql));
+    };
+    std::thread h1([&] { ronda % 2 ? corra(*emisor, entrega, a) : corra(*vendedor, cambio, b); }),
+        h2([&] { ronda % 2 ? corra(*vendedor, cambio, b) : corra(*emisor, entrega, a); });
+    h1.join();
+    h2.join();
+    EXPECT_TRUE(a.empty() != b.empty()) << a << " / " << b;
+    EXPECT_EQ(Fila("marbo", estado), a.empty() ? "FENIX/BFEN |011|011011" : "BCNAL/CDP  |000|000000");
+    EXPECT_EQ(Fila("marbo", kLibros), libros);
+  }
+}
 
 }  // namespace prueba_ataques_declaraciones_cpp
