@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "server/VigiasReglas.h"
+
 namespace servidor {
 namespace conexiones_libres_cpp {
 
@@ -17,9 +19,11 @@ bool Movida(sqlite3* db, const std::string& base) {
 
 bool Exec(sqlite3* db, const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-// Drops every object of the temp database (the session's #tables, its catalog of them, the keys
-// its rules recorded): false when one stays.
+// Drops every object of the temp database (the session's #tables, its catalog of them) but the
+// table of the rules' keys, which is emptied: made again inside the next session's first write,
+// a rollback there would make SQLite forget every schema. False when something stays.
 bool VacieTemporal(sqlite3* db) {
+  const std::string llaves = VigiasReglas::kTablaDeLlaves;
   std::vector<std::pair<std::string, std::string>> objetos;  // type, name
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(db, "SELECT type, name FROM temp.sqlite_master WHERE type IN ('trigger', 'view', 'table') "
@@ -33,13 +37,18 @@ bool VacieTemporal(sqlite3* db) {
                          reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
   sqlite3_finalize(st);
   for (const auto& [tipo, nombre] : objetos) {
+    if (nombre == llaves) {
+      if (!Exec(db, "DELETE FROM temp." + llaves)) return false;
+      continue;
+    }
     std::string citado = "\"";
     for (char c : nombre) citado += c == '"' ? std::string("\"\"") : std::string(1, c);
     if (!Exec(db, "DROP " + tipo + " IF EXISTS temp." + citado + "\"")) return false;
   }
   st = nullptr;
-  bool vacia = sqlite3_prepare_v2(db, "SELECT 1 FROM temp.sqlite_master", -1, &st, nullptr) == SQLITE_OK &&
-               sqlite3_step(st) == SQLITE_DONE;
+  const std::string otros = "SELECT 1 FROM temp.sqlite_master WHERE name <> '" + llaves + "'";
+  const bool vacia =
+      sqlite3_prepare_v2(db, otros.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_DONE;
   sqlite3_finalize(st);
   return vacia;
 }

@@ -2,7 +2,8 @@
 // connection reads every database's schema (its tables and the watches' triggers) and attaches the
 // folder's databases, which costs more than most requests; a kept one already holds them. A
 // connection is kept only as a new one would start: no transaction, no statement, its temp
-// database empty, no hook of the session that closed it. One is handed out again only while
+// database empty (the table of the rules' keys stays, without rows), no hook of the session that
+// closed it. One is handed out again only while
 // every file it holds is still the folder's (not deleted, renamed or replaced since); SQLite reads
 // a schema changed by another connection again as it would on any open connection. A process
 // forked from this one never takes the connections it inherited (SQLite's locks are a process's).

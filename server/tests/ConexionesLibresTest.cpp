@@ -14,6 +14,7 @@
 
 #include "server/ConexionesLibres.h"
 #include "server/Servidor.h"
+#include "server/VigiasReglas.h"
 #include "server/tests/Fixture.h"
 
 namespace conexiones_libres_test_cpp {
@@ -54,16 +55,25 @@ class ConexionesLibresTest : public ::testing::Test {
   std::string carpeta_;
 };
 
+// The table of the rules' keys stays, emptied, so that the next session does not make it again
+// inside its first write.
 TEST_F(ConexionesLibresTest, UnaConexionLimpiaVuelveConSusBasesYSinSusTemporales) {
   ConexionesLibres libres;
   sqlite3* db = Abra();
+  const std::string llaves = servidor::VigiasReglas::kTablaDeLlaves;
   Exec(db, "CREATE TEMP TABLE t (a); CREATE TEMP VIEW v AS SELECT a FROM t; "
-           "CREATE TEMP TRIGGER g AFTER INSERT ON t BEGIN SELECT 1; END; INSERT INTO t VALUES (1)");
+           "CREATE TEMP TRIGGER g AFTER INSERT ON t BEGIN SELECT 1; END; INSERT INTO t VALUES (1); "
+           "CREATE TEMP TABLE " + llaves + " (regla); INSERT INTO " + llaves + " VALUES ('r')");
   libres.Devuelva(db, {"otra"});
   std::set<std::string> adjuntas;
   EXPECT_EQ(libres.Tome(adjuntas), db);
   EXPECT_EQ(adjuntas, std::set<std::string>{"otra"});
-  EXPECT_EQ(Temporales(db), "");
+  EXPECT_EQ(Temporales(db), llaves);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, ("SELECT count(*) FROM temp." + llaves).c_str(), -1, &st, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(st, 0), 0);
+  sqlite3_finalize(st);
   EXPECT_EQ(libres.Tome(adjuntas), nullptr);  // handed out once
   sqlite3_close(db);
 }
