@@ -45,15 +45,15 @@ struct DisenoAyuda {
   bool conLimpiar = false;        // a "Limpiar" key between "Aceptar" and "Salir"
   const char* focoLimpiar = nullptr;  // the box "Limpiar" leaves the focus in; null: stays
   bool llenaAlCambiar = false;    // every change of a filter refills, not the leaving
-  std::vector<const char*> formatos;  // display format by column; null or missing: none
-  std::vector<int> columnasResultado;  // the result column (from 1) of each grid column; empty: in order
+  std::vector<const char*> formatos = {};  // display format by column; null or missing: none
+  std::vector<int> columnasResultado = {};  // the result column (from 1) of each grid column; empty: in order
   const char* filtroMayusculas = nullptr;  // the box whose typing turns upper case as it refills
   // A list filled by a stored procedure: "exec " + procedimiento + " " and one named argument a
   // filter ("@serie = 'x'"; an empty box is null).
   const char* procedimiento = nullptr;
   int columnaDevuelta = 0;  // the grid column the first result global takes
   // The grid column each filter box stands over (FranjaFiltros); empty: the boxes in a row.
-  std::vector<int> columnasFiltros;
+  std::vector<int> columnasFiltros = {};
 };
 
 class FormaAyuda : public QDialog {

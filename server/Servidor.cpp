@@ -12,6 +12,7 @@
 #include <random>
 #include <sstream>
 
+#include "server/ConexionesLibres.h"
 #include "server/Funciones.h"
 #include "server/Procedimientos.h"
 #include "server/dialect/Lexico.h"
@@ -178,7 +179,9 @@ void CreeArchivoPrivado(const std::string& ruta) {
 }
 
 Servidor::Servidor(std::string carpeta)
-    : carpeta_(std::move(carpeta)), traducciones_(std::make_unique<Traducciones>()) {}
+    : carpeta_(std::move(carpeta)),
+      traducciones_(std::make_unique<Traducciones>()),
+      libres_(std::make_unique<ConexionesLibres>()) {}
 Servidor::~Servidor() = default;
 
 std::shared_ptr<Servidor> Servidor::Abra(const std::string& carpeta) {
@@ -411,7 +414,10 @@ std::unique_ptr<Sesion> Servidor::Conecte(const DatosLogin& d, std::vector<Mensa
     abiertos_.insert(dialecto::Minusculas(d.usuario));
     s->abierta_ = true;
   }
-  // register the process (spid) for master..sysprocesses
+  // register the process (spid) for master..sysprocesses, on the handle of master alone: a begin
+  // immediate takes every attached database, and a connection kept from a closed session has them
+  // attached
+  db = s->Control();
   std::random_device rd;
   const long long clave = (static_cast<long long>(rd()) << 31) ^ rd();
   const int inicio = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);

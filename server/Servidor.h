@@ -220,6 +220,7 @@ struct ParametroProc {
 
 class Sesion;
 class Servidor;
+class ConexionesLibres;
 
 // What a procedure sees while it runs.
 class ContextoProc {
@@ -460,6 +461,7 @@ class Servidor : public std::enable_shared_from_this<Servidor> {
   // schema (Sesion::Traduzca): a new connection translates nothing another one already has.
   struct Traducciones;
   std::unique_ptr<Traducciones> traducciones_;
+  std::unique_ptr<ConexionesLibres> libres_;  // closed sessions' connections, for the next ones
   friend class Sesion;
 };
 
@@ -525,6 +527,7 @@ class Sesion {
   friend class ContextoProc;
   Sesion(std::shared_ptr<Servidor> srv, bool administrador);
   sqlite3* Db();
+  sqlite3* Control();  // the second handle, on master alone
   void e_info_login(const std::string& login, long suid);
   void e_info_programa(const std::string& aplicacion, const std::string& estacion);
   void e_clave(long long clave);

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "server/ConexionesLibres.h"
 #include "server/Funciones.h"
 #include "server/Procedimientos.h"
 #include "server/Servidor.h"
@@ -594,22 +595,28 @@ struct Sesion::Estado {
 Sesion::Sesion(std::shared_ptr<Servidor> srv, bool administrador) : e_(std::make_unique<Estado>()), servidor_(std::move(srv)) {
   e_->administrador = administrador;
   const std::string ruta = servidor_->RutaBase("master");
-  if (sqlite3_open_v2(ruta.c_str(), &e_->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
-    throw std::runtime_error("no se puede abrir " + ruta);
+  // a closed session's connection holds its schema, attached databases and pragmas already
+  e_->db = servidor_->libres_->Tome(e_->adjuntas);
+  if (!e_->db) {
+    if (sqlite3_open_v2(ruta.c_str(), &e_->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK)
+      throw std::runtime_error("no se puede abrir " + ruta);
+    // cache_spill off: a long transaction keeps the files it writes readable (a spill would take
+    // their exclusive lock, and every new connection reads each file's schema when it starts)
+    const std::string pragmas = std::string("PRAGMA journal_mode=DELETE; PRAGMA synchronous=") + Sincronia() +
+                                "; PRAGMA recursive_triggers=OFF; PRAGMA cache_spill=OFF;";
+    sqlite3_exec(e_->db, pragmas.c_str(), nullptr, nullptr, nullptr);
+  }
   RegistreFunciones(e_->db, &e_->info);
   e_->vigias.Conecte(e_->db);
   FijeEsperaOcupada(e_->db, 20000);
-  // cache_spill off: a long transaction keeps the files it writes readable (a spill would take
-  // their exclusive lock, and every new connection reads each file's schema when it starts)
-  const std::string pragmas = std::string("PRAGMA journal_mode=DELETE; PRAGMA synchronous=") + Sincronia() +
-                              "; PRAGMA recursive_triggers=OFF; PRAGMA cache_spill=OFF;";
-  sqlite3_exec(e_->db, pragmas.c_str(), nullptr, nullptr, nullptr);
   if (sqlite3_open_v2(ruta.c_str(), &e_->control, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     sqlite3_close_v2(e_->control);
     sqlite3_close_v2(e_->db);
     throw std::runtime_error("no se puede abrir " + ruta);
   }
   FijeEsperaOcupada(e_->control, 20000);
+  RegistreFunciones(e_->control, &e_->info);  // the login's registration among the processes
   e_->turno = std::make_unique<TurnoEscritura>(ruta);
   Servidor::PrepareTempdb(e_->db);
   e_->catalogo = std::make_unique<sesion_cpp::CatalogoSqlite>(e_->db);
@@ -630,6 +637,7 @@ Sesion::Sesion(std::shared_ptr<Servidor> srv, bool administrador) : e_(std::make
 Sesion::~Sesion() { Cierre(); }
 
 sqlite3* Sesion::Db() { return e_->db; }
+sqlite3* Sesion::Control() { return e_->control; }
 void Sesion::e_info_login(const std::string& login, long suid) {
   e_->info.login = login;
   e_->info.suid = suid;
@@ -668,7 +676,7 @@ void Sesion::Cierre() {
   e_->stmtsControl.clear();
   sqlite3_close_v2(e_->control);
   e_->control = nullptr;
-  sqlite3_close_v2(e_->db);
+  servidor_->libres_->Devuelva(e_->db, e_->adjuntas);
   e_->db = nullptr;
 }
 

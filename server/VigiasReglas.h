@@ -54,6 +54,8 @@ class VigiasReglas {
   static std::optional<std::vector<std::vector<std::string>>> Tocadas(sqlite3* db, const ReglaDatos& regla);
   // Forgets the keys recorded (all checked).
   static void Olvide(sqlite3* db);
+  // The connection's temp table of the keys recorded.
+  static constexpr const char* kTablaDeLlaves = "tsql_tocadas";
   // Records the keys of the tables watched by table that the statements since the last call wrote;
   // empty, or the refusal when a watch's select failed since the client's statement began (then
   // nothing of it may be kept).

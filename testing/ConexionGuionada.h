@@ -17,7 +17,7 @@ struct ResultadoGuionado {
   std::vector<std::vector<std::string>> filas;
   // Raised when the reading reaches this result set (or cancels the batch before it), as a
   // server sends the messages of a batch's later statements; `falla`: next-result answers 0.
-  std::vector<plataforma::MensajeServidor> mensajes;
+  std::vector<plataforma::MensajeServidor> mensajes = {};
   bool falla = false;
 };
 

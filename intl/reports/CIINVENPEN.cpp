@@ -110,10 +110,10 @@ void CIINVENPEN::InstaleDepositante(EtiquetaClic* etDep, EtiquetaClic* etSuc, QL
     if (!suc->text().trimmed().isEmpty()) ConVal::ValideDepositante(*dep, *suc, *nomDep, *nomSuc, true, 0, encontrado);
   };
   plataforma::InstaleSalida(suc, nombreSucursal);
-  etDep->alClic = [this, dep, suc] {
+  etDep->alClic = [dep, suc] {
     if (dep->isEnabled()) ConVal::EscojaDepositante(*dep, *suc, false);
   };
-  etSuc->alClic = [this, dep, suc] {
+  etSuc->alClic = [dep, suc] {
     if (suc->isEnabled()) ConVal::EscojaDepositante(*dep, *suc, true);
   };
 }

@@ -45,7 +45,7 @@ class ArchivoPrestamos : public pruebas::PantallaPrestamo {
   ArchivoPrestamos() { ruta = dir.filePath(QStringLiteral("PRESTAMO.TXT")); }
   // The chooser answers with these columns (not shown: nothing chosen).
   void Escoja(const char* campos) {
-    modales.Guione(QStringLiteral("MECAMARC"), [campos](QDialog& d) {
+    modales.Guione(QStringLiteral("MECAMARC"), [campos](QDialog&) {
       gCamposArchivo = QString::fromLatin1(campos);
       return campos ? int(QDialog::Accepted) : int(QDialog::Rejected);
     });

@@ -36,10 +36,10 @@ class PaginadorOperacion {
     // False: nothing is packed or carried between pages (queries that mark nothing).
     bool conMarcas = true;
     // Shown (question icon) when a fetch finds no row; empty: nothing is said.
-    QString mensajeSinFilas;
+    QString mensajeSinFilas = {};
     // Shown instead when a page move finds no row (a screen whose first page tells its own
     // text); the move then keeps the buttons and keys.
-    QString mensajePaginaVacia;
+    QString mensajePaginaVacia = {};
   };
 
   // What one fetch sends; the screen writes it into its own statement.

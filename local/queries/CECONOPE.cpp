@@ -72,8 +72,8 @@ const char* const kErroresOperacion[] = {
     "La operación está pendiente pero no es salida",
     "No se puede realizar salidas de macros, solo la Sentoria mediante individualizaciones, favor verifique",
     "La operación pendiente difiere en el valor inscrito",
-    "Existe un cupon marcado el cual no tiene el respectivo titulo marcado, por lo que impide realizar la salida, "
-    "favor corrija e intente nuevamente",
+    ("Existe un cupon marcado el cual no tiene el respectivo titulo marcado, por lo que impide realizar la salida, "
+     "favor corrija e intente nuevamente"),
     "El valor facial de la compra es menor al saldo de la operacion pendiente, favor corrija e intente nuevamente",
 };
 

@@ -219,7 +219,7 @@ void CESTCADE::ConecteTeclas() {
     plataforma::InstaleFiltroTeclas(c, [](int& tecla) {
       if (tecla != 13 && !cestcade_cpp::EsDigito(tecla)) tecla = 0;
     });
-  const auto vacie = [this](QLineEdit* origen, QLineEdit* destino) {
+  const auto vacie = [](QLineEdit* origen, QLineEdit* destino) {
     QObject::connect(origen, &QLineEdit::textChanged, destino, &QLineEdit::clear);
   };
   vacie(txtnem_dep, txtnem_suc), vacie(txtcod_cta, txtcod_sub), vacie(txtnem_cus, txtsub_cus);

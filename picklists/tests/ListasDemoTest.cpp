@@ -197,7 +197,7 @@ class ListasDemo : public pruebas::EntornoListasDemo {
 
   // The user in the list, whichever family it belongs to.
   void Guione(const char* forma, const Eleccion& e) {
-    modales_.Guione(forma, [this, e](QDialog& d) {
+    modales_.Guione(forma, [e](QDialog& d) {
       d.show();
       if (auto* l = dynamic_cast<FormaCodigos*>(&d)) return EnCodigos(*l, e);
       return EnAyuda(dynamic_cast<FormaAyuda&>(d), e);

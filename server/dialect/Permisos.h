@@ -49,7 +49,7 @@ struct Escritor {
   enum Clase { Libre, Bolsa, Participante, SinUbicar };
   Clase clase = Libre;
   std::vector<std::string> pantallas;  // in capitals, without blanks
-  std::string login;                   // who, for the refusal of a login the server cannot place
+  std::string login = {};              // who, for the refusal of a login the server cannot place
 };
 
 // The refusal of every write of a login the server cannot place (message 50000).

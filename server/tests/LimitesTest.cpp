@@ -207,8 +207,8 @@ TEST_F(Limites, UnionPorLaClaveBuscaPorLaClave) {
       "select e.nem_dep, d.num_tit from DETA_PLAN d join ENCA_PLAN e on e.num_ope = d.num_ope and e.fec_ope = d.fec_ope",
       "select e.nem_dep, d.num_tit from DETA_PLAN d left join ENCA_PLAN e on e.num_ope = d.num_ope and e.fec_ope = d.fec_ope",
       "select e.nem_dep, d.num_tit from DETA_PLAN d, ENCA_PLAN e where d.num_ope *= e.num_ope and d.fec_ope *= e.fec_ope",
-      "select sum(d.val_fa) from marbo..DETA_PLAN d, marbo..ENCA_PLAN e where e.num_ope = d.num_ope and e.fec_ope = d.fec_ope "
-      "and d.num_tit like '0%'",
+      ("select sum(d.val_fa) from marbo..DETA_PLAN d, marbo..ENCA_PLAN e where e.num_ope = d.num_ope and e.fec_ope = d.fec_ope "
+       "and d.num_tit like '0%'"),
   };
   for (const char* sql : uniones) {
     const std::string plan = m->PlanDe(sql);

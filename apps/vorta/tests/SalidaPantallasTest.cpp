@@ -52,7 +52,7 @@ struct CajaRehusa {
   QString caja;
   QString valor;
   bool retiene = false;  // the check keeps the cursor in the box, not only tells
-  QString mensaje;       // the box's own message; empty when it shows none
+  QString mensaje = {};  // the box's own message; empty when it shows none
   int sentencias = 0;    // what the check itself sends, looking the value up
 };
 

@@ -359,7 +359,7 @@ TEST_F(DialogoConTeclas, AntesDeCadaTeclaSeSaleDeLaCaja) {
       {"procesar",
        [this] {
          QTest::keyClick(&dialogo, Qt::Key_P, Qt::AltModifier);
-         QTest::qWaitFor([this] { return !actuaron.empty(); }, 500);
+         static_cast<void>(QTest::qWaitFor([this] { return !actuaron.empty(); }, 500));
        }},
       {"aceptar", [this] { QTest::keyClick(fecha, Qt::Key_Return); }},
   };

@@ -180,7 +180,7 @@ TEST_F(Concurrencia, TresProgramasEnBuclesRespondenComoSolos) {
 // answer, never a refusal of the broker's own account: with the accounts' table out of the
 // file's reach the contribution fails on the server's error alone.
 TEST_F(Concurrencia, UnaLecturaFallidaNoEsUnaCuentaAjena) {
-  const auto renombre = [this](const char* de, const char* a) {
+  const auto renombre = [](const char* de, const char* a) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((carpeta_->Ruta() / "marbo.db").string().c_str(), &db), SQLITE_OK);
     // the columns' collation, as the server registers it; the views that read the table are left as they are

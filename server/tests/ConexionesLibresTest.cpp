@@ -1,0 +1,173 @@
+// The connections of closed sessions kept for the next ones: one is handed out again only as a new
+// connection would start (nothing open, its temp database empty) and only while its files are
+// still the folder's; a forked process never takes its parent's.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "server/ConexionesLibres.h"
+#include "server/Servidor.h"
+#include "server/VigiasReglas.h"
+#include "server/tests/Fixture.h"
+
+namespace conexiones_libres_test_cpp {
+
+using servidor::ConexionesLibres;
+namespace fs = std::filesystem;
+
+class ConexionesLibresTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    carpeta_ = ::testing::TempDir() + "/conexiones_libres_" + std::to_string(::getpid());
+    fs::remove_all(carpeta_);
+    fs::create_directories(carpeta_);
+  }
+  void TearDown() override { fs::remove_all(carpeta_); }
+
+  // A connection on master.db with otra.db attached as "otra", a table in each.
+  sqlite3* Abra() {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open((carpeta_ + "/master.db").c_str(), &db), SQLITE_OK);
+    Exec(db, "ATTACH DATABASE '" + carpeta_ + "/otra.db' AS otra; CREATE TABLE IF NOT EXISTS main.m (a); "
+             "CREATE TABLE IF NOT EXISTS otra.o (a)");
+    return db;
+  }
+  static void Exec(sqlite3* db, const std::string& sql) {
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql << ": " << sqlite3_errmsg(db);
+  }
+  static std::string Temporales(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    std::string r;
+    sqlite3_prepare_v2(db, "SELECT group_concat(name) FROM temp.sqlite_master", -1, &st, nullptr);
+    if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0))
+      r = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    return r;
+  }
+
+  std::string carpeta_;
+};
+
+// The table of the rules' keys stays, emptied, so that the next session does not make it again
+// inside its first write.
+TEST_F(ConexionesLibresTest, UnaConexionLimpiaVuelveConSusBasesYSinSusTemporales) {
+  ConexionesLibres libres;
+  sqlite3* db = Abra();
+  const std::string llaves = servidor::VigiasReglas::kTablaDeLlaves;
+  Exec(db, "CREATE TEMP TABLE t (a); CREATE TEMP VIEW v AS SELECT a FROM t; "
+           "CREATE TEMP TRIGGER g AFTER INSERT ON t BEGIN SELECT 1; END; INSERT INTO t VALUES (1); "
+           "CREATE TEMP TABLE " + llaves + " (regla); INSERT INTO " + llaves + " VALUES ('r')");
+  libres.Devuelva(db, {"otra"});
+  std::set<std::string> adjuntas;
+  EXPECT_EQ(libres.Tome(adjuntas), db);
+  EXPECT_EQ(adjuntas, std::set<std::string>{"otra"});
+  EXPECT_EQ(Temporales(db), llaves);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, ("SELECT count(*) FROM temp." + llaves).c_str(), -1, &st, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(st, 0), 0);
+  sqlite3_finalize(st);
+  EXPECT_EQ(libres.Tome(adjuntas), nullptr);  // handed out once
+  sqlite3_close(db);
+}
+
+// What a new connection would not have: a transaction, a statement, or more than the kept ones.
+TEST_F(ConexionesLibresTest, LaQueDejaAlgoAbiertoSeCierra) {
+  const struct {
+    const char* caso;
+    bool transaccion, sentencia;
+  } casos[] = {{"transacción abierta", true, false}, {"sentencia sin terminar", false, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    ConexionesLibres libres;
+    sqlite3* db = Abra();
+    sqlite3_stmt* st = nullptr;
+    if (c.transaccion) Exec(db, "BEGIN; INSERT INTO otra.o VALUES (1)");
+    if (c.sentencia) sqlite3_prepare_v2(db, "SELECT 1", -1, &st, nullptr);
+    libres.Devuelva(db, {"otra"});
+    std::set<std::string> adjuntas;
+    EXPECT_EQ(libres.Tome(adjuntas), nullptr);
+    sqlite3_finalize(st);  // the closed connection goes with its last statement
+  }
+  ConexionesLibres libres;
+  std::vector<sqlite3*> abiertas;
+  for (std::size_t i = 0; i <= ConexionesLibres::kMaximo; ++i) abiertas.push_back(Abra());
+  for (sqlite3* db : abiertas) libres.Devuelva(db, {"otra"});
+  std::set<std::string> adjuntas;
+  std::set<sqlite3*> tomadas;
+  while (sqlite3* db = libres.Tome(adjuntas)) tomadas.insert(db);
+  EXPECT_EQ(tomadas.size(), ConexionesLibres::kMaximo);
+  for (sqlite3* db : tomadas) sqlite3_close(db);
+}
+
+// A database's file deleted, or another put in its place, since the connection opened it.
+TEST_F(ConexionesLibresTest, NoSeEntregaLaDeUnArchivoQueYaNoEsElDeLaCarpeta) {
+  for (const char* archivo : {"master.db", "otra.db"}) {
+    for (const bool reemplazado : {false, true}) {
+      SCOPED_TRACE(std::string(archivo) + (reemplazado ? " reemplazado" : " borrado"));
+      ConexionesLibres libres;
+      libres.Devuelva(Abra(), {"otra"});
+      const std::string ruta = carpeta_ + "/" + archivo;
+      if (reemplazado) {
+        fs::copy_file(ruta, ruta + ".nuevo");
+        fs::rename(ruta + ".nuevo", ruta);
+      } else {
+        fs::remove(ruta);
+      }
+      std::set<std::string> adjuntas;
+      EXPECT_EQ(libres.Tome(adjuntas), nullptr);
+    }
+  }
+}
+
+TEST_F(ConexionesLibresTest, UnProcesoHijoNoTomaLasDelPadre) {
+  ConexionesLibres libres;
+  sqlite3* db = Abra();
+  libres.Devuelva(db, {"otra"});
+  const pid_t hijo = ::fork();
+  if (hijo == 0) {
+    std::set<std::string> adjuntas;
+    ::_exit(libres.Tome(adjuntas) == nullptr ? 0 : 1);
+  }
+  int salida = -1;
+  ASSERT_EQ(::waitpid(hijo, &salida, 0), hijo);
+  EXPECT_TRUE(WIFEXITED(salida) && WEXITSTATUS(salida) == 0);
+  std::set<std::string> adjuntas;
+  EXPECT_EQ(libres.Tome(adjuntas), db);  // still the parent's
+  sqlite3_close(db);
+}
+
+// Through the server: a session's #table is not the next session's, and a file put in the
+// folder's place is what the next session reads.
+TEST_F(ConexionesLibresTest, LaSesionSiguienteEmpiezaComoUnaConexionNueva) {
+  auto srv = servidor::Servidor::Abra(carpeta_ + "/servidor");
+  const auto errores = [](const servidor::SalidaLote& out) {
+    std::string r;
+    for (const auto& m : out.Mensajes())
+      if (m.severidad > 10) r += m.texto + "\n";
+    return r;
+  };
+  const auto valor = [&](const std::string& sql) {
+    const auto out = srv->SesionAdministrador()->EjecuteLote(sql);
+    const auto* res = pruebas_servidor::Primero(out);
+    return res && res->Filas() == 1 ? std::string(res->Valor(0, 0)) : "!" + errores(out);
+  };
+  ASSERT_EQ(errores(srv->SesionAdministrador()->EjecuteLote("create table #t (a int) insert #t values (1)")), "");
+  EXPECT_EQ(valor("select count(*) from #t"), "!Invalid object name '#t'.\n");
+  ASSERT_EQ(errores(srv->SesionAdministrador()->EjecuteLote("create table t (a int) insert t values (1)")), "");
+  const std::string master = srv->RutaBase("master");
+  fs::copy_file(master, master + ".antes");
+  ASSERT_EQ(errores(srv->SesionAdministrador()->EjecuteLote("update t set a = 2")), "");
+  EXPECT_EQ(valor("select a from t"), "2");
+  fs::rename(master + ".antes", master);
+  EXPECT_EQ(valor("select a from t"), "1");
+}
+
+}  // namespace conexiones_libres_test_cpp
