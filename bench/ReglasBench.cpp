@@ -9,8 +9,9 @@
 // the load does, and "apertura_s" is that opening alone; "vigilada_conexion_abierta_s" is the
 // watched write on a connection a program holds open, whose watches are made once;
 // "proporcion_vigilada", watched over load, a target of at most 1.3 (in instructions, callgrind,
-// each write counted after three warm turns: 1.22 with every owned column's declaration checked
-// after the request, 55.7 and 45.5 million, as before those checks, 52.8 and 43.2;
+// each write counted after three warm turns: 1.63 with a closed session's connection kept for the
+// next with its statements prepared, 2.76 and 1.70 million, 3.58 when each session prepared them
+// again, 13.8 and 3.86; 1.22 before connections were kept, 55.7 and 45.5 million;
 // docs/rendimiento-servidor.md). A read's own pass over the balances of the day ("recorrido_*")
 // is its floor. "FilasSelladas": work rows,
 // and rows of the programs' log, written by a broker's connection (the server stamps each row with

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <iterator>
 #include <utility>
 
 #include "server/VigiasReglas.h"
@@ -19,11 +20,14 @@ bool Movida(sqlite3* db, const std::string& base) {
 
 bool Exec(sqlite3* db, const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-// Drops every object of the temp database (the session's #tables, its catalog of them) but the
-// table of the rules' keys, which is emptied: made again inside the next session's first write,
-// a rollback there would make SQLite forget every schema. False when something stays.
+// Drops every object of the temp database (the session's #tables) but the table of the rules' keys
+// and the catalog of #tables, which are emptied (the catalog as the server starts it): made again
+// inside the next session's first write, a rollback there would make SQLite forget every schema,
+// and a change of the temp schema expires every statement prepared on the connection. False when
+// something else stays.
 bool VacieTemporal(sqlite3* db) {
-  const std::string llaves = VigiasReglas::kTablaDeLlaves;
+  std::set<std::string> conservadas{VigiasReglas::kTablaDeLlaves};
+  for (const char* tabla : Servidor::kCatalogoTempdb) conservadas.insert(tabla);
   std::vector<std::pair<std::string, std::string>> objetos;  // type, name
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(db, "SELECT type, name FROM temp.sqlite_master WHERE type IN ('trigger', 'view', 'table') "
@@ -36,69 +40,93 @@ bool VacieTemporal(sqlite3* db) {
     objetos.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
                          reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
   sqlite3_finalize(st);
+  std::set<std::string> quedan;
   for (const auto& [tipo, nombre] : objetos) {
-    if (nombre == llaves) {
-      if (!Exec(db, "DELETE FROM temp." + llaves)) return false;
+    if (tipo == "table" && conservadas.count(nombre)) {
+      quedan.insert(nombre);
       continue;
     }
     std::string citado = "\"";
     for (char c : nombre) citado += c == '"' ? std::string("\"\"") : std::string(1, c);
     if (!Exec(db, "DROP " + tipo + " IF EXISTS temp." + citado + "\"")) return false;
   }
+  if (quedan.count(VigiasReglas::kTablaDeLlaves) && !Exec(db, std::string("DELETE FROM temp.") + VigiasReglas::kTablaDeLlaves))
+    return false;
+  // the catalog is there whole or not at all (a connection the server did not start)
+  const std::size_t catalogo = quedan.size() - quedan.count(VigiasReglas::kTablaDeLlaves);
+  if (catalogo > 0 && (catalogo != std::size(Servidor::kCatalogoTempdb) || !Servidor::VacieTempdb(db))) return false;
+  // what stays is those tables and their keys' indexes alone
+  std::string sql = "SELECT 1 FROM temp.sqlite_master WHERE NOT ((type = 'table' AND name IN (";
+  for (const std::string& t : conservadas) sql += "'" + t + "',";
+  sql.back() = ')';
+  sql += ") OR (type = 'index' AND sql IS NULL AND tbl_name IN (SELECT name FROM temp.sqlite_master WHERE type = 'table')))";
   st = nullptr;
-  const std::string otros = "SELECT 1 FROM temp.sqlite_master WHERE name <> '" + llaves + "'";
-  const bool vacia =
-      sqlite3_prepare_v2(db, otros.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_DONE;
+  const bool vacia = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_DONE;
   sqlite3_finalize(st);
   return vacia;
+}
+
+// Closes a connection after its own statements (a forked process's inherited one is left alone:
+// SQLite's locks are a process's).
+void Cierre(sqlite3* db, std::unique_ptr<ConexionPreparada> preparada, long proceso) {
+  if (proceso != ::getpid()) return (void)preparada.release();
+  preparada.reset();
+  sqlite3_close_v2(db);
 }
 
 }  // namespace conexiones_libres_cpp
 
 ConexionesLibres::~ConexionesLibres() {
-  for (const Libre& l : libres_)
-    if (l.proceso == ::getpid()) sqlite3_close_v2(l.db);
+  for (Libre& l : libres_) conexiones_libres_cpp::Cierre(l.db, std::move(l.preparada), l.proceso);
 }
 
-sqlite3* ConexionesLibres::Tome(std::set<std::string>& adjuntas) {
+sqlite3* ConexionesLibres::Tome(std::set<std::string>& adjuntas, std::unique_ptr<ConexionPreparada>* preparada) {
   using conexiones_libres_cpp::Movida;
   std::lock_guard<std::mutex> candado(mutex_);
   while (!libres_.empty()) {
     Libre l = std::move(libres_.back());
     libres_.pop_back();
-    if (l.proceso != ::getpid()) continue;  // the parent's, left to it
+    if (l.proceso != ::getpid()) {  // the parent's, left to it
+      (void)l.preparada.release();
+      continue;
+    }
     bool vigente = !Movida(l.db, "main");
     for (const std::string& base : l.adjuntas) vigente = vigente && !Movida(l.db, base);
     if (vigente) {
       adjuntas = std::move(l.adjuntas);
+      if (preparada) *preparada = std::move(l.preparada);
       return l.db;
     }
-    sqlite3_close_v2(l.db);
+    conexiones_libres_cpp::Cierre(l.db, std::move(l.preparada), l.proceso);
   }
   return nullptr;
 }
 
-void ConexionesLibres::Devuelva(sqlite3* db, const std::set<std::string>& adjuntas) {
+void ConexionesLibres::Devuelva(sqlite3* db, const std::set<std::string>& adjuntas,
+                                std::unique_ptr<ConexionPreparada> preparada) {
   if (!db) return;
-  // nothing of the closed session may run again: its hooks point into it
-  sqlite3_set_authorizer(db, nullptr, nullptr);
-  sqlite3_update_hook(db, nullptr, nullptr);
+  // nothing of the closed session may run again: hooks not kept with the connection point into it
+  if (!preparada) {
+    sqlite3_set_authorizer(db, nullptr, nullptr);
+    sqlite3_update_hook(db, nullptr, nullptr);
+  }
   // Emptying the temp database reads every schema that a rollback of the session made SQLite
   // forget, as a new connection reads them when it attaches the databases; a database another
   // program holds then is not waited for: the connection is closed, and the next session attaches
   // it when it can, as it would have.
   sqlite3_busy_timeout(db, 0);
-  const bool limpia = sqlite3_get_autocommit(db) && !sqlite3_next_stmt(db, nullptr) &&
-                      conexiones_libres_cpp::VacieTemporal(db);
+  const bool sinSentencias = preparada ? preparada->SoloLasPropias() : !sqlite3_next_stmt(db, nullptr);
+  const bool limpia = sqlite3_get_autocommit(db) && sinSentencias && conexiones_libres_cpp::VacieTemporal(db);
+  const long proceso = ::getpid();
   if (limpia) {
     sqlite3_set_last_insert_rowid(db, 0);
     std::lock_guard<std::mutex> candado(mutex_);
     if (libres_.size() < kMaximo) {
-      libres_.push_back({db, adjuntas, static_cast<long>(::getpid())});
+      libres_.push_back({db, adjuntas, std::move(preparada), proceso});
       return;
     }
   }
-  sqlite3_close_v2(db);
+  conexiones_libres_cpp::Cierre(db, std::move(preparada), proceso);
 }
 
 }  // namespace servidor

@@ -457,6 +457,12 @@ std::string AhoraDatetime() {
   return FechaCanonica(f);
 }
 
+// The session holding the connection (RanuraSesion), none for the server's own connections.
+InfoSesion* InfoDe(sqlite3_context* c) {
+  const auto* ranura = static_cast<const RanuraSesion*>(sqlite3_user_data(c));
+  return ranura ? ranura->info : nullptr;
+}
+
 // getdate()'s text: a statement's rows all read the time it first asked (InfoSesion::DeLaSentencia);
 // out of one, `suelta` holds it.
 const std::string& AhoraDe(InfoSesion* info, std::string& suelta) {
@@ -468,7 +474,7 @@ const std::string& AhoraDe(InfoSesion* info, std::string& suelta) {
 
 void GetDate(sqlite3_context* c, int, sqlite3_value**) {
   std::string suelta;
-  ResultadoTexto(c, AhoraDe(static_cast<InfoSesion*>(sqlite3_user_data(c)), suelta));
+  ResultadoTexto(c, AhoraDe(InfoDe(c), suelta));
 }
 
 // date parts
@@ -503,7 +509,7 @@ void Lejos(sqlite3_context* c, int, sqlite3_value** v) {
   const bool fecha = sqlite3_value_type(v[0]) == SQLITE_TEXT &&
                      ((LeaFechaCanonica(s, f) && FechaValida(f)) || LeaFechaTexto(s, f));
   std::string suelta;
-  if (!fecha || !LeaFechaCanonica(AhoraDe(static_cast<InfoSesion*>(sqlite3_user_data(c)), suelta), ahora))
+  if (!fecha || !LeaFechaCanonica(AhoraDe(InfoDe(c), suelta), ahora))
     return sqlite3_result_int(c, 1);
   sqlite3_result_int(c, std::llabs(MilisDe(f) - MilisDe(ahora)) > sqlite3_value_int64(v[1]) * 1000 ? 1 : 0);
 }
@@ -1272,7 +1278,7 @@ std::string Sello(std::string_view login) {
 }
 
 void Sesion(sqlite3_context* c, int, sqlite3_value** v) {
-  auto* info = static_cast<InfoSesion*>(sqlite3_user_data(c));
+  auto* info = InfoDe(c);
   const std::string_view k = Texto(v[0]);
   if (!info) return k == "programas" ? sqlite3_result_int(c, 0) : sqlite3_result_null(c);
   if (k == "programas") return Identidad(c, *info, false);
@@ -1299,7 +1305,7 @@ bool EsPropio(const InfoSesion* info, sqlite3_value* v) {
 // tsql_propio(user of a row, refusal): the user when the row is the session's own, else the
 // refusal as message 229.
 void Propio(sqlite3_context* c, int n, sqlite3_value** v) {
-  const bool propio = EsPropio(static_cast<InfoSesion*>(sqlite3_user_data(c)), v[0]);
+  const bool propio = EsPropio(InfoDe(c), v[0]);
   if (n == 1) return sqlite3_result_int(c, propio ? 1 : 0);
   if (!propio) return Falle(c, 229, 14, std::string(Texto(v[1])));
   sqlite3_result_value(c, v[0]);
@@ -1390,7 +1396,7 @@ void SinVigias(sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_int(
 }  // namespace funciones_cpp
 
 
-void RegistreFunciones(sqlite3* db, InfoSesion* info) {
+void RegistreFunciones(sqlite3* db, RanuraSesion* ranura) {
   sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 1, nullptr);
   sqlite3_create_collation(db, "TSQL", SQLITE_UTF8, nullptr, funciones_cpp::CompareTsql);
   // SQLite's Bloom filter before a join's probe hashes a text by its count of bytes, whatever
@@ -1446,11 +1452,11 @@ void RegistreFunciones(sqlite3* db, InfoSesion* info) {
   for (const F& f : fs)
     sqlite3_create_function(db, f.nombre, f.args, f.determinista ? det : SQLITE_UTF8, nullptr, f.f,
                             nullptr, nullptr);
-  sqlite3_create_function(db, "tsql_getdate", 0, SQLITE_UTF8, info, funciones_cpp::GetDate, nullptr, nullptr);
-  sqlite3_create_function(db, "tsql_lejos", 2, SQLITE_UTF8, info, funciones_cpp::Lejos, nullptr, nullptr);
-  sqlite3_create_function(db, "tsql_sesion", 1, SQLITE_UTF8, info, funciones_cpp::Sesion, nullptr, nullptr);
-  sqlite3_create_function(db, "tsql_propio", 1, SQLITE_UTF8, info, funciones_cpp::Propio, nullptr, nullptr);
-  sqlite3_create_function(db, "tsql_propio", 2, SQLITE_UTF8, info, funciones_cpp::Propio, nullptr, nullptr);
+  sqlite3_create_function(db, "tsql_getdate", 0, SQLITE_UTF8, ranura, funciones_cpp::GetDate, nullptr, nullptr);
+  sqlite3_create_function(db, "tsql_lejos", 2, SQLITE_UTF8, ranura, funciones_cpp::Lejos, nullptr, nullptr);
+  sqlite3_create_function(db, "tsql_sesion", 1, SQLITE_UTF8, ranura, funciones_cpp::Sesion, nullptr, nullptr);
+  sqlite3_create_function(db, "tsql_propio", 1, SQLITE_UTF8, ranura, funciones_cpp::Propio, nullptr, nullptr);
+  sqlite3_create_function(db, "tsql_propio", 2, SQLITE_UTF8, ranura, funciones_cpp::Propio, nullptr, nullptr);
   sqlite3_create_window_function(db, "tsql_sum", 3, det, nullptr, funciones_cpp::SumaPaso, funciones_cpp::SumaFinal, funciones_cpp::SumaValor,
                                  funciones_cpp::SumaInversa, nullptr);
   sqlite3_create_function(db, "tsql_dmin", 1, det, nullptr, nullptr, funciones_cpp::ExtremoPaso<-1>, funciones_cpp::ExtremoFinal);

@@ -58,7 +58,14 @@ class SentenciaEnCurso {
   InfoSesion::DeLaSentencia& s_;
 };
 
-void RegistreFunciones(sqlite3* db, InfoSesion* info);
+// Where a connection's functions find the session that holds it: they are defined once a
+// connection (defining one again expires every statement prepared on it), and a connection kept
+// for the next session (ConexionPreparada.h) points its slot at each session in turn.
+struct RanuraSesion {
+  InfoSesion* info = nullptr;
+};
+
+void RegistreFunciones(sqlite3* db, RanuraSesion* ranura);
 
 // getdate(): the machine's local time, or what a test set.
 FechaHora Ahora();

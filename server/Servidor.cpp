@@ -261,6 +261,13 @@ void Servidor::PrepareTempdb(sqlite3* db) {
   sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
 }
 
+bool Servidor::VacieTempdb(sqlite3* db) {
+  std::string sql;
+  for (const char* tabla : kCatalogoTempdb) sql += std::string("DELETE FROM temp.") + tabla + ";";
+  sql += servidor_cpp::CatalogoSysobjects();
+  return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 void Servidor::Inicialice() {
   if (sodium_init() < 0) throw std::runtime_error("libsodium no arranca");
   if (!MasterHecho()) CreeArchivo("master");

@@ -436,6 +436,11 @@ class Servidor : public std::enable_shared_from_this<Servidor> {
   void FijeCostoClaves(bool minimo) { costoMinimo_ = minimo; }
 
   static constexpr const char* kNombre = "LOCAL";
+  // The tables of a connection's catalog of its #tables (PrepareTempdb).
+  static constexpr const char* kCatalogoTempdb[] = {"_tsql_columnas", "_tsql_vistas", "sysobjects"};
+  // That catalog's rows back as PrepareTempdb leaves them, its tables kept: made again, they would
+  // expire every statement prepared on the connection. False when it failed.
+  static bool VacieTempdb(sqlite3* db);
   std::string HashClave(const std::string& clave) const;  // salted slow hash, as stored
 
   // Whether a connection of this program (process) on this folder logged in as `login` is open

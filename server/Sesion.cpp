@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "server/ConexionPreparada.h"
 #include "server/ConexionesLibres.h"
 #include "server/Funciones.h"
 #include "server/Procedimientos.h"
@@ -35,24 +36,6 @@ struct FalloEscritura {};
 // The loop limit stopped the batch, at any depth of procedures.
 struct LoteDetenido {
   MensajeSql mensaje;
-};
-
-// Remembers the texts sent, in fixed memory (a slot per hash, the newest wins), so that a
-// cache keeps a text only from its second sending: a statement whose literal changes every
-// time (a page key) would otherwise fill the connection's caches with texts never sent again.
-class VistosAntes {
- public:
-  // True when `texto` came before (and its slot was not taken since); it is remembered now.
-  bool Vuelve(std::string_view texto) {
-    const std::size_t h = std::hash<std::string_view>{}(texto);
-    std::size_t& lugar = hashes_[h % hashes_.size()];
-    const bool vuelve = lugar == h;
-    lugar = h;
-    return vuelve;
-  }
-
- private:
-  std::array<std::size_t, 4096> hashes_{};
 };
 
 // The catalog over the attached files: each database's `_tsql_columnas` and `_tsql_vistas`.
@@ -383,6 +366,7 @@ struct Sesion::Estado {
   // a schema change): a transaction left open never holds master for them, so other programs
   // still log in while it stays open.
   sqlite3* control = nullptr;
+  RanuraSesion ranuraControl;  // where its functions find the session
   std::map<std::string, sqlite3_stmt*> stmtsControl;
   sqlite3_stmt* Control(const char* sql) {
     auto& st = stmtsControl[sql];
@@ -409,7 +393,9 @@ struct Sesion::Estado {
   long limiteFilas = 0;  // set rowcount: rows a select returns or a delete removes at most, 0 for all
   long ultimoError = 0;
   long long version = -1;
-  VigiasReglas vigias;  // the rules of the data: what the client's running statement writes
+  // What the connection keeps from one session to the next: its statements, its watches
+  std::unique_ptr<ConexionPreparada> preparada;
+  VigiasReglas* vigias = nullptr;  // the rules of the data (the connection's): what the client's running statement writes
   bool sinTurno = false;  // a batch stopped for the turn: the next one (again) begins in it
   std::unique_ptr<TurnoEscritura> turno;
   int espera = 20000;  // the wait for another's lock, in milliseconds
@@ -430,8 +416,7 @@ struct Sesion::Estado {
   IdentidadConexion identidades;  // who the login and the users it names are, read once
   std::unique_ptr<sesion_cpp::CatalogoSqlite> catalogo;
   std::unordered_map<std::string, std::shared_ptr<const Traduccion>> cache;
-  std::unordered_map<std::string, sqlite3_stmt*> stmts;
-  sesion_cpp::VistosAntes lotesVistos, sentenciasVistas;
+  ConexionPreparada::VistosAntes lotesVistos;
   // Statements prepared for a text sent once: finalized eight such preparations later (a
   // statement is done with before its batch goes on, the open cursor's when it is closed).
   std::array<sqlite3_stmt*, 8> efimeras{};
@@ -453,20 +438,21 @@ struct Sesion::Estado {
   SentenciaCompilada sentenciaCursor;  // what a failed step of the cursor is reported as
 
   sqlite3_stmt* Prepare(const std::string& sql) {
+    auto& stmts = preparada->sentencias;
     auto it = stmts.find(sql);
     if (it != stmts.end()) {
       sqlite3_reset(it->second);
       sqlite3_clear_bindings(it->second);
       return it->second;
     }
-    const bool guarde = sentenciasVistas.Vuelve(sql);
+    const bool guarde = preparada->vistas.Vuelve(sql);
     sqlite3_stmt* st = nullptr;
     const int rc = sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), guarde ? SQLITE_PREPARE_PERSISTENT : 0, &st, nullptr);
     if (rc != SQLITE_OK) {
       sqlite3_finalize(st);
       if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw sesion_cpp::Ocupado{};
-      if (rc == SQLITE_AUTH && !vigias.rehuso.empty())  // a watched table whose watch could not be made
-        throw ErrorSql(sesion_cpp::Mensaje(50000, 16, std::exchange(vigias.rehuso, std::string())));
+      if (rc == SQLITE_AUTH && !vigias->rehuso.empty())  // a watched table whose watch could not be made
+        throw ErrorSql(sesion_cpp::Mensaje(50000, 16, std::exchange(vigias->rehuso, std::string())));
       if (std::strstr(sqlite3_errmsg(db), "stack overflow") || std::strstr(sqlite3_errmsg(db), "too large"))
         throw ErrorSql(MensajeAnidamiento());  // nested deeper than SQLite parses
       throw ErrorSql(sesion_cpp::Mensaje(50000, 16, std::string("The stand-in server could not prepare the statement: ") + sqlite3_errmsg(db)));
@@ -500,7 +486,7 @@ struct Sesion::Estado {
   // Records the keys of the tables watched by table that the last statements wrote (VigiasReglas),
   // whether or not they failed: a watch's trigger would have recorded them as they wrote. A
   // failure is kept for the rules' check, which refuses the client's statement.
-  void AsienteVigias() { vigias.Asiente(); }
+  void AsienteVigias() { vigias->Asiente(); }
 
   // Takes the write lock of one database before a statement writes it: a batch holds only the
   // databases it writes, so readers and writers of the others go on. A batch that called a
@@ -580,9 +566,8 @@ struct Sesion::Estado {
     rowcount = cursor.leidas_;
   }
 
-  void FinaliceTodo() {
-    for (auto& [k, v] : stmts) sqlite3_finalize(v);
-    stmts.clear();
+  // Finalizes the statements prepared for a text sent once (the others stay with the connection).
+  void FinaliceEfimeras() {
     for (auto& st : efimeras) {
       sqlite3_finalize(st);
       st = nullptr;
@@ -596,7 +581,7 @@ Sesion::Sesion(std::shared_ptr<Servidor> srv, bool administrador) : e_(std::make
   e_->administrador = administrador;
   const std::string ruta = servidor_->RutaBase("master");
   // a closed session's connection holds its schema, attached databases and pragmas already
-  e_->db = servidor_->libres_->Tome(e_->adjuntas);
+  e_->db = servidor_->libres_->Tome(e_->adjuntas, &e_->preparada);
   if (!e_->db) {
     if (sqlite3_open_v2(ruta.c_str(), &e_->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
         SQLITE_OK)
@@ -607,8 +592,12 @@ Sesion::Sesion(std::shared_ptr<Servidor> srv, bool administrador) : e_(std::make
                                 "; PRAGMA recursive_triggers=OFF; PRAGMA cache_spill=OFF;";
     sqlite3_exec(e_->db, pragmas.c_str(), nullptr, nullptr, nullptr);
   }
-  RegistreFunciones(e_->db, &e_->info);
-  e_->vigias.Conecte(e_->db);
+  if (!e_->preparada) {
+    e_->preparada = std::make_unique<ConexionPreparada>(e_->db);
+    Servidor::PrepareTempdb(e_->db);  // a kept connection keeps it, emptied
+  }
+  e_->preparada->ranura.info = &e_->info;
+  e_->vigias = &e_->preparada->vigias;
   FijeEsperaOcupada(e_->db, 20000);
   if (sqlite3_open_v2(ruta.c_str(), &e_->control, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     sqlite3_close_v2(e_->control);
@@ -616,9 +605,9 @@ Sesion::Sesion(std::shared_ptr<Servidor> srv, bool administrador) : e_(std::make
     throw std::runtime_error("no se puede abrir " + ruta);
   }
   FijeEsperaOcupada(e_->control, 20000);
-  RegistreFunciones(e_->control, &e_->info);  // the login's registration among the processes
+  e_->ranuraControl.info = &e_->info;
+  RegistreFunciones(e_->control, &e_->ranuraControl);  // the login's registration among the processes
   e_->turno = std::make_unique<TurnoEscritura>(ruta);
-  Servidor::PrepareTempdb(e_->db);
   e_->catalogo = std::make_unique<sesion_cpp::CatalogoSqlite>(e_->db);
   e_->info.base = "master";
   e_->info.ingresoDelPrograma = [srv = servidor_.get()](const std::string& login) {
@@ -627,7 +616,7 @@ Sesion::Sesion(std::shared_ptr<Servidor> srv, bool administrador) : e_(std::make
   e_->identidades.Conecte(e_->db, [e = e_.get()](const std::string& b) {
     return e->catalogo->ExisteBase(b) ? e->catalogo->Esquema(b) : std::string();
   });
-  e_->vigias.alEscribir = [e = e_.get()](const char* esquema, const char* tabla) {
+  e_->vigias->alEscribir = [e = e_.get()](const char* esquema, const char* tabla) {
     e->identidades.Escrita(esquema, tabla);
     if (DeIdentidades(esquema, tabla)) e->info.OlvideIdentidad();  // the running statement's too
   };
@@ -669,14 +658,15 @@ void Sesion::Cierre() {
   }
   e_->muerta = true;
   e_->turno->Suelte();
-  e_->FinaliceTodo();
-  e_->vigias.Suelte();
+  e_->FinaliceEfimeras();
+  e_->preparada->Desocupe();
+  e_->vigias = nullptr;
   e_->identidades.Suelte();
   for (auto& [k, v] : e_->stmtsControl) sqlite3_finalize(v);
   e_->stmtsControl.clear();
   sqlite3_close_v2(e_->control);
   e_->control = nullptr;
-  servidor_->libres_->Devuelva(e_->db, e_->adjuntas);
+  servidor_->libres_->Devuelva(e_->db, e_->adjuntas, std::move(e_->preparada));
   e_->db = nullptr;
 }
 
@@ -984,7 +974,7 @@ std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view text
   return tr;
 }
 
-Sesion::Guardados Sesion::Guardado() const { return {e_->cache.size(), e_->stmts.size()}; }
+Sesion::Guardados Sesion::Guardado() const { return {e_->cache.size(), e_->preparada ? e_->preparada->sentencias.size() : 0}; }
 
 std::string Sesion::SqlDe(std::string_view texto) {
   auto tr = Traduzca(texto);
@@ -1005,7 +995,7 @@ bool Sesion::AsegureVigias() {
   // watches already made are only read: a program that starts never waits for another's writer
   try {
     sesion_cpp::Refresque(*e_, *servidor_);
-    if (e_->vigias.Hechas(e_->db, esquema)) return true;
+    if (e_->vigias->Hechas(e_->db, esquema)) return true;
   } catch (...) {
     return false;
   }
@@ -1015,7 +1005,7 @@ bool Sesion::AsegureVigias() {
   try {
     sesion_cpp::Refresque(*e_, *servidor_);
     e_->Ejecute("BEGIN");
-    e_->vigias.Asegure(e_->db, esquema);
+    e_->vigias->Asegure(e_->db, esquema);
     e_->Ejecute("COMMIT");
     return true;
   } catch (...) {
@@ -1515,7 +1505,7 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
   const bool vigilada = punto && e_.profundidad == 0 && !e_.carga;
   if (vigilada) AsegureVigias();
   if (punto) e_.Ejecute(("SAVEPOINT " + nombrePunto).c_str());
-  Vigilancia vigilancia(e_.vigias, vigilada);
+  Vigilancia vigilancia(*e_.vigias, vigilada);
   SentenciaEnCurso enCurso(e_.info);
   long error = 0;  // @@error after this statement (exec sets it from the procedure)
   try {
@@ -1558,7 +1548,7 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
       case KSentencia::CrearIndice:
       case KSentencia::Eliminar:
         e_.rowcount = Modifique(sc, vars);
-        if (vigilada && e_.vigias.tocado)
+        if (vigilada && e_.vigias->tocado)
           if (auto rehuso = ReviseReglas(e_.info.base, "", [&] {
                 e_.Ejecute(("ROLLBACK TO " + nombrePunto).c_str());
                 if (sc.ddl) e_.catalogo->Limpie(), e_.cache.clear();
@@ -1676,7 +1666,7 @@ MensajeSql Ejecutor::MensajeRaiserror(const ResultadoSql& r) {
 }
 
 void Ejecutor::AsegureVigias() {
-  e_.vigias.Asegure(e_.db, [this](const std::string& b) {
+  e_.vigias->Asegure(e_.db, [this](const std::string& b) {
     return e_.catalogo->ExisteBase(b) ? e_.catalogo->Esquema(b) : std::string();
   });
 }
@@ -1700,7 +1690,7 @@ std::string NoPudoLeer(const ReglaDatos& regla, const std::string& que) {
 
 std::optional<MensajeSql> Ejecutor::ReviseReglas(const std::string& base, const std::string& nombre,
                                                  const std::function<void()>& deshaga) {
-  e_.vigias.tocado = false;
+  e_.vigias->tocado = false;
   ContextoProc ctx(s_, base, nombre);
   Regreso regreso(e_, &ctx, true);
   e_.limiteFilas = 0;
@@ -1726,17 +1716,17 @@ std::optional<MensajeSql> Ejecutor::ReviseReglas(const std::string& base, const 
   // What a rule writes as it checks (the day's price revaluation) is checked as the request's own
   // writes: the rules go round again until they write nothing more that is watched.
   const auto reglas = Reglas();
-  for (int vuelta = 0; vuelta == 0 || e_.vigias.tocado; ++vuelta) {
+  for (int vuelta = 0; vuelta == 0 || e_.vigias->tocado; ++vuelta) {
     if (vuelta == kVueltasReglas) return rehuse(nullptr, nullptr);  // never settles: nothing is kept
-    if (const std::string error = e_.vigias.Asiente(); !error.empty()) {
+    if (const std::string error = e_.vigias->Asiente(); !error.empty()) {
       deshaga();
       auto m = Mensaje(50000, 16, error);
       m.procedimiento = nombre;
       return m;
     }
-    e_.vigias.tocado = false;
+    e_.vigias->tocado = false;
     for (const auto& regla : reglas) {
-      const auto tocadas = VigiasReglas::Tocadas(e_.db, *regla);
+      const auto tocadas = e_.vigias->Tocadas(*regla);
       if (!tocadas) return rehuse(nullptr, nullptr, NoPudoLeer(*regla, "lo que se escribió en"));
       if (tocadas->empty()) continue;
       const auto quebrada = regla->Quebrada(ctx, *tocadas);
@@ -1745,7 +1735,7 @@ std::optional<MensajeSql> Ejecutor::ReviseReglas(const std::string& base, const 
       if (quebrada) return rehuse(regla.get(), &*quebrada);
     }
   }
-  VigiasReglas::Olvide(e_.db);
+  e_.vigias->Olvide();
   return std::nullopt;
 }
 
@@ -1839,13 +1829,13 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
   const auto deshaga = [&] {
     if (!punto.Deshaga() && e_.trancount > 0) e_.DeshagaTransaccion();
   };
-  Vigilancia vigilancia(e_.vigias, vigilada);
+  Vigilancia vigilancia(*e_.vigias, vigilada);
   {
     Regreso regreso(e_, &ctx);
     bool revisada = false;  // the rules saw its writes
     // a write nobody could check (the check or the procedure stopped by an error) is not kept
     const auto sinRevisar = [&] {
-      if (vigilada && e_.vigias.tocado && !revisada) deshaga();
+      if (vigilada && e_.vigias->tocado && !revisada) deshaga();
     };
     try {
       // who acts for whom is checked where the client's call arrives; a procedure's own calls are its own
@@ -1860,7 +1850,7 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
         corrio = true;
         p->funcion(ctx);
         // a procedure in text keeps the writes of its statements that did not fail
-        if (vigilada && e_.vigias.tocado && (p->enTexto || !ctx.fallo_))
+        if (vigilada && e_.vigias->tocado && (p->enTexto || !ctx.fallo_))
           if (const auto rehuso = ReviseReglas(p->base, p->nombre, deshaga)) {
             ctx.sentenciaFallida_ = true;
             ctx.respuestasFallo_.clear();

@@ -49,6 +49,7 @@ struct Plan {
   std::vector<Vigia> vigias;
   std::vector<std::shared_ptr<const DisparadoresPropios>> propios;  // the server's other triggers
   std::set<std::string> dePrueba;                                   // those the tests declared
+  std::set<std::string> bases;                                      // the databases the watches name
 };
 
 // One database's watches; `comodines` whether the watches of every table stand in it too.
@@ -186,6 +187,7 @@ std::shared_ptr<const Plan> PlanDeReglas() {
         g.eventos.push_back(std::move(ev));
       }
       g.porTabla = v.porTabla && v.cambios.empty() && !v.antes && SinFila(g);
+      if (g.base != "*") p->bases.insert(g.base);
       p->vigias.push_back(std::move(g));
     }
   }
@@ -251,11 +253,6 @@ std::vector<std::string> ColumnasDe(sqlite3* db, const std::string& esquema, con
                  "SELECT lower(columna) FROM \"" + esquema +
                      "\"._tsql_columnas WHERE upper(tabla) = upper(?) AND lower(tipo) <> 'timestamp'",
                  tabla);
-}
-
-long long VersionEsquema(sqlite3* db, const std::string& esquema) {
-  const auto v = Nombres(db, "PRAGMA \"" + esquema + "\".schema_version");
-  return v.empty() ? -1 : std::stoll(v[0]);
 }
 
 // The table of the stored trigger that hands over the watch `id`, as "base..TABLE", for a refusal.
@@ -350,14 +347,14 @@ std::vector<std::string> Sellos(const Vigia& g) {
 // The folder's databases (schema -> its database and the watches of its tables), each searched for
 // triggers the server did not make; the watches of every table, in `comodines`, go to every
 // database but master and tempdb.
-std::map<std::string, DeLaBase> PorEsquema(sqlite3* db, const Plan& plan,
+std::map<std::string, DeLaBase> PorEsquema(const std::vector<std::string>& bases, const Plan& plan,
                                            const std::function<std::string(const std::string&)>& esquema,
                                            std::vector<const Vigia*>& comodines) {
   std::map<std::string, DeLaBase> r;
   for (const Vigia& g : plan.vigias)
     if (g.base == "*") comodines.push_back(&g);
     else if (const std::string s = esquema(g.base); !s.empty()) r[s].base = g.base, r[s].vigias.push_back(&g);
-  for (const auto& b : Nombres(db, "SELECT lower(name) FROM main.sysdatabases WHERE lower(name) <> 'tempdb'"))
+  for (const auto& b : bases)
     if (const std::string s = esquema(b); !s.empty()) r[s].base = b, r[s].comodines = b != "master";
   return r;
 }
@@ -501,8 +498,24 @@ void Rehaga(sqlite3* db, const std::string& s, const std::string& base, const Pl
 VigiasReglas::~VigiasReglas() { Suelte(); }
 
 void VigiasReglas::Suelte() {
-  for (auto& [id, st] : sentencias_) sqlite3_finalize(st);
-  sentencias_.clear();
+  for (auto* sentencias : {&sentencias_, &consultas_}) {
+    for (auto& [clave, st] : *sentencias) sqlite3_finalize(st);
+    sentencias->clear();
+  }
+}
+
+void VigiasReglas::Sentencias(std::set<sqlite3_stmt*>& propias) const {
+  for (const auto* sentencias : {&sentencias_, &consultas_})
+    for (const auto& [clave, st] : *sentencias) propias.insert(st);
+}
+
+void VigiasReglas::Desocupe() {
+  Descarte();
+  alEscribir = nullptr;
+  vigilando = 0;
+  tocado = false;
+  rehuso.clear();
+  soltada.clear();
 }
 
 void VigiasReglas::Conecte(sqlite3* db) {
@@ -613,8 +626,23 @@ bool VigiasReglas::Revise(sqlite3* db, const std::function<std::string(const std
   AsegureTablaDeLlaves(db);
   const bool nuevas = generacion_ != plan->generacion;
   std::vector<const Vigia*> comodines;
-  for (const auto& [s, deLaBase] : PorEsquema(db, *plan, esquema, comodines)) {
-    const long long version = VersionEsquema(db, s);
+  const auto bases = Lea(db, "SELECT lower(name) FROM main.sysdatabases WHERE lower(name) <> 'tempdb'");
+  // the same databases in the same schemas as the last whole pass, none changed since: nothing to do
+  std::string clave = std::to_string(plan->generacion);
+  for (const auto& b : plan->bases) clave += "|" + b + "=" + esquema(b);
+  for (const auto& b : bases) clave += "|" + b + "=" + esquema(b);
+  if (clave == clave_ && std::all_of(esquemasClave_.begin(), esquemasClave_.end(), [&](const std::string& s) {
+        const auto v = versiones_.find(s);
+        return v != versiones_.end() && v->second == Version(db, s);
+      })) {
+    versiones_["temp"] = Version(db, "temp");
+    return true;
+  }
+  clave_.clear();
+  std::vector<std::string> esquemas;
+  for (const auto& [s, deLaBase] : PorEsquema(bases, *plan, esquema, comodines)) {
+    esquemas.push_back(s);
+    const long long version = Version(db, s);
     if (!nuevas && versiones_.count(s) && versiones_[s] == version) continue;
     PorTablas porTabla;
     if (sinGuardia_.empty() && Vista(db, s, version, plan->generacion, porTabla)) {
@@ -632,19 +660,21 @@ bool VigiasReglas::Revise(sqlite3* db, const std::function<std::string(const std
     if (!haga && !alDia) return false;
     if (!alDia) Rehaga(db, s, deLaBase.base, *plan, esperadas, estan, sinGuardia_);
     PongaPorTabla(s, esperadas.porTabla);
-    versiones_[s] = VersionEsquema(db, s);
+    versiones_[s] = Version(db, s);
     // what it made or dropped may yet be rolled back: not told to others
     if (alDia && sinGuardia_.empty()) AnoteVista(db, s, version, plan->generacion, esperadas.porTabla);
   }
   generacion_ = plan->generacion;
-  versiones_["temp"] = VersionEsquema(db, "temp");
+  versiones_["temp"] = Version(db, "temp");
+  clave_ = std::move(clave);
+  esquemasClave_ = std::move(esquemas);
   return true;
 }
 
 // The temp table of keys goes with a rolled-back transaction or a dropped table: the temp
 // schema's version says when.
 void VigiasReglas::AsegureTablaDeLlaves(sqlite3* db) {
-  if (tabla_ && versiones_["temp"] == vigias_reglas_cpp::VersionEsquema(db, "temp")) return;
+  if (tabla_ && versiones_["temp"] == Version(db, "temp")) return;
   tabla_ = vigias_reglas_cpp::Exec(db, "CREATE TEMP TABLE IF NOT EXISTS tsql_tocadas (regla TEXT NOT NULL, k1 NOT NULL "
                                        "DEFAULT '', k2 NOT NULL DEFAULT '', k3 NOT NULL DEFAULT '', k4 NOT NULL DEFAULT "
                                        "'', PRIMARY KEY (regla, k1, k2, k3, k4)) WITHOUT ROWID");
@@ -657,14 +687,13 @@ void VigiasReglas::PongaPorTabla(const std::string& esquema, const std::vector<s
     porTabla_[esquema + "." + tabla].push_back(p);
 }
 
-std::optional<std::vector<std::vector<std::string>>> VigiasReglas::Tocadas(sqlite3* db, const ReglaDatos& regla) {
+std::optional<std::vector<std::vector<std::string>>> VigiasReglas::Tocadas(const ReglaDatos& regla) {
   std::vector<std::vector<std::string>> r;
   std::string columnas;
   for (int k = 1; k <= regla.columnas; ++k) columnas += (k > 1 ? ", k" : "k") + std::to_string(k);
-  const std::string sql = "SELECT " + columnas + " FROM temp.tsql_tocadas WHERE regla = ? ORDER BY " + columnas;
-  sqlite3_stmt* st = nullptr;
-  int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
-  if (rc == SQLITE_OK) {
+  sqlite3_stmt* st = Consulta(db_, "SELECT " + columnas + " FROM temp.tsql_tocadas WHERE regla = ? ORDER BY " + columnas);
+  int rc = SQLITE_ERROR;
+  if (st) {
     sqlite3_bind_text(st, 1, regla.nombre.c_str(), -1, SQLITE_TRANSIENT);
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
       std::vector<std::string> llave;
@@ -674,23 +703,57 @@ std::optional<std::vector<std::vector<std::string>>> VigiasReglas::Tocadas(sqlit
       }
       r.push_back(std::move(llave));
     }
+    sqlite3_reset(st);
   }
-  sqlite3_finalize(st);
   if (rc != SQLITE_DONE) return std::nullopt;
-  st = nullptr;
   if (!r.empty()) {
-    rc = sqlite3_prepare_v2(db, "DELETE FROM temp.tsql_tocadas WHERE regla = ?", -1, &st, nullptr);
-    if (rc == SQLITE_OK) {
+    st = Consulta(db_, "DELETE FROM temp.tsql_tocadas WHERE regla = ?");
+    rc = SQLITE_ERROR;
+    if (st) {
       sqlite3_bind_text(st, 1, regla.nombre.c_str(), -1, SQLITE_TRANSIENT);
       rc = sqlite3_step(st);
+      sqlite3_reset(st);
     }
-    sqlite3_finalize(st);
     // keys left behind would be met again as the next statement's writes
     if (rc != SQLITE_DONE) return std::nullopt;
   }
   return r;
 }
 
-void VigiasReglas::Olvide(sqlite3* db) { vigias_reglas_cpp::Exec(db, "DELETE FROM temp.tsql_tocadas"); }
+void VigiasReglas::Olvide() {
+  if (sqlite3_stmt* st = Consulta(db_, "DELETE FROM temp.tsql_tocadas")) {
+    sqlite3_step(st);
+    sqlite3_reset(st);
+  }
+}
+
+sqlite3_stmt* VigiasReglas::Consulta(sqlite3* db, const std::string& sql) {
+  if (db != db_) return nullptr;
+  sqlite3_stmt*& st = consultas_[sql];
+  if (st) {
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    return st;
+  }
+  if (sqlite3_prepare_v3(db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) == SQLITE_OK) return st;
+  sqlite3_finalize(st);
+  st = nullptr;
+  consultas_.erase(sql);
+  return nullptr;
+}
+
+std::vector<std::string> VigiasReglas::Lea(sqlite3* db, const std::string& sql) {
+  sqlite3_stmt* st = Consulta(db, sql);
+  if (!st) return vigias_reglas_cpp::Nombres(db, sql);  // not kept: another connection's, or it failed
+  std::vector<std::string> r;
+  while (sqlite3_step(st) == SQLITE_ROW) r.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+  sqlite3_reset(st);
+  return r;
+}
+
+long long VigiasReglas::Version(sqlite3* db, const std::string& esquema) {
+  const auto v = Lea(db, "PRAGMA \"" + esquema + "\".schema_version");
+  return v.empty() ? -1 : std::stoll(v[0]);
+}
 
 }  // namespace servidor

@@ -49,11 +49,11 @@ class VigiasReglas {
   // Whether every trigger stands as the rules want it, read without writing (so without the
   // folder's turn); the databases found so are taken as checked.
   bool Hechas(sqlite3* db, const std::function<std::string(const std::string&)>& esquema);
-  // The keys of a rule recorded so far, in order; they are taken: a later write records them anew.
-  // None when they could not be read (a write nobody can tell about).
-  static std::optional<std::vector<std::vector<std::string>>> Tocadas(sqlite3* db, const ReglaDatos& regla);
+  // The keys of a rule recorded so far on the connection, in order; they are taken: a later write
+  // records them anew. None when they could not be read (a write nobody can tell about).
+  std::optional<std::vector<std::vector<std::string>>> Tocadas(const ReglaDatos& regla);
   // Forgets the keys recorded (all checked).
-  static void Olvide(sqlite3* db);
+  void Olvide();
   // The connection's temp table of the keys recorded.
   static constexpr const char* kTablaDeLlaves = "tsql_tocadas";
   // Records the keys of the tables watched by table that the statements since the last call wrote;
@@ -64,6 +64,11 @@ class VigiasReglas {
   void Descarte() { escritas_.clear(), fallo_.clear(); }
   // Finalizes the connection's statements (before it closes).
   void Suelte();
+  // Adds its prepared statements to `propias`.
+  void Sentencias(std::set<sqlite3_stmt*>& propias) const;
+  // The session that watched through it lets the connection go: nothing it noted or was told to
+  // do stays for the next (the watches made and their statements stay with the connection).
+  void Desocupe();
 
   int vigilando = 0;     // a client's statement that writes runs: its writes are recorded
   bool tocado = false;   // a watched table was written since the last check
@@ -92,8 +97,12 @@ class VigiasReglas {
   sqlite3* db_ = nullptr;
   long generacion_ = -1;
   std::map<std::string, long long> versiones_;          // schema -> schema_version checked
+  // The last whole pass: its generation of the rules, databases and their schemas, and those schemas.
+  std::string clave_;
+  std::vector<std::string> esquemasClave_;
   std::map<std::string, std::string> sinGuardia_;       // "schema.table" whose triggers could not be made -> why
   std::map<std::string, sqlite3_stmt*> sentencias_;     // watch id -> its prepared insert of keys
+  std::map<std::string, sqlite3_stmt*> consultas_;      // the checks' own SQL -> its statement
   bool tabla_ = false;                                  // temp.tsql_tocadas made
   std::unordered_map<std::string, std::vector<PorTabla>> porTabla_;  // "schema.table" (lower case)
   std::set<std::pair<std::string, int>> escritas_;                    // "schema.table", write: not yet recorded
@@ -103,6 +112,12 @@ class VigiasReglas {
   // made again (`haga`) or the answer false.
   bool Revise(sqlite3* db, const std::function<std::string(const std::string&)>& esquema, bool haga);
   void AsegureTablaDeLlaves(sqlite3* db);
+  // A statement of the checks' own SQL kept prepared on the connection (reset), null when `db` is
+  // not the connection or it cannot be prepared.
+  sqlite3_stmt* Consulta(sqlite3* db, const std::string& sql);
+  // The first column of the rows of `sql`.
+  std::vector<std::string> Lea(sqlite3* db, const std::string& sql);
+  long long Version(sqlite3* db, const std::string& esquema);  // a schema's schema_version, -1 if unread
   // The watches by table of a database's tables (table in lower case), in place of those it had.
   void PongaPorTabla(const std::string& esquema, const std::vector<std::pair<std::string, PorTabla>>& lista);
 };

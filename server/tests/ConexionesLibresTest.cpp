@@ -170,4 +170,29 @@ TEST_F(ConexionesLibresTest, LaSesionSiguienteEmpiezaComoUnaConexionNueva) {
   EXPECT_EQ(valor("select a from t"), "1");
 }
 
+// A statement prepared by a session stays with its connection for the next session, which reads
+// its own login through it.
+TEST_F(ConexionesLibresTest, LaSesionSiguienteHallaLasSentenciasPreparadasConSuIdentidad) {
+  auto srv = servidor::Servidor::Abra(carpeta_ + "/servidor");
+  srv->CreeLogin("OTRO", "clave", "master");
+  const auto valor = [](servidor::Sesion& s, const std::string& sql) {
+    const auto out = s.EjecuteLote(sql);
+    const auto* res = pruebas_servidor::Primero(out);
+    return res && res->Filas() == 1 ? std::string(res->Valor(0, 0)) : std::string("!");
+  };
+  const std::string quien = "select suser_name(), getdate()";
+  std::size_t preparadas = 0;
+  {
+    auto a = srv->SesionAdministrador();
+    for (int vez = 0; vez < 2; ++vez) ASSERT_EQ(valor(*a, quien), "sa");  // kept from its second sending
+    preparadas = a->Guardado().sentencias;
+    ASSERT_GT(preparadas, 0u);
+  }
+  std::vector<servidor::MensajeSql> mensajes;
+  auto b = srv->Conecte({"OTRO", "clave", "prueba", "prueba"}, mensajes);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->Guardado().sentencias, preparadas);
+  EXPECT_EQ(valor(*b, quien), "OTRO");
+}
+
 }  // namespace conexiones_libres_test_cpp
