@@ -21,23 +21,31 @@ bool Exec(sqlite3* db, const std::string& sql) { return sqlite3_exec(db, sql.c_s
 
 // Drops every object of the temp database (the session's #tables, its catalog of them) but the
 // table of the rules' keys, which is emptied: made again inside the next session's first write,
-// a rollback there would make SQLite forget every schema. False when something stays.
+// a rollback there would make SQLite forget every schema. A table of that name not as the server
+// makes it (a client's, in tempdb) goes too: kept, it would record the next session's keys its
+// own way, or refuse them. False when something stays.
 bool VacieTemporal(sqlite3* db) {
   const std::string llaves = VigiasReglas::kTablaDeLlaves;
+  const std::string comoLaHace = "CREATE TABLE " + llaves + " " + VigiasReglas::kColumnasDeLlaves;
   std::vector<std::pair<std::string, std::string>> objetos;  // type, name
+  bool laDelServidor = false;
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT type, name FROM temp.sqlite_master WHERE type IN ('trigger', 'view', 'table') "
+  if (sqlite3_prepare_v2(db, "SELECT type, name, sql FROM temp.sqlite_master WHERE type IN ('trigger', 'view', 'table') "
                              "ORDER BY CASE type WHEN 'trigger' THEN 0 WHEN 'view' THEN 1 ELSE 2 END",
                          -1, &st, nullptr) != SQLITE_OK) {
     sqlite3_finalize(st);
     return false;
   }
-  while (sqlite3_step(st) == SQLITE_ROW)
+  while (sqlite3_step(st) == SQLITE_ROW) {
     objetos.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
                          reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+    const auto* sql = sqlite3_column_text(st, 2);
+    if (objetos.back() == std::pair<std::string, std::string>("table", llaves) && sql)
+      laDelServidor = reinterpret_cast<const char*>(sql) == comoLaHace;
+  }
   sqlite3_finalize(st);
   for (const auto& [tipo, nombre] : objetos) {
-    if (nombre == llaves) {
+    if (nombre == llaves && laDelServidor) {
       if (!Exec(db, "DELETE FROM temp." + llaves)) return false;
       continue;
     }
@@ -46,7 +54,7 @@ bool VacieTemporal(sqlite3* db) {
     if (!Exec(db, "DROP " + tipo + " IF EXISTS temp." + citado + "\"")) return false;
   }
   st = nullptr;
-  const std::string otros = "SELECT 1 FROM temp.sqlite_master WHERE name <> '" + llaves + "'";
+  const std::string otros = "SELECT 1 FROM temp.sqlite_master WHERE name <> '" + llaves + "' OR type <> 'table'";
   const bool vacia =
       sqlite3_prepare_v2(db, otros.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_DONE;
   sqlite3_finalize(st);

@@ -63,7 +63,8 @@ TEST_F(ConexionesLibresTest, UnaConexionLimpiaVuelveConSusBasesYSinSusTemporales
   const std::string llaves = servidor::VigiasReglas::kTablaDeLlaves;
   Exec(db, "CREATE TEMP TABLE t (a); CREATE TEMP VIEW v AS SELECT a FROM t; "
            "CREATE TEMP TRIGGER g AFTER INSERT ON t BEGIN SELECT 1; END; INSERT INTO t VALUES (1); "
-           "CREATE TEMP TABLE " + llaves + " (regla); INSERT INTO " + llaves + " VALUES ('r')");
+           "CREATE TEMP TABLE " + llaves + " " + servidor::VigiasReglas::kColumnasDeLlaves + "; INSERT INTO " + llaves +
+           " (regla) VALUES ('r')");
   libres.Devuelva(db, {"otra"});
   std::set<std::string> adjuntas;
   EXPECT_EQ(libres.Tome(adjuntas), db);
@@ -76,6 +77,41 @@ TEST_F(ConexionesLibresTest, UnaConexionLimpiaVuelveConSusBasesYSinSusTemporales
   sqlite3_finalize(st);
   EXPECT_EQ(libres.Tome(adjuntas), nullptr);  // handed out once
   sqlite3_close(db);
+}
+
+// A table of the keys' name that the server did not make (a client may make tables in tempdb) does
+// not stay for the next session's rules: it would record their keys its own way, or refuse them.
+TEST_F(ConexionesLibresTest, LaTablaDeLlavesQueNoHizoElServidorNoQueda) {
+  const std::string llaves = servidor::VigiasReglas::kTablaDeLlaves;
+  const std::string comoLaHace = "CREATE TABLE " + llaves + " " + servidor::VigiasReglas::kColumnasDeLlaves;
+  const struct {
+    const char* caso;
+    std::string columnas;
+    bool queda;
+  } casos[] = {
+      {"la del servidor", servidor::VigiasReglas::kColumnasDeLlaves, true},
+      {"una llave por regla", "(regla TEXT PRIMARY KEY, k1, k2, k3, k4) WITHOUT ROWID", false},
+      {"un check que calla", "(regla TEXT NOT NULL CHECK (regla = ''), k1 NOT NULL DEFAULT '', k2 NOT NULL DEFAULT '', "
+                             "k3 NOT NULL DEFAULT '', k4 NOT NULL DEFAULT '', PRIMARY KEY (regla, k1, k2, k3, k4)) "
+                             "WITHOUT ROWID", false},
+      {"una columna que falta", "(regla TEXT NOT NULL, k1, k2, k3, k4, falta NOT NULL)", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    ConexionesLibres libres;
+    sqlite3* db = Abra();
+    Exec(db, "CREATE TEMP TABLE " + llaves + " " + c.columnas);
+    libres.Devuelva(db, {"otra"});
+    std::set<std::string> adjuntas;
+    ASSERT_EQ(libres.Tome(adjuntas), db);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT group_concat(sql) FROM temp.sqlite_master", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    const auto* sql = sqlite3_column_text(st, 0);
+    EXPECT_EQ(sql ? reinterpret_cast<const char*>(sql) : "", c.queda ? comoLaHace : "");
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+  }
 }
 
 // What a new connection would not have: a transaction, a statement, or more than the kept ones.
