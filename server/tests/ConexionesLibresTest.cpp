@@ -206,4 +206,56 @@ TEST_F(ConexionesLibresTest, LaSesionSiguienteEmpiezaComoUnaConexionNueva) {
   EXPECT_EQ(valor("select a from t"), "1");
 }
 
+// What a session sets, opens or leaves behind is none of the next session's: on the connection the
+// closed one left, each case's batch answers as on a new connection (and leaves the data as they
+// were, so that it may run twice).
+TEST_F(ConexionesLibresTest, LoQueDejaUnaSesionNoLoVeLaSiguiente) {
+  auto srv = servidor::Servidor::Abra(carpeta_ + "/servidor");
+  const auto texto = [](const servidor::SalidaLote& out) {
+    std::string r;
+    for (const auto& e : out.elementos)
+      for (std::size_t f = 0; e.resultado && f < e.resultado->Filas(); ++f)
+        for (int c = 0; c < e.resultado->Columnas(); ++c)
+          r += std::string(e.resultado->Valor(f, c)) + (c + 1 < e.resultado->Columnas() ? "|" : ";");
+    for (const auto& m : out.Mensajes())
+      if (m.severidad > 10) r += "!" + m.texto + "\n";
+    return r;
+  };
+  ASSERT_EQ(texto(srv->SesionAdministrador()->EjecuteLote(
+                "create table t (a int null) insert t values (1) insert t values (2) "
+                "create table ti (id numeric(10,0) identity, a int null) insert ti (a) values (7)")),
+            "");
+  const struct {
+    const char* deja;  // the closed session's batch
+    const char* lee;   // the next one's
+  } casos[] = {
+      {"set rowcount 1", "select a from t order by a"},
+      {"set nocount on", "select @@rowcount"},
+      {"set dateformat dmy", "select convert(datetime, '02/01/2026')"},
+      {"set ansi_nulls off", "select count(*) from t where a = null"},
+      {"set textsize 1", "select convert(text, 'abc')"},
+      {"set identity_insert ti on",
+       "begin tran insert ti (id, a) values (50, 1) select count(*) from ti where id = 50 rollback"},
+      {"set implicit_transactions on insert t values (3)", "select count(*) from t select @@trancount"},
+      {"set xact_abort on", "begin tran insert t values (4) select 1/0 select @@trancount if @@trancount > 0 rollback"},
+      {"begin tran insert t values (6)", "select @@trancount select count(*) from t"},
+      {"begin tran save tran p insert t values (8)", "select @@trancount select count(*) from t where a = 8"},
+      {"insert ti (a) values (9)", "select @@identity"},
+      {"select 1/0", "select @@error"},
+      {"update t set a = a", "select @@rowcount"},
+      {"create table #t (a int) insert #t values (1)", "select count(*) from #t"},
+      {"create table ##g (a int)", "select count(*) from ##g"},
+      {"use tempdb", "select db_name()"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.deja) + " / " + c.lee);
+    srv->SesionAdministrador()->EjecuteLote(c.deja);
+    const std::string enLaDejada = texto(srv->SesionAdministrador()->EjecuteLote(c.lee));
+    // every kept connection taken: the next session starts on a new one
+    std::vector<std::unique_ptr<servidor::Sesion>> tomadas;
+    for (std::size_t i = 0; i < ConexionesLibres::kMaximo; ++i) tomadas.push_back(srv->SesionAdministrador());
+    EXPECT_EQ(enLaDejada, texto(srv->SesionAdministrador()->EjecuteLote(c.lee)));
+  }
+}
+
 }  // namespace conexiones_libres_test_cpp
