@@ -9,8 +9,9 @@
 // the load does, and "apertura_s" is that opening alone; "vigilada_conexion_abierta_s" is the
 // watched write on a connection a program holds open, whose watches are made once;
 // "proporcion_vigilada", watched over load, a target of at most 1.3 (in instructions, callgrind,
-// each write counted after three warm turns: 1.22 with every owned column's declaration checked
-// after the request, 55.7 and 45.5 million, as before those checks, 52.8 and 43.2;
+// each write counted after three warm turns: 1.20 with every owned column's declaration checked
+// after the request, 59.9 and 49.8 million; 3.58 once a closed session's connection is kept for
+// the next, 13.8 and 3.9 million, as neither write opens a SQLite connection any more;
 // docs/rendimiento-servidor.md). A read's own pass over the balances of the day ("recorrido_*")
 // is its floor. "FilasSelladas": work rows,
 // and rows of the programs' log, written by a broker's connection (the server stamps each row with
