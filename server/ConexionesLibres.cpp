@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <iterator>
+#include <map>
+#include <set>
 #include <utility>
 
+#include "server/Servidor.h"
 #include "server/VigiasReglas.h"
 
 namespace servidor {
@@ -20,32 +23,62 @@ bool Movida(sqlite3* db, const std::string& base) {
 
 bool Exec(sqlite3* db, const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
 
+// The SQL of each table a new connection's temp database starts with: the catalog of #tables as
+// the server makes it, and the table of the rules' keys. Never destroyed: a session the program
+// still holds at its end lets its connection go after the statics are gone.
+const std::map<std::string, std::string>& ComoLasHaceElServidor() {
+  static const auto* tablas = new std::map<std::string, std::string>([] {
+    std::map<std::string, std::string> r;
+    sqlite3* db = nullptr;
+    if (sqlite3_open(":memory:", &db) == SQLITE_OK) {
+      // its collation named, never compared with: only the text of the tables is read
+      sqlite3_create_collation(db, "TSQL", SQLITE_UTF8, nullptr, [](void*, int, const void*, int, const void*) { return 0; });
+      Servidor::PrepareTempdb(db);
+      sqlite3_stmt* st = nullptr;
+      sqlite3_prepare_v2(db, "SELECT name, sql FROM temp.sqlite_master WHERE type = 'table'", -1, &st, nullptr);
+      while (st && sqlite3_step(st) == SQLITE_ROW)
+        r[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] =
+            reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+      sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    r[VigiasReglas::kTablaDeLlaves] =
+        std::string("CREATE TABLE ") + VigiasReglas::kTablaDeLlaves + " " + VigiasReglas::kColumnasDeLlaves;
+    return r;
+  }());
+  return *tablas;
+}
+
 // Drops every object of the temp database (the session's #tables) but the table of the rules' keys
 // and the catalog of #tables, which are emptied (the catalog as the server starts it): made again
 // inside the next session's first write, a rollback there would make SQLite forget every schema,
-// and a change of the temp schema expires every statement prepared on the connection. False when
-// something else stays.
+// and a change of the temp schema expires every statement prepared on the connection. A table of
+// those names not exactly as the server makes it (a client's, in tempdb) goes too: kept, it would
+// record the next session's keys or #tables its own way, or refuse them. False when something
+// else stays.
 bool VacieTemporal(sqlite3* db) {
-  std::set<std::string> conservadas{VigiasReglas::kTablaDeLlaves};
-  for (const char* tabla : Servidor::kCatalogoTempdb) conservadas.insert(tabla);
+  const auto& delServidor = ComoLasHaceElServidor();
   std::vector<std::pair<std::string, std::string>> objetos;  // type, name
+  std::set<std::string> quedan;
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT type, name FROM temp.sqlite_master WHERE type IN ('trigger', 'view', 'table') "
+  if (sqlite3_prepare_v2(db, "SELECT type, name, sql FROM temp.sqlite_master WHERE type IN ('trigger', 'view', 'table') "
                              "ORDER BY CASE type WHEN 'trigger' THEN 0 WHEN 'view' THEN 1 ELSE 2 END",
                          -1, &st, nullptr) != SQLITE_OK) {
     sqlite3_finalize(st);
     return false;
   }
-  while (sqlite3_step(st) == SQLITE_ROW)
-    objetos.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
-                         reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-  sqlite3_finalize(st);
-  std::set<std::string> quedan;
-  for (const auto& [tipo, nombre] : objetos) {
-    if (tipo == "table" && conservadas.count(nombre)) {
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    const std::string tipo = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    const std::string nombre = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+    const auto* sql = sqlite3_column_text(st, 2);
+    const auto suya = delServidor.find(nombre);
+    if (tipo == "table" && sql && suya != delServidor.end() && suya->second == reinterpret_cast<const char*>(sql))
       quedan.insert(nombre);
-      continue;
-    }
+    else
+      objetos.emplace_back(tipo, nombre);
+  }
+  sqlite3_finalize(st);
+  for (const auto& [tipo, nombre] : objetos) {
     std::string citado = "\"";
     for (char c : nombre) citado += c == '"' ? std::string("\"\"") : std::string(1, c);
     if (!Exec(db, "DROP " + tipo + " IF EXISTS temp." + citado + "\"")) return false;
@@ -57,7 +90,7 @@ bool VacieTemporal(sqlite3* db) {
   if (catalogo > 0 && (catalogo != std::size(Servidor::kCatalogoTempdb) || !Servidor::VacieTempdb(db))) return false;
   // what stays is those tables and their keys' indexes alone
   std::string sql = "SELECT 1 FROM temp.sqlite_master WHERE NOT ((type = 'table' AND name IN (";
-  for (const std::string& t : conservadas) sql += "'" + t + "',";
+  for (const auto& [t, hecha] : delServidor) sql += "'" + t + "',";
   sql.back() = ')';
   sql += ") OR (type = 'index' AND sql IS NULL AND tbl_name IN (SELECT name FROM temp.sqlite_master WHERE type = 'table')))";
   st = nullptr;

@@ -441,6 +441,7 @@ class Servidor : public std::enable_shared_from_this<Servidor> {
   // That catalog's rows back as PrepareTempdb leaves them, its tables kept: made again, they would
   // expire every statement prepared on the connection. False when it failed.
   static bool VacieTempdb(sqlite3* db);
+  static void PrepareTempdb(sqlite3* db);  // a connection's catalog of its #tables
   std::string HashClave(const std::string& clave) const;  // salted slow hash, as stored
 
   // Whether a connection of this program (process) on this folder logged in as `login` is open
@@ -454,7 +455,6 @@ class Servidor : public std::enable_shared_from_this<Servidor> {
   void Inicialice();
   bool MasterHecho() const;
   void CreeArchivo(const std::string& nombre);
-  static void PrepareTempdb(sqlite3* db);  // a connection's catalog of its #tables
   void OlvideConexion(const std::string& login);  // one connection of that login closed
 
   std::string carpeta_;

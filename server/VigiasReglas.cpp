@@ -675,9 +675,8 @@ bool VigiasReglas::Revise(sqlite3* db, const std::function<std::string(const std
 // schema's version says when.
 void VigiasReglas::AsegureTablaDeLlaves(sqlite3* db) {
   if (tabla_ && versiones_["temp"] == Version(db, "temp")) return;
-  tabla_ = vigias_reglas_cpp::Exec(db, "CREATE TEMP TABLE IF NOT EXISTS tsql_tocadas (regla TEXT NOT NULL, k1 NOT NULL "
-                                       "DEFAULT '', k2 NOT NULL DEFAULT '', k3 NOT NULL DEFAULT '', k4 NOT NULL DEFAULT "
-                                       "'', PRIMARY KEY (regla, k1, k2, k3, k4)) WITHOUT ROWID");
+  tabla_ = vigias_reglas_cpp::Exec(db, std::string("CREATE TEMP TABLE IF NOT EXISTS ") + kTablaDeLlaves + " " +
+                                           kColumnasDeLlaves);
 }
 
 void VigiasReglas::PongaPorTabla(const std::string& esquema, const std::vector<std::pair<std::string, PorTabla>>& lista) {

@@ -56,6 +56,11 @@ class VigiasReglas {
   void Olvide();
   // The connection's temp table of the keys recorded.
   static constexpr const char* kTablaDeLlaves = "tsql_tocadas";
+  // Its columns and keys, as the server makes it: a table of that name made otherwise (a client
+  // may make tables in tempdb) is not it.
+  static constexpr const char* kColumnasDeLlaves =
+      "(regla TEXT NOT NULL, k1 NOT NULL DEFAULT '', k2 NOT NULL DEFAULT '', k3 NOT NULL DEFAULT '', k4 NOT NULL "
+      "DEFAULT '', PRIMARY KEY (regla, k1, k2, k3, k4)) WITHOUT ROWID";
   // Records the keys of the tables watched by table that the statements since the last call wrote;
   // empty, or the refusal when a watch's select failed since the client's statement began (then
   // nothing of it may be kept).

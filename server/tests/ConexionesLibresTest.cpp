@@ -63,7 +63,8 @@ TEST_F(ConexionesLibresTest, UnaConexionLimpiaVuelveConSusBasesYSinSusTemporales
   const std::string llaves = servidor::VigiasReglas::kTablaDeLlaves;
   Exec(db, "CREATE TEMP TABLE t (a); CREATE TEMP VIEW v AS SELECT a FROM t; "
            "CREATE TEMP TRIGGER g AFTER INSERT ON t BEGIN SELECT 1; END; INSERT INTO t VALUES (1); "
-           "CREATE TEMP TABLE " + llaves + " (regla); INSERT INTO " + llaves + " VALUES ('r')");
+           "CREATE TEMP TABLE " + llaves + " " + servidor::VigiasReglas::kColumnasDeLlaves + "; INSERT INTO " + llaves +
+           " (regla) VALUES ('r')");
   libres.Devuelva(db, {"otra"});
   std::set<std::string> adjuntas;
   EXPECT_EQ(libres.Tome(adjuntas), db);
@@ -76,6 +77,41 @@ TEST_F(ConexionesLibresTest, UnaConexionLimpiaVuelveConSusBasesYSinSusTemporales
   sqlite3_finalize(st);
   EXPECT_EQ(libres.Tome(adjuntas), nullptr);  // handed out once
   sqlite3_close(db);
+}
+
+// A table of the keys' name that the server did not make (a client may make tables in tempdb) does
+// not stay for the next session's rules: it would record their keys its own way, or refuse them.
+TEST_F(ConexionesLibresTest, LaTablaDeLlavesQueNoHizoElServidorNoQueda) {
+  const std::string llaves = servidor::VigiasReglas::kTablaDeLlaves;
+  const std::string comoLaHace = "CREATE TABLE " + llaves + " " + servidor::VigiasReglas::kColumnasDeLlaves;
+  const struct {
+    const char* caso;
+    std::string columnas;
+    bool queda;
+  } casos[] = {
+      {"la del servidor", servidor::VigiasReglas::kColumnasDeLlaves, true},
+      {"una llave por regla", "(regla TEXT PRIMARY KEY, k1, k2, k3, k4) WITHOUT ROWID", false},
+      {"un check que calla", "(regla TEXT NOT NULL CHECK (regla = ''), k1 NOT NULL DEFAULT '', k2 NOT NULL DEFAULT '', "
+                             "k3 NOT NULL DEFAULT '', k4 NOT NULL DEFAULT '', PRIMARY KEY (regla, k1, k2, k3, k4)) "
+                             "WITHOUT ROWID", false},
+      {"una columna que falta", "(regla TEXT NOT NULL, k1, k2, k3, k4, falta NOT NULL)", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    ConexionesLibres libres;
+    sqlite3* db = Abra();
+    Exec(db, "CREATE TEMP TABLE " + llaves + " " + c.columnas);
+    libres.Devuelva(db, {"otra"});
+    std::set<std::string> adjuntas;
+    ASSERT_EQ(libres.Tome(adjuntas), db);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT group_concat(sql) FROM temp.sqlite_master", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    const auto* sql = sqlite3_column_text(st, 0);
+    EXPECT_EQ(sql ? reinterpret_cast<const char*>(sql) : "", c.queda ? comoLaHace : "");
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+  }
 }
 
 // What a new connection would not have: a transaction, a statement, or more than the kept ones.
@@ -170,6 +206,57 @@ TEST_F(ConexionesLibresTest, LaSesionSiguienteEmpiezaComoUnaConexionNueva) {
   EXPECT_EQ(valor("select a from t"), "1");
 }
 
+// The catalog of #tables stays, emptied, only as the server makes it: one of its tables remade by
+// a client its own way (a check refusing some #tables, a key that lets rows repeat) does not stay
+// for the next session's #tables; without it the catalog is not whole and the connection goes.
+TEST_F(ConexionesLibresTest, ElCatalogoDeTemporalesQueNoHizoElServidorNoQueda) {
+  const auto comoEsta = [](sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    std::string r;
+    sqlite3_prepare_v2(db, "SELECT group_concat(sql, ';') FROM (SELECT sql FROM temp.sqlite_master WHERE type = 'table' ORDER BY name)", -1, &st, nullptr);
+    if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0)) r = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    return r;
+  };
+  // a connection with the catalog a new one starts with (its collation only named here)
+  const auto conCatalogo = [this] {
+    sqlite3* db = Abra();
+    sqlite3_create_collation(db, "TSQL", SQLITE_UTF8, nullptr, [](void*, int, const void*, int, const void*) { return 0; });
+    servidor::Servidor::PrepareTempdb(db);
+    return db;
+  };
+  sqlite3* nueva = conCatalogo();
+  const std::string delServidor = comoEsta(nueva);
+  sqlite3_close(nueva);
+  const struct {
+    const char* caso;
+    std::string rehecha;  // the catalog's table made again, none to leave it as it is
+  } casos[] = {
+      {"el del servidor", ""},
+      {"un check que rehúsa", "sysobjects (name TEXT COLLATE TSQL NOT NULL CHECK (name NOT LIKE '#x%'), id INTEGER, "
+                              "type TEXT COLLATE TSQL, uid INTEGER, crdate TEXT)"},
+      {"una llave que deja repetir", "_tsql_vistas (nombre TEXT COLLATE NOCASE, texto TEXT)"},
+      {"otra comparación", "_tsql_columnas (tabla TEXT COLLATE BINARY, orden INTEGER, columna TEXT, tipo TEXT, "
+                           "largo INTEGER, prec INTEGER, escala INTEGER, nulo INTEGER, defecto TEXT, identidad INTEGER, "
+                           "PRIMARY KEY (tabla, orden))"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    ConexionesLibres libres;
+    sqlite3* db = conCatalogo();
+    if (!c.rehecha.empty()) {
+      const std::string tabla = c.rehecha.substr(0, c.rehecha.find(' '));
+      Exec(db, "DROP TABLE temp." + tabla + "; CREATE TEMP TABLE " + c.rehecha);
+    }
+    libres.Devuelva(db, {"otra"});
+    std::set<std::string> adjuntas;
+    sqlite3* tomada = libres.Tome(adjuntas);
+    if (c.rehecha.empty()) EXPECT_EQ(tomada, db);
+    if (tomada) EXPECT_EQ(comoEsta(tomada), delServidor);
+    if (tomada) sqlite3_close(tomada);
+  }
+}
+
 // A statement prepared by a session stays with its connection for the next session, which reads
 // its own login through it.
 TEST_F(ConexionesLibresTest, LaSesionSiguienteHallaLasSentenciasPreparadasConSuIdentidad) {
@@ -193,6 +280,58 @@ TEST_F(ConexionesLibresTest, LaSesionSiguienteHallaLasSentenciasPreparadasConSuI
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->Guardado().sentencias, preparadas);
   EXPECT_EQ(valor(*b, quien), "OTRO");
+}
+
+// What a session sets, opens or leaves behind is none of the next session's: on the connection the
+// closed one left, each case's batch answers as on a new connection (and leaves the data as they
+// were, so that it may run twice).
+TEST_F(ConexionesLibresTest, LoQueDejaUnaSesionNoLoVeLaSiguiente) {
+  auto srv = servidor::Servidor::Abra(carpeta_ + "/servidor");
+  const auto texto = [](const servidor::SalidaLote& out) {
+    std::string r;
+    for (const auto& e : out.elementos)
+      for (std::size_t f = 0; e.resultado && f < e.resultado->Filas(); ++f)
+        for (int c = 0; c < e.resultado->Columnas(); ++c)
+          r += std::string(e.resultado->Valor(f, c)) + (c + 1 < e.resultado->Columnas() ? "|" : ";");
+    for (const auto& m : out.Mensajes())
+      if (m.severidad > 10) r += "!" + m.texto + "\n";
+    return r;
+  };
+  ASSERT_EQ(texto(srv->SesionAdministrador()->EjecuteLote(
+                "create table t (a int null) insert t values (1) insert t values (2) "
+                "create table ti (id numeric(10,0) identity, a int null) insert ti (a) values (7)")),
+            "");
+  const struct {
+    const char* deja;  // the closed session's batch
+    const char* lee;   // the next one's
+  } casos[] = {
+      {"set rowcount 1", "select a from t order by a"},
+      {"set nocount on", "select @@rowcount"},
+      {"set dateformat dmy", "select convert(datetime, '02/01/2026')"},
+      {"set ansi_nulls off", "select count(*) from t where a = null"},
+      {"set textsize 1", "select convert(text, 'abc')"},
+      {"set identity_insert ti on",
+       "begin tran insert ti (id, a) values (50, 1) select count(*) from ti where id = 50 rollback"},
+      {"set implicit_transactions on insert t values (3)", "select count(*) from t select @@trancount"},
+      {"set xact_abort on", "begin tran insert t values (4) select 1/0 select @@trancount if @@trancount > 0 rollback"},
+      {"begin tran insert t values (6)", "select @@trancount select count(*) from t"},
+      {"begin tran save tran p insert t values (8)", "select @@trancount select count(*) from t where a = 8"},
+      {"insert ti (a) values (9)", "select @@identity"},
+      {"select 1/0", "select @@error"},
+      {"update t set a = a", "select @@rowcount"},
+      {"create table #t (a int) insert #t values (1)", "select count(*) from #t"},
+      {"create table ##g (a int)", "select count(*) from ##g"},
+      {"use tempdb", "select db_name()"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.deja) + " / " + c.lee);
+    srv->SesionAdministrador()->EjecuteLote(c.deja);
+    const std::string enLaDejada = texto(srv->SesionAdministrador()->EjecuteLote(c.lee));
+    // every kept connection taken: the next session starts on a new one
+    std::vector<std::unique_ptr<servidor::Sesion>> tomadas;
+    for (std::size_t i = 0; i < ConexionesLibres::kMaximo; ++i) tomadas.push_back(srv->SesionAdministrador());
+    EXPECT_EQ(enLaDejada, texto(srv->SesionAdministrador()->EjecuteLote(c.lee)));
+  }
 }
 
 }  // namespace conexiones_libres_test_cpp

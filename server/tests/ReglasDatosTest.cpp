@@ -366,4 +366,40 @@ TEST_F(ReglasDatos, UnaVigiaPorTablaVeCadaEscrituraSinDisparador) {
   EXPECT_EQ(disparadores, 0);
 }
 
+// A closed session's connection skips the watches' check when no database changed since its last;
+// another program that drops the watches' triggers (or makes its own) between two sessions changes
+// the database, and the next session on that connection makes them again before its write.
+TEST_F(ReglasDatos, LasVigiasQueQuitaOtroProgramaSeRehacenEnLaConexionGuardada) {
+  const std::string marbo = srv_->RutaBase("marbo");
+  const struct {
+    const char* caso;
+    const char* otro;  // what the other program does to the file, after dropping the watches
+  } casos[] = {{"las quita", ""},
+               {"pone una suya", "CREATE TRIGGER tsql_vigia_suya AFTER UPDATE ON SALDOS_REGLA BEGIN SELECT 1; END;"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    EXPECT_EQ(pruebas_servidor::Errores(srv_->SesionAdministrador("marbo")->EjecuteLote(
+                  "update SALDOS_REGLA set saldo = 5 where id = 1")),
+              "");
+    std::string quite;
+    {
+      sqlite3* db = nullptr;
+      sqlite3_stmt* st = nullptr;
+      ASSERT_EQ(sqlite3_open(marbo.c_str(), &db), SQLITE_OK);
+      sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'SALDOS_REGLA'", -1,
+                         &st, nullptr);
+      while (sqlite3_step(st) == SQLITE_ROW)
+        quite += std::string("DROP TRIGGER \"") + reinterpret_cast<const char*>(sqlite3_column_text(st, 0)) + "\";";
+      sqlite3_finalize(st);
+      sqlite3_close(db);
+    }
+    ASSERT_NE(quite, "");
+    EjecuteEnArchivo(marbo, quite + c.otro);
+    EXPECT_EQ(pruebas_servidor::Errores(srv_->SesionAdministrador("marbo")->EjecuteLote(
+                  "update SALDOS_REGLA set saldo = -1 where id = 2")),
+              "50000 3621");
+    EXPECT_EQ(Saldos(), "1=5 2=5 ");
+  }
+}
+
 }  // namespace reglas_datos_test_cpp

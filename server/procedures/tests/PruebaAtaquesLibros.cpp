@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CarpetaPrueba.h"
+#include "server/ConexionesLibres.h"
 
 namespace prueba_ataques_libros_cpp {
 
@@ -241,6 +242,76 @@ TEST_F(AtaquesLibros, LoAjenoYLosMontosDeNadaSeRehusanYLoPropioPasa) {
     EXPECT_EQ(Fila("custodia", kLibros), libros);
     EXPECT_EQ(Errores(EjecuteComo(k.suyo.login, k.base, k.suyo.sql)), "");
     EXPECT_NE(Fila(k.base, k.estado), antes);
+  }
+}
+
+// A table a login makes in tempdb under the name of the connection's keys of the rules, shaped to
+// drop every key it is given (a column no key fills), silences no rule: neither of its own batch
+// nor of the next session on that connection, the same login's or another's; on a connection
+// kept from a closed session or on a new one.
+TEST_F(AtaquesLibros, UnaTablaDeLlavesHechaPorUnLoginNoCallaLasReglas) {
+  const std::string falsa =
+      "create table tempdb..tsql_tocadas (regla varchar(60) not null, k1 varchar(60) not null default '', k2 "
+      "varchar(60) not null default '', k3 varchar(60) not null default '', k4 varchar(60) not null default '', "
+      "callada int not null) ";
+  const std::string venta = kVenta + "@facial = -0.05";
+  const struct {
+    const char* login;  // who makes the table
+    bool mismoLote;     // and sells in the same batch, as CORREDOR
+  } casos[] = {{"CORREDOR", false}, {"CORRBORE", false}, {"DEPOSITA", false}, {"CORREDOR", true}};
+  for (const auto& c : casos) {
+    for (const bool nueva : {false, true}) {
+      SCOPED_TRACE(std::string(c.login) + (c.mismoLote ? " en el mismo lote" : "") +
+                   (nueva ? " en una conexión nueva" : " en una conexión guardada"));
+      // every kept connection taken: the login's session starts on a new one
+      std::vector<std::unique_ptr<servidor::Sesion>> tomadas;
+      for (std::size_t i = 0; nueva && i < servidor::ConexionesLibres::kMaximo; ++i)
+        tomadas.push_back(carpeta_->servidor().SesionAdministrador("custodia"));
+      const std::string antes = Fila("custodia", kEstadoVenta);
+      std::string errores = Errores(EjecuteComo(c.login, "custodia", falsa + (c.mismoLote ? venta : "")));
+      if (!c.mismoLote) errores = Errores(EjecuteComo("CORREDOR", "custodia", venta));
+      EXPECT_NE(errores.find(kVentaDeNada), std::string::npos) << errores;
+      EXPECT_EQ(Fila("custodia", kEstadoVenta), antes);
+    }
+  }
+}
+
+// A statement a session prepared stays prepared with its connection for the next session: another
+// login's batch of the same text, on the connection a closed session left, gets what it gets on a
+// new connection: its own grants, its own identity, the rules over its own write.
+TEST_F(AtaquesLibros, LoQuePreparoOtraSesionNoSirveAlLoginSiguiente) {
+  const std::string venta = kVenta + "@facial = -0.05";
+  const std::string directa =
+      "update custodia..INT_OPERACION_VENTA set facial = facial where venta = '000260000013'";
+  const struct {
+    const char* prepara;  // the login of the closed session, none for the administrator
+    std::string sql;      // sent twice by it (a statement is kept from its second sending), then by
+    const char* ataca;    // this login
+  } casos[] = {
+      {nullptr, directa, "CORREDOR"},
+      {nullptr, "select count(*) from custodia..INT_ANOTACION", "CORRBORE"},
+      {nullptr, "select suser_name(), user_name(), db_name()", "CORREDOR"},
+      {"OPERADOR", directa, "CORRBORE"},
+      {"OPERADOR", "select count(*), sum(facial) from custodia..INT_OPERACION_VENTA", "CORREDOR"},
+      {"CORREDOR", "select suser_name(), user_name()", "CORRBORE"},
+      {"CORREDOR", venta, "CORRBORE"},
+      {"CORRBORE", venta, "CORREDOR"},
+      {"OPERADOR", venta, "CORREDOR"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.prepara ? c.prepara : "sa") + " / " + c.ataca + ": " + c.sql);
+    const std::string antes = Fila("custodia", kEstadoVenta);
+    for (int vez = 0; vez < 2; ++vez)
+      if (c.prepara) EjecuteComo(c.prepara, "custodia", c.sql);
+      else Ejecute("custodia", c.sql);
+    const std::string enLaDejada = FilasOMensaje(c.ataca, "custodia", c.sql);
+    EXPECT_EQ(Fila("custodia", kEstadoVenta), antes);
+    // every kept connection taken: the login's session starts on a new one
+    std::vector<std::unique_ptr<servidor::Sesion>> tomadas;
+    for (std::size_t i = 0; i < servidor::ConexionesLibres::kMaximo; ++i)
+      tomadas.push_back(carpeta_->servidor().SesionAdministrador("custodia"));
+    EXPECT_EQ(enLaDejada, FilasOMensaje(c.ataca, "custodia", c.sql));
+    EXPECT_EQ(Fila("custodia", kEstadoVenta), antes);
   }
 }
 
