@@ -257,6 +257,44 @@ TEST_F(ConexionesLibresTest, ElCatalogoDeTemporalesQueNoHizoElServidorNoQueda) {
   }
 }
 
+// A session another ends (kill) in the middle of its transaction leaves its connection as any
+// closed session does: the next login on it, after the killed one's batch, reads what it reads on a
+// new connection, none of the killed one's #tables or transaction.
+TEST_F(ConexionesLibresTest, LaDeUnaSesionTerminadaNoLlevaNadaALaSiguiente) {
+  auto srv = servidor::Servidor::Abra(carpeta_ + "/servidor");
+  srv->CreeLogin("OTRO", "clave", "master");
+  srv->CreeLogin("TERCERO", "clave", "master");
+  const auto texto = [](const servidor::SalidaLote& out) {
+    std::string r;
+    for (const auto& e : out.elementos)
+      if (const auto* res = e.resultado.get(); res && res->Filas() == 1) r += std::string(res->Valor(0, 0)) + ";";
+    for (const auto& m : out.Mensajes()) r += "!" + std::to_string(m.numero) + ";";
+    return r;
+  };
+  const std::vector<std::string> lee = {"select @@trancount select suser_name()", "select count(*) from #k"};
+  std::vector<servidor::MensajeSql> mensajes;
+  const auto lote = [&](const char* login, const std::vector<std::string>& sql) {
+    auto s = srv->Conecte({login, "clave", "prueba", "prueba"}, mensajes);
+    std::string r = s ? "" : "sin conexión";
+    for (const std::string& l : sql) r += s ? texto(s->EjecuteLote(l)) : "";
+    return r;
+  };
+  {
+    auto otro = srv->Conecte({"OTRO", "clave", "prueba", "prueba"}, mensajes);
+    ASSERT_NE(otro, nullptr);
+    for (int vez = 0; vez < 2; ++vez) otro->EjecuteLote(lee[0]);  // its statements kept
+    for (const char* sql : {"create table #k (a int)", "begin tran insert #k values (1)"})
+      ASSERT_EQ(texto(otro->EjecuteLote(sql)), "") << sql;
+    ASSERT_TRUE(srv->TermineProceso(otro->Spid()));
+    otro->EjecuteLote("insert #k values (2) " + lee[0]);
+  }
+  const std::string enLaDejada = lote("TERCERO", lee);
+  std::vector<std::unique_ptr<servidor::Sesion>> tomadas;
+  for (std::size_t i = 0; i < ConexionesLibres::kMaximo; ++i) tomadas.push_back(srv->SesionAdministrador());
+  EXPECT_EQ(enLaDejada, lote("TERCERO", lee));
+  EXPECT_EQ(enLaDejada.substr(0, 10), "0;TERCERO;");
+}
+
 // A statement prepared by a session stays with its connection for the next session, which reads
 // its own login through it.
 TEST_F(ConexionesLibresTest, LaSesionSiguienteHallaLasSentenciasPreparadasConSuIdentidad) {
