@@ -17,8 +17,6 @@ bool Movida(sqlite3* db, const std::string& base) {
   return sqlite3_file_control(db, base.c_str(), SQLITE_FCNTL_HAS_MOVED, &movida) != SQLITE_OK || movida != 0;
 }
 
-bool Exec(sqlite3* db, const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
-
 // Drops every object of the temp database (the session's #tables, its catalog of them) but the
 // table of the rules' keys, which is emptied: made again inside the next session's first write,
 // a rollback there would make SQLite forget every schema. A table of that name not as the server
@@ -46,12 +44,13 @@ bool VacieTemporal(sqlite3* db) {
   sqlite3_finalize(st);
   for (const auto& [tipo, nombre] : objetos) {
     if (nombre == llaves && laDelServidor) {
-      if (!Exec(db, "DELETE FROM temp." + llaves)) return false;
+      if (!VigiasReglas::Olvide(db)) return false;
       continue;
     }
     std::string citado = "\"";
     for (char c : nombre) citado += c == '"' ? std::string("\"\"") : std::string(1, c);
-    if (!Exec(db, "DROP " + tipo + " IF EXISTS temp." + citado + "\"")) return false;
+    const std::string quite = "DROP " + tipo + " IF EXISTS temp." + citado + "\"";
+    if (sqlite3_exec(db, quite.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
   }
   st = nullptr;
   const std::string otros = "SELECT 1 FROM temp.sqlite_master WHERE name <> '" + llaves + "' OR type <> 'table'";

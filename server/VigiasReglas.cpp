@@ -690,6 +690,8 @@ std::optional<std::vector<std::vector<std::string>>> VigiasReglas::Tocadas(sqlit
   return r;
 }
 
-void VigiasReglas::Olvide(sqlite3* db) { vigias_reglas_cpp::Exec(db, "DELETE FROM temp.tsql_tocadas"); }
+bool VigiasReglas::Olvide(sqlite3* db) {
+  return vigias_reglas_cpp::Exec(db, std::string("DELETE FROM temp.") + kTablaDeLlaves);
+}
 
 }  // namespace servidor

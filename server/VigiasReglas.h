@@ -53,7 +53,7 @@ class VigiasReglas {
   // None when they could not be read (a write nobody can tell about).
   static std::optional<std::vector<std::vector<std::string>>> Tocadas(sqlite3* db, const ReglaDatos& regla);
   // Forgets the keys recorded (all checked).
-  static void Olvide(sqlite3* db);
+  static bool Olvide(sqlite3* db);
   // The connection's temp table of the keys recorded.
   static constexpr const char* kTablaDeLlaves = "tsql_tocadas";
   // Its columns and keys, as the server makes it: a table of that name made otherwise (a client

@@ -37,11 +37,14 @@ const Duenio* Declaracion(const std::string& tabla) {
   return nullptr;
 }
 
+// `columnas` after those of the list `r`, separated by commas.
+void AgregueColumnas(std::string& r, const std::string& columnas) { r += (r.empty() ? "" : ", ") + columnas; }
+
 // The columns whose update the checks of a table read (a derived figure reads the row's others:
 // any update of its table is checked).
 std::string Vigiladas(const Columnas& c) {
   std::string r;
-  const auto agregue = [&r](const std::string& columnas) { r += (r.empty() ? "" : ", ") + columnas; };
+  const auto agregue = [&r](const std::string& columnas) { AgregueColumnas(r, columnas); };
   for (const Dominio& d : c.dominios) agregue(d.columnas);
   for (const Derivada& d : c.derivadas) agregue(d.columna);
   for (const Estado& e : c.estados) agregue(e.columna);
@@ -83,7 +86,7 @@ bool ConFijos(const Columnas& c, bool cierra = false) {
 // is still the done row's own).
 std::string Movibles(const Columnas& c) {
   std::string r;
-  const auto agregue = [&r](const std::string& columnas) { r += (r.empty() ? "" : ", ") + columnas; };
+  const auto agregue = [&r](const std::string& columnas) { AgregueColumnas(r, columnas); };
   for (const Estado& e : c.estados) agregue(e.columna);
   for (const Derivada& x : c.derivadas) agregue(x.columna);
   for (const Apertura& a : c.aperturas)
