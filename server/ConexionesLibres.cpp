@@ -83,8 +83,7 @@ bool VacieTemporal(sqlite3* db) {
     for (char c : nombre) citado += c == '"' ? std::string("\"\"") : std::string(1, c);
     if (!Exec(db, "DROP " + tipo + " IF EXISTS temp." + citado + "\"")) return false;
   }
-  if (quedan.count(VigiasReglas::kTablaDeLlaves) && !Exec(db, std::string("DELETE FROM temp.") + VigiasReglas::kTablaDeLlaves))
-    return false;
+  if (quedan.count(VigiasReglas::kTablaDeLlaves) && !VigiasReglas::Olvide(db)) return false;
   // the catalog is there whole or not at all (a connection the server did not start)
   const std::size_t catalogo = quedan.size() - quedan.count(VigiasReglas::kTablaDeLlaves);
   if (catalogo > 0 && (catalogo != std::size(Servidor::kCatalogoTempdb) || !Servidor::VacieTempdb(db))) return false;

@@ -235,6 +235,11 @@ int Autorice(void* datos, int accion, const char* tabla, const char*, const char
 
 bool Exec(sqlite3* db, const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
 
+const std::string& BorreLlaves() {
+  static const std::string sql = std::string("DELETE FROM temp.") + VigiasReglas::kTablaDeLlaves;
+  return sql;
+}
+
 std::vector<std::string> Nombres(sqlite3* db, const std::string& sql, const std::string& parametro = "") {
   std::vector<std::string> r;
   sqlite3_stmt* st = nullptr;
@@ -719,12 +724,15 @@ std::optional<std::vector<std::vector<std::string>>> VigiasReglas::Tocadas(const
   return r;
 }
 
-void VigiasReglas::Olvide() {
-  if (sqlite3_stmt* st = Consulta(db_, "DELETE FROM temp.tsql_tocadas")) {
-    sqlite3_step(st);
-    sqlite3_reset(st);
-  }
+bool VigiasReglas::Olvide() {
+  sqlite3_stmt* st = Consulta(db_, vigias_reglas_cpp::BorreLlaves());
+  if (!st) return Olvide(db_);
+  const bool hecho = sqlite3_step(st) == SQLITE_DONE;
+  sqlite3_reset(st);
+  return hecho;
 }
+
+bool VigiasReglas::Olvide(sqlite3* db) { return vigias_reglas_cpp::Exec(db, vigias_reglas_cpp::BorreLlaves()); }
 
 sqlite3_stmt* VigiasReglas::Consulta(sqlite3* db, const std::string& sql) {
   if (db != db_) return nullptr;

@@ -53,7 +53,9 @@ class VigiasReglas {
   // records them anew. None when they could not be read (a write nobody can tell about).
   std::optional<std::vector<std::vector<std::string>>> Tocadas(const ReglaDatos& regla);
   // Forgets the keys recorded (all checked).
-  void Olvide();
+  bool Olvide();
+  // The same on any connection (one the server keeps for the next session).
+  static bool Olvide(sqlite3* db);
   // The connection's temp table of the keys recorded.
   static constexpr const char* kTablaDeLlaves = "tsql_tocadas";
   // Its columns and keys, as the server makes it: a table of that name made otherwise (a client

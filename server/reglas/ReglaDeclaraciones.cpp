@@ -37,11 +37,21 @@ const Duenio* Declaracion(const std::string& tabla) {
   return nullptr;
 }
 
+// `columnas` after those of the list `r`, separated by commas.
+void AgregueColumnas(std::string& r, const std::string& columnas) { r += (r.empty() ? "" : ", ") + columnas; }
+
+// Whether the list of columns `lista` names `columna`.
+bool EnLista(const std::string& lista, const std::string& columna) {
+  for (const std::string& k : PartesTexto(lista, ','))
+    if (SinBlancos(k) == SinBlancos(columna)) return true;
+  return false;
+}
+
 // The columns whose update the checks of a table read (a derived figure reads the row's others:
 // any update of its table is checked).
 std::string Vigiladas(const Columnas& c) {
   std::string r;
-  const auto agregue = [&r](const std::string& columnas) { r += (r.empty() ? "" : ", ") + columnas; };
+  const auto agregue = [&r](const std::string& columnas) { AgregueColumnas(r, columnas); };
   for (const Dominio& d : c.dominios) agregue(d.columnas);
   for (const Derivada& d : c.derivadas) agregue(d.columna);
   for (const Estado& e : c.estados) agregue(e.columna);
@@ -83,13 +93,12 @@ bool ConFijos(const Columnas& c, bool cierra = false) {
 // is still the done row's own).
 std::string Movibles(const Columnas& c) {
   std::string r;
-  const auto agregue = [&r](const std::string& columnas) { r += (r.empty() ? "" : ", ") + columnas; };
+  const auto agregue = [&r](const std::string& columnas) { AgregueColumnas(r, columnas); };
   for (const Estado& e : c.estados) agregue(e.columna);
   for (const Derivada& x : c.derivadas) agregue(x.columna);
   for (const Apertura& a : c.aperturas)
     for (const std::string& k : PartesTexto(a.columnas, ','))
-      for (const std::string& e : PartesTexto(c.entradas, ','))
-        if (SinBlancos(k) == SinBlancos(e)) agregue(SinBlancos(k));
+      if (EnLista(c.entradas, k)) agregue(SinBlancos(k));
   return r;
 }
 
@@ -108,17 +117,12 @@ servidor::VigiaRegla VigiaFija(const Duenio& d, const char* marca) {
 // Every column the table declares but those of `a`.
 std::string Demas(const Columnas& c, const Apertura& a) {
   std::string todas = c.entradas;
-  for (const Derivada& x : c.derivadas) todas += std::string(", ") + x.columna;
-  for (const Estado& x : c.estados) todas += std::string(", ") + x.columna;
-  for (const Referencia& x : c.referencias) todas += std::string(", ") + x.columnas;
+  for (const Derivada& x : c.derivadas) AgregueColumnas(todas, x.columna);
+  for (const Estado& x : c.estados) AgregueColumnas(todas, x.columna);
+  for (const Referencia& x : c.referencias) AgregueColumnas(todas, x.columnas);
   std::string r;
-  const std::vector<std::string> suyas = PartesTexto(a.columnas, ',');
-  for (const std::string& t : PartesTexto(todas, ',')) {
-    const std::string k = SinBlancos(t);
-    bool suya = false;
-    for (const std::string& u : suyas) suya = suya || SinBlancos(u) == k;
-    if (!k.empty() && !suya) r += (r.empty() ? "" : ", ") + k;
-  }
+  for (const std::string& t : PartesTexto(todas, ','))
+    if (!SinBlancos(t).empty() && !EnLista(a.columnas, t)) AgregueColumnas(r, SinBlancos(t));
   return r;
 }
 
@@ -156,14 +160,14 @@ std::vector<servidor::VigiaRegla> Vigias() {
     if (ConFijos(d.columnas)) v.push_back(VigiaFija(d, "-"));
     if (ConFijos(d.columnas, true)) v.push_back(VigiaFija(d, "#"));
     for (std::size_t i = 0; i < d.columnas.aperturas.size(); ++i) v.push_back(VigiaApertura(d, i));
-    for (const Dominio& x : d.columnas.dominios)
-      for (const Fuente& f : x.fuentes) v.push_back(VigiaFuente(d, f));
-    for (const Derivada& x : d.columnas.derivadas)
-      for (const Fuente& f : x.fuentes) v.push_back(VigiaFuente(d, f));
-    for (const Referencia& x : d.columnas.referencias)
-      for (const Fuente& f : x.fuentes) v.push_back(VigiaFuente(d, f));
-    for (const Estado& x : d.columnas.estados)
-      for (const Fuente& f : x.fuentes) v.push_back(VigiaFuente(d, f));
+    const auto deSusFuentes = [&](const auto& declaraciones) {
+      for (const auto& x : declaraciones)
+        for (const Fuente& f : x.fuentes) v.push_back(VigiaFuente(d, f));
+    };
+    deSusFuentes(d.columnas.dominios);
+    deSusFuentes(d.columnas.derivadas);
+    deSusFuentes(d.columnas.referencias);
+    deSusFuentes(d.columnas.estados);
   }
   return v;
 }
