@@ -109,22 +109,33 @@ BENCHMARK(LecturaDeSaldos)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 const char* const kEscritura = "update marbo..CEMADETA set val_fa = val_fa where num_ope = '202601207806'";
 
+// Takes every connection the folder keeps free, so that the next session opens a new one.
+std::vector<std::unique_ptr<servidor::Sesion>> TomeLasGuardadas(servidor::Servidor& srv) {
+  std::vector<std::unique_ptr<servidor::Sesion>> tomadas;
+  for (int i = 0; i < 8; ++i) tomadas.push_back(srv.SesionAdministrador("marbo"));
+  return tomadas;
+}
+
 void EscrituraVigilada(benchmark::State& estado) {
   pruebas::CarpetaServidorPrueba carpeta;
   servidor::Servidor& srv = carpeta.servidor();
-  Minimo vigilada, carga, apertura, abierta;
+  Minimo vigilada, carga, apertura, abierta, vigiladaNueva, cargaNueva;
   const auto programa = srv.SesionAdministrador("marbo");
   bool primeroVigilada = true;
   for (auto _ : estado) {
-    const auto vigile = [&] {
-      vigilada.Mida([&] {
+    const auto escriba = [&](Minimo& m) {
+      m.Mida([&] {
         const auto r = srv.SesionAdministrador("marbo")->EjecuteLote(kEscritura);
         if (!r.Mensajes().empty()) estado.SkipWithError("la escritura fue rehusada");
       });
     };
-    const auto cargue = [&] { carga.Mida([&] { benchmark::DoNotOptimize(srv.EjecuteTextoGuion(kEscritura)); }); };
-    if (primeroVigilada) vigile(), cargue();
-    else cargue(), vigile();
+    const auto cargue = [&](Minimo& m) { m.Mida([&] { benchmark::DoNotOptimize(srv.EjecuteTextoGuion(kEscritura)); }); };
+    const auto enNueva = [&](const auto& f, Minimo& m) {
+      const auto tomadas = TomeLasGuardadas(srv);
+      f(m);
+    };
+    if (primeroVigilada) escriba(vigilada), cargue(carga), enNueva(escriba, vigiladaNueva), enNueva(cargue, cargaNueva);
+    else cargue(carga), escriba(vigilada), enNueva(cargue, cargaNueva), enNueva(escriba, vigiladaNueva);
     primeroVigilada = !primeroVigilada;
     apertura.Mida([&] { benchmark::DoNotOptimize(srv.SesionAdministrador("marbo")->EjecuteLote("select 1")); });
     abierta.Mida([&] { benchmark::DoNotOptimize(programa->EjecuteLote(kEscritura)); });
@@ -133,6 +144,9 @@ void EscrituraVigilada(benchmark::State& estado) {
   estado.counters["carga_s"] = carga.s;
   estado.counters["apertura_s"] = apertura.s;
   estado.counters["proporcion_vigilada"] = vigilada.s / carga.s;
+  estado.counters["vigilada_conexion_nueva_s"] = vigiladaNueva.s;
+  estado.counters["carga_conexion_nueva_s"] = cargaNueva.s;
+  estado.counters["proporcion_conexion_nueva"] = vigiladaNueva.s / cargaNueva.s;
   estado.counters["vigilada_conexion_abierta_s"] = abierta.s;
 }
 BENCHMARK(EscrituraVigilada)->Unit(benchmark::kMillisecond)->Iterations(200);

@@ -1725,11 +1725,14 @@ std::optional<MensajeSql> Ejecutor::ReviseReglas(const std::string& base, const 
       return m;
     }
     e_.vigias->tocado = false;
+    auto todas = e_.vigias->Tocadas();
+    if (!todas) return rehuse(nullptr, nullptr, "Las reglas de los libros no pudieron leer lo que se escribió: no se grabó nada.");
     for (const auto& regla : reglas) {
-      const auto tocadas = e_.vigias->Tocadas(*regla);
-      if (!tocadas) return rehuse(nullptr, nullptr, NoPudoLeer(*regla, "lo que se escribió en"));
-      if (tocadas->empty()) continue;
-      const auto quebrada = regla->Quebrada(ctx, *tocadas);
+      const auto suyas = todas->find(regla->nombre);
+      if (suyas == todas->end()) continue;
+      auto& tocadas = suyas->second;
+      for (auto& llave : tocadas) llave.resize(static_cast<std::size_t>(regla->columnas));
+      const auto quebrada = regla->Quebrada(ctx, tocadas);
       // a rule whose read failed cannot tell, whatever it answered: the write is refused
       if (ctx.fallo_) return rehuse(nullptr, nullptr, NoPudoLeer(*regla, "las filas que revisa de"));
       if (quebrada) return rehuse(regla.get(), &*quebrada);

@@ -22,6 +22,10 @@ struct Disparo {
   std::string id;        // names it in the triggers: a hash of what it runs
   std::string sinVigia;  // what a write answers when it cannot run
   std::string consulta;  // the insert of its keys into temp.tsql_tocadas
+  // A watch whose select reads the keys recorded (the first value of a figure) runs it alone and
+  // inserts its rows one by one: an insert of a select reading its own table makes SQLite copy the
+  // select into a scratch table first, a cost of every write larger than the select's.
+  std::string seleccion, insercion;
   std::vector<std::string> columnas;
   std::vector<std::string> solo;  // the columns an update may change, for ?1
   bool conSolo = false;           // ?1 is asked on an update; else it is 0
@@ -138,6 +142,12 @@ Disparo Prepare(const ReglaDatos& regla, const VigiaRegla& v, const std::string&
   std::string k;
   for (int i = 1; i <= regla.columnas; ++i) k += ", k" + std::to_string(i);
   d.consulta = "INSERT OR IGNORE INTO temp.tsql_tocadas (regla" + k + ") SELECT '" + regla.nombre + "', * FROM (" + s + ")";
+  if (s.find(VigiasReglas::kTablaDeLlaves) != std::string::npos) {
+    d.seleccion = "SELECT '" + regla.nombre + "', * FROM (" + s + ")";
+    d.insercion = "INSERT OR IGNORE INTO temp.tsql_tocadas (regla" + k + ") VALUES (?";
+    for (int i = 1; i <= regla.columnas; ++i) d.insercion += ", ?";
+    d.insercion += ")";
+  }
   std::string firma = d.consulta + (d.conSolo ? "|solo" : "");
   for (const auto& c : d.columnas) firma += "|" + c;
   for (const auto& c : d.solo) firma += "|" + c;
@@ -503,15 +513,15 @@ void Rehaga(sqlite3* db, const std::string& s, const std::string& base, const Pl
 VigiasReglas::~VigiasReglas() { Suelte(); }
 
 void VigiasReglas::Suelte() {
-  for (auto* sentencias : {&sentencias_, &consultas_}) {
-    for (auto& [clave, st] : *sentencias) sqlite3_finalize(st);
-    sentencias->clear();
-  }
+  for (auto& [id, r] : sentencias_) sqlite3_finalize(r.sentencia);
+  sentencias_.clear();
+  for (auto& [sql, st] : consultas_) sqlite3_finalize(st);
+  consultas_.clear();
 }
 
 void VigiasReglas::Sentencias(std::set<sqlite3_stmt*>& propias) const {
-  for (const auto* sentencias : {&sentencias_, &consultas_})
-    for (const auto& [clave, st] : *sentencias) propias.insert(st);
+  for (const auto& [id, r] : sentencias_) propias.insert(r.sentencia);
+  for (const auto& [sql, st] : consultas_) propias.insert(st);
 }
 
 void VigiasReglas::Desocupe() {
@@ -595,25 +605,54 @@ bool VigiasReglas::Registre(const std::string& id, const std::function<void(sqli
               " tiene una vigía que el servidor no conoce: no se grabó nada.";
       return false;
     }
+    const std::string& sql = d->second.seleccion.empty() ? d->second.consulta : d->second.seleccion;
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, d->second.consulta.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
       error = d->second.sinVigia;
       sqlite3_finalize(st);
       return false;
     }
-    it = sentencias_.emplace(id, st).first;
+    it = sentencias_.emplace(id, Registro{st, d->second.insercion}).first;
   }
-  sqlite3_stmt* st = it->second;
+  sqlite3_stmt* st = it->second.sentencia;
   sqlite3_reset(st);
   sqlite3_clear_bindings(st);
   vincule(st, sqlite3_bind_parameter_count(st));
-  const int rc = sqlite3_step(st);
-  sqlite3_reset(st);
-  if (rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
+  if (it->second.insercion.empty() ? Corra(st) : Inserte(st, it->second.insercion)) return true;
   const auto plan = vigias_reglas_cpp::PlanDeReglas();
   const auto d = plan->disparos.find(id);
   error = d == plan->disparos.end() ? std::string(sqlite3_errmsg(db_)) : d->second.sinVigia;
   return false;
+}
+
+bool VigiasReglas::Corra(sqlite3_stmt* st) {
+  const int rc = sqlite3_step(st);
+  sqlite3_reset(st);
+  return rc == SQLITE_DONE || rc == SQLITE_ROW;
+}
+
+bool VigiasReglas::Inserte(sqlite3_stmt* seleccion, const std::string& insercion) {
+  // every row read before the first is inserted, as SQLite would have
+  std::vector<sqlite3_value*> leidos;
+  const int columnas = sqlite3_column_count(seleccion);
+  bool copiados = true;
+  int rc;
+  while ((rc = sqlite3_step(seleccion)) == SQLITE_ROW)
+    for (int c = 0; c < columnas; ++c) {
+      leidos.push_back(sqlite3_value_dup(sqlite3_column_value(seleccion, c)));
+      copiados = copiados && leidos.back();
+    }
+  sqlite3_reset(seleccion);
+  sqlite3_stmt* alta = leidos.empty() ? nullptr : Consulta(db_, insercion);
+  bool hecho = rc == SQLITE_DONE && copiados && (leidos.empty() || (alta && sqlite3_bind_parameter_count(alta) == columnas));
+  for (std::size_t fila = 0; hecho && fila < leidos.size(); fila += static_cast<std::size_t>(columnas)) {
+    for (int c = 0; c < columnas; ++c) sqlite3_bind_value(alta, c + 1, leidos[fila + static_cast<std::size_t>(c)]);
+    hecho = sqlite3_step(alta) == SQLITE_DONE;
+    sqlite3_reset(alta);
+  }
+  if (alta) sqlite3_clear_bindings(alta);
+  for (sqlite3_value* v : leidos) sqlite3_value_free(v);
+  return hecho;
 }
 
 void VigiasReglas::Asegure(sqlite3* db, const std::function<std::string(const std::string&)>& esquema) {
@@ -691,36 +730,25 @@ void VigiasReglas::PongaPorTabla(const std::string& esquema, const std::vector<s
     porTabla_[esquema + "." + tabla].push_back(p);
 }
 
-std::optional<std::vector<std::vector<std::string>>> VigiasReglas::Tocadas(const ReglaDatos& regla) {
-  std::vector<std::vector<std::string>> r;
-  std::string columnas;
-  for (int k = 1; k <= regla.columnas; ++k) columnas += (k > 1 ? ", k" : "k") + std::to_string(k);
-  sqlite3_stmt* st = Consulta(db_, "SELECT " + columnas + " FROM temp.tsql_tocadas WHERE regla = ? ORDER BY " + columnas);
+std::optional<std::map<std::string, VigiasReglas::Llaves>> VigiasReglas::Tocadas() {
+  // one read and one delete for every rule: a statement a rule costs as much as the keys it reads
+  std::map<std::string, Llaves> r;
+  sqlite3_stmt* st = Consulta(db_, "SELECT regla, k1, k2, k3, k4 FROM temp.tsql_tocadas ORDER BY regla, k1, k2, k3, k4");
   int rc = SQLITE_ERROR;
   if (st) {
-    sqlite3_bind_text(st, 1, regla.nombre.c_str(), -1, SQLITE_TRANSIENT);
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
       std::vector<std::string> llave;
-      for (int k = 0; k < regla.columnas; ++k) {
+      for (int k = 1; k <= 4; ++k) {
         const auto* t = sqlite3_column_text(st, k);
         llave.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
       }
-      r.push_back(std::move(llave));
+      r[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))].push_back(std::move(llave));
     }
     sqlite3_reset(st);
   }
   if (rc != SQLITE_DONE) return std::nullopt;
-  if (!r.empty()) {
-    st = Consulta(db_, "DELETE FROM temp.tsql_tocadas WHERE regla = ?");
-    rc = SQLITE_ERROR;
-    if (st) {
-      sqlite3_bind_text(st, 1, regla.nombre.c_str(), -1, SQLITE_TRANSIENT);
-      rc = sqlite3_step(st);
-      sqlite3_reset(st);
-    }
-    // keys left behind would be met again as the next statement's writes
-    if (rc != SQLITE_DONE) return std::nullopt;
-  }
+  // keys left behind would be met again as the next statement's writes
+  if (!r.empty() && !Olvide()) return std::nullopt;
   return r;
 }
 

@@ -49,9 +49,11 @@ class VigiasReglas {
   // Whether every trigger stands as the rules want it, read without writing (so without the
   // folder's turn); the databases found so are taken as checked.
   bool Hechas(sqlite3* db, const std::function<std::string(const std::string&)>& esquema);
-  // The keys of a rule recorded so far on the connection, in order; they are taken: a later write
-  // records them anew. None when they could not be read (a write nobody can tell about).
-  std::optional<std::vector<std::vector<std::string>>> Tocadas(const ReglaDatos& regla);
+  // The keys recorded so far on the connection, by rule, each rule's in order (its `columnas`
+  // first of k1..k4); they are taken: a later write records them anew. None when they could not
+  // be read or taken (a write nobody can tell about).
+  using Llaves = std::vector<std::vector<std::string>>;
+  std::optional<std::map<std::string, Llaves>> Tocadas();
   // Forgets the keys recorded (all checked).
   bool Olvide();
   // The same on any connection (one the server keeps for the next session).
@@ -108,13 +110,20 @@ class VigiasReglas {
   std::string clave_;
   std::vector<std::string> esquemasClave_;
   std::map<std::string, std::string> sinGuardia_;       // "schema.table" whose triggers could not be made -> why
-  std::map<std::string, sqlite3_stmt*> sentencias_;     // watch id -> its prepared insert of keys
+  // A watch's statement: the insert of its keys, or their select when `insercion` inserts its rows.
+  struct Registro {
+    sqlite3_stmt* sentencia;
+    std::string insercion;
+  };
+  std::map<std::string, Registro> sentencias_;          // watch id -> its statement
   std::map<std::string, sqlite3_stmt*> consultas_;      // the checks' own SQL -> its statement
   bool tabla_ = false;                                  // temp.tsql_tocadas made
   std::unordered_map<std::string, std::vector<PorTabla>> porTabla_;  // "schema.table" (lower case)
   std::set<std::pair<std::string, int>> escritas_;                    // "schema.table", write: not yet recorded
   std::string fallo_;                                                 // why a record failed
   bool Registre(const std::string& id, const std::function<void(sqlite3_stmt*, int)>& vincule, std::string& error);
+  static bool Corra(sqlite3_stmt* st);                                 // a watch's insert of its keys
+  bool Inserte(sqlite3_stmt* seleccion, const std::string& insercion);  // the rows of its select
   // Asegure and Hechas: each database's triggers compared whole with what the watches want, and
   // made again (`haga`) or the answer false.
   bool Revise(sqlite3* db, const std::function<std::string(const std::string&)>& esquema, bool haga);
