@@ -5,13 +5,15 @@
 // taking turns; a read writes nothing and costs the same whatever the number of balances
 // ("proporcion_lectura", 10N over N, stands near 1). "EscrituraVigilada": the same custody write
 // of a title (its face as it stands) by a client's statement, watched by the rules, against the
-// server's own load of it, which no rule watches, in turns; both open a connection per write, as
-// the load does, and "apertura_s" is that opening alone; "vigilada_conexion_abierta_s" is the
+// server's own load of it, which no rule watches, in turns; both open a session per write, as the
+// load does, and "apertura_s" is that opening alone; "vigilada_conexion_abierta_s" is the
 // watched write on a connection a program holds open, whose watches are made once;
-// "proporcion_vigilada", watched over load, a target of at most 1.3 (in instructions, callgrind,
-// each write counted after three warm turns: 1.63 with a closed session's connection kept for the
-// next with its statements prepared, 2.76 and 1.70 million, 3.58 when each session prepared them
-// again, 13.8 and 3.86; 1.22 before connections were kept, 55.7 and 45.5 million;
+// "proporcion_vigilada", watched over load, a target of at most 1.3: the session takes the
+// connection a closed session left (1.25 to 1.28 in time; in instructions, callgrind, each write
+// counted after three warm turns, 1.53: 2.59 and 1.69 million, 3.58 when each session prepared its
+// statements again, 13.8 and 3.86). "proporcion_conexion_nueva" is the same on a connection opened
+// for the write, as every session had before connections were kept: every kept one is taken first
+// (1.23 to 1.24 in time; 1.21 in instructions, 51.5 and 42.4 million;
 // docs/rendimiento-servidor.md). A read's own pass over the balances of the day ("recorrido_*")
 // is its floor. "FilasSelladas": work rows,
 // and rows of the programs' log, written by a broker's connection (the server stamps each row with
