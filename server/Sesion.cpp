@@ -1503,7 +1503,9 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
     e_.AsegureEscritura(sc.k == KSentencia::Mate ? std::string("master") : sc.base);
   // a client's statement that writes is checked by the rules of the data when it ends
   const bool vigilada = punto && e_.profundidad == 0 && !e_.carga;
-  if (vigilada) AsegureVigias();
+  // a #table has no watch to check: reading the folder's would hold master to the transaction's end
+  if (vigilada && sc.base == "tempdb") e_.vigias->AsegureLlaves(e_.db);
+  else if (vigilada) AsegureVigias();
   if (punto) e_.Ejecute(("SAVEPOINT " + nombrePunto).c_str());
   Vigilancia vigilancia(*e_.vigias, vigilada);
   SentenciaEnCurso enCurso(e_.info);

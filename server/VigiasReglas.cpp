@@ -205,6 +205,9 @@ std::shared_ptr<const Plan> PlanDeReglas() {
   return actual;
 }
 
+// Whether the server registered anything to watch (rules or triggers of its own).
+bool Registradas(const Plan& plan) { return !plan.vigias.empty() || !plan.propios.empty(); }
+
 void Vigilando(sqlite3_context* ctx, int, sqlite3_value**) {
   auto* v = static_cast<VigiasReglas*>(sqlite3_user_data(ctx));
   sqlite3_result_int(ctx, v->vigilando > 0 ? 1 : 0);
@@ -666,7 +669,7 @@ bool VigiasReglas::Hechas(sqlite3* db, const std::function<std::string(const std
 bool VigiasReglas::Revise(sqlite3* db, const std::function<std::string(const std::string&)>& esquema, bool haga) {
   using namespace vigias_reglas_cpp;
   const auto plan = PlanDeReglas();
-  if (plan->vigias.empty() && plan->propios.empty()) return true;  // nothing of the server's registered
+  if (!Registradas(*plan)) return true;
   AsegureTablaDeLlaves(db);
   const bool nuevas = generacion_ != plan->generacion;
   std::vector<const Vigia*> comodines;
@@ -717,6 +720,10 @@ bool VigiasReglas::Revise(sqlite3* db, const std::function<std::string(const std
 
 // The temp table of keys goes with a rolled-back transaction or a dropped table: the temp
 // schema's version says when.
+void VigiasReglas::AsegureLlaves(sqlite3* db) {
+  if (vigias_reglas_cpp::Registradas(*vigias_reglas_cpp::PlanDeReglas())) AsegureTablaDeLlaves(db);
+}
+
 void VigiasReglas::AsegureTablaDeLlaves(sqlite3* db) {
   if (tabla_ && versiones_["temp"] == Version(db, "temp")) return;
   tabla_ = vigias_reglas_cpp::Exec(db, std::string("CREATE TEMP TABLE IF NOT EXISTS ") + kTablaDeLlaves + " " +

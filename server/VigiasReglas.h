@@ -49,6 +49,9 @@ class VigiasReglas {
   // Whether every trigger stands as the rules want it, read without writing (so without the
   // folder's turn); the databases found so are taken as checked.
   bool Hechas(sqlite3* db, const std::function<std::string(const std::string&)>& esquema);
+  // The temp table of keys alone, made before a client's write of tempdb (its #tables have no
+  // watch to check) could make a table of that name.
+  void AsegureLlaves(sqlite3* db);
   // The keys recorded so far on the connection, by rule, each rule's in order (its `columnas`
   // first of k1..k4); they are taken: a later write records them anew. None when they could not
   // be read or taken (a write nobody can tell about).

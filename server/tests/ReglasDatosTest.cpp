@@ -402,4 +402,17 @@ TEST_F(ReglasDatos, LasVigiasQueQuitaOtroProgramaSeRehacenEnLaConexionGuardada) 
   }
 }
 
+// A transaction left open having written only #tables holds no lock on master: another program
+// ends the session (kill) at once, as with no rule registered; reading the folder's watches there
+// would have kept master until the transaction ended, and the kill waited out the time-out.
+TEST_F(ReglasDatos, UnaTransaccionDeTablasTemporalesNoRetieneMaster) {
+  srv_->CreeLogin("OTRO", "clave", "master");
+  std::vector<MensajeSql> mensajes;
+  auto otra = srv_->Conecte({"OTRO", "clave", "prueba", "prueba"}, mensajes);
+  ASSERT_NE(otra, nullptr);
+  for (const char* sql : {"create table #k (a int)", "begin tran insert #k values (1)"})
+    ASSERT_TRUE(otra->EjecuteLote(sql).Mensajes().empty()) << sql;
+  EXPECT_TRUE(srv_->TermineProceso(otra->Spid()));
+}
+
 }  // namespace reglas_datos_test_cpp
