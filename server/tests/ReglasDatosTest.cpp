@@ -155,6 +155,59 @@ TEST_F(ReglasDatos, EnUnaTransaccionSoloSeDeshaceLaSentencia) {
   EXPECT_EQ(Saldos(), "1=5 2=5 ");
 }
 
+// A rule whose check writes (as the day's price revaluation does) has those writes checked as the
+// request's own: an order's check takes its amount from the balance it names, and the balance rule
+// refuses what that leaves below zero, with the order undone too; a check that keeps writing what
+// it watches never settles and is refused, nothing kept.
+TEST_F(ReglasDatos, LoQueEscribeUnaReglaAlRevisarSeRevisaIgual) {
+  static std::once_flag una;
+  std::call_once(una, [] {
+    RegistreRegla({"ordenes_prueba",
+                   2,
+                   {{"marbo", "ORDENES_REGLA", "select {fila}.saldo, {fila}.monto where '{fila}' = 'new'", "monto"}},
+                   [](ContextoProc& c, const std::vector<std::vector<std::string>>& tocadas)
+                       -> std::optional<std::vector<std::string>> {
+                     for (const auto& l : tocadas) {
+                       c.Ejecute("update marbo..SALDOS_REGLA set saldo = saldo - " + l[1] + " where id = " + l[0]);
+                       // an order of its own balance 0 asks for itself again
+                       if (l[0] == "0") c.Ejecute("update marbo..ORDENES_REGLA set monto = monto + 1 where saldo = 0");
+                     }
+                     return std::nullopt;
+                   },
+                   [](ContextoProc&, const std::vector<std::string>&) {}});
+  });
+  s_->EjecuteLote("create table ORDENES_REGLA (saldo int not null, monto int not null, primary key (saldo))");
+  const auto ordenes = [this] {
+    auto out = s_->EjecuteLote("select count(*) from marbo..ORDENES_REGLA");
+    const ResultadoSql* t = pruebas_servidor::Primero(out);
+    return t && !t->Tabla().empty() ? t->Tabla()[0][0] : std::string("?");
+  };
+  const struct {
+    const char* lote;
+    const char* errores;
+    const char* error;  // the refusal's text
+    const char* saldos;
+    const char* ordenes;
+  } casos[] = {
+      {"insert into ORDENES_REGLA values (1, 8)", "50000 3621", "El usuario sa no puede dejar el saldo 1 bajo cero: tiene 5.",
+       "1=5 2=5 ", "0"},
+      {"begin tran\ninsert into ORDENES_REGLA values (2, 6)\ncommit tran", "50000 3621",
+       "El usuario sa no puede dejar el saldo 2 bajo cero: tiene 5.", "1=5 2=5 ", "0"},
+      {"insert into ORDENES_REGLA values (0, 1)", "50000 3621", "La operación no respeta las reglas de los libros.",
+       "1=5 2=5 ", "0"},
+      {"insert into ORDENES_REGLA values (1, 3)", "", "", "1=2 2=5 ", "1"},
+  };
+  for (const auto& c : casos) {
+    auto out = s_->EjecuteLote(c.lote);
+    EXPECT_EQ(pruebas_servidor::Errores(out), c.errores) << c.lote;
+    if (*c.error) {
+      EXPECT_EQ(pruebas_servidor::TextoDelError(out), c.error) << c.lote;
+    }
+    EXPECT_EQ(Saldos(), c.saldos) << c.lote;
+    EXPECT_EQ(ordenes(), c.ordenes) << c.lote;
+  }
+}
+
 // The server's own scripts load whatever rules this process registered before: a header written
 // ahead of its lines is no client's request. The same statement sent by a client is refused.
 TEST_F(ReglasDatos, LosGuionesDelServidorNoSonPedidos) {

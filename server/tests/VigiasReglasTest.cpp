@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <map>
 #include <string>
 
 #include "server/VigiasReglas.h"
@@ -45,6 +46,36 @@ TEST(VigiasReglas, UnaVigiaDesconocidaRehusaLaEscrituraNombrandoSuTabla) {
   EXPECT_EQ(sqlite3_column_int(st, 0), 0);
   sqlite3_finalize(st);
   vigias.vigilando = 0;
+  vigias.Suelte();
+  sqlite3_close(db);
+}
+
+// The keys recorded are handed by rule, each rule's in order, and taken; keys that cannot be read
+// (no table of them) or taken (their delete fails) are handed as none, never as no key, so the
+// write they come from is refused rather than let through unchecked.
+TEST(VigiasReglas, LasLlavesQueNoSePuedenLeerOTomarNoSeDanComoNinguna) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+  VigiasReglas vigias;
+  vigias.Conecte(db);
+  EXPECT_FALSE(vigias.Tocadas().has_value());
+  std::string error;
+  const std::string tabla = std::string("CREATE TEMP TABLE ") + VigiasReglas::kTablaDeLlaves + " " +
+                            VigiasReglas::kColumnasDeLlaves + ";";
+  const std::string llaves = "INSERT INTO temp.tsql_tocadas (regla, k1, k2) VALUES ('b', 'x', '2'), ('a', 'z', ''), "
+                             "('b', 'x', '10'), ('a', 'y', '');";
+  ASSERT_EQ(Ejecute(db, (tabla + llaves).c_str(), error), SQLITE_OK) << error;
+  const auto tocadas = vigias.Tocadas();
+  ASSERT_TRUE(tocadas.has_value());
+  const std::map<std::string, VigiasReglas::Llaves> esperadas = {
+      {"a", {{"y", "", "", ""}, {"z", "", "", ""}}}, {"b", {{"x", "10", "", ""}, {"x", "2", "", ""}}}};
+  EXPECT_EQ(*tocadas, esperadas);
+  EXPECT_EQ(vigias.Tocadas(), (std::map<std::string, VigiasReglas::Llaves>{}));
+  ASSERT_EQ(Ejecute(db, (llaves + "CREATE TEMP TRIGGER no_se_toman BEFORE DELETE ON tsql_tocadas BEGIN "
+                                  "SELECT RAISE(ABORT, 'no'); END;").c_str(), error),
+            SQLITE_OK)
+      << error;
+  EXPECT_FALSE(vigias.Tocadas().has_value());
   vigias.Suelte();
   sqlite3_close(db);
 }

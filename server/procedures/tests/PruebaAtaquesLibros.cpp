@@ -315,4 +315,38 @@ TEST_F(AtaquesLibros, LoQuePreparoOtraSesionNoSirveAlLoginSiguiente) {
   }
 }
 
+// An operation's header written moves every bound title of the operation at once: each is recorded
+// as it stood before the request, not as the request's later writes find it. ALDEB's operation 7610
+// holds title 761003 blocked; a second title of it is blocked too. A request that moves the header
+// to another branch, touches the bound titles and moves it back leaves them where they stood and
+// goes; one that leaves the header moved is refused, the titles and the header as they were.
+TEST_F(AtaquesLibros, UnaCabeceraMueveTodosSusTitulosLigadosComoEstaban) {
+  const std::string operacion = "num_ope = '202601207610'";
+  ASSERT_EQ(Errores(Ejecute("marbo", "update CEMADETA set ind_blo = 'S' where " + operacion + " and num_tit = (select "
+                                     "max(num_tit) from CEMADETA where " + operacion + " and ind_blo = 'N' and ind_gar = 'N')")),
+            "");
+  const std::string ligados = "select count(*), min(num_tit), max(num_tit) from marbo..CEMADETA where " + operacion +
+                              " and not (ind_blo = 'N' and ind_gar = 'N')";
+  const std::string ligadosAntes = Fila("marbo", ligados);
+  ASSERT_EQ(ligadosAntes.substr(0, 2), "2|");
+  const std::string estado = "select e.nem_suc, count(*), sum(d.val_fa), min(d.cod_cta + d.cod_sub) from marbo..CEMAENCA "
+                             "e, marbo..CEMADETA d where e.num_ope = d.num_ope and e.fec_ope = d.fec_ope and e." + operacion;
+  const std::string antes = Fila("marbo", estado);
+  const std::string sucursal = antes.substr(0, antes.find('|'));
+  const std::string cabecera = "update marbo..CEMAENCA set nem_suc = ";
+  const std::string toca = "update marbo..CEMADETA set cod_cta = cod_cta where " + operacion +
+                           " and not (ind_blo = 'N' and ind_gar = 'N')\n";
+  servidor::RegistreProcedimientoSql("marbo", "sp_prueba_cabecera_ida_y_vuelta", {},
+                                     cabecera + "'BOREA' where " + operacion + "\n" + toca + cabecera + "'" + sucursal +
+                                         "' where " + operacion);
+  servidor::RegistreProcedimientoSql("marbo", "sp_prueba_cabecera_ida", {},
+                                     cabecera + "'BOREA' where " + operacion + "\n" + toca);
+  const std::string errores = Errores(Ejecute("marbo", "exec marbo..sp_prueba_cabecera_ida"));
+  EXPECT_NE(errores.find("está bloqueado: no puede salir de la custodia de su tenedor"), std::string::npos) << errores;
+  EXPECT_EQ(Fila("marbo", estado), antes);
+  EXPECT_EQ(Errores(Ejecute("marbo", "exec marbo..sp_prueba_cabecera_ida_y_vuelta")), "");
+  EXPECT_EQ(Fila("marbo", estado), antes);
+  EXPECT_EQ(Fila("marbo", ligados), ligadosAntes);
+}
+
 }  // namespace prueba_ataques_libros_cpp
