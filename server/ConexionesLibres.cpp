@@ -21,8 +21,6 @@ bool Movida(sqlite3* db, const std::string& base) {
   return sqlite3_file_control(db, base.c_str(), SQLITE_FCNTL_HAS_MOVED, &movida) != SQLITE_OK || movida != 0;
 }
 
-bool Exec(sqlite3* db, const std::string& sql) { return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
-
 // The SQL of each table a new connection's temp database starts with: the catalog of #tables as
 // the server makes it, and the table of the rules' keys. Never destroyed: a session the program
 // still holds at its end lets its connection go after the statics are gone.
@@ -78,11 +76,13 @@ bool VacieTemporal(sqlite3* db) {
       objetos.emplace_back(tipo, nombre);
   }
   sqlite3_finalize(st);
+  std::string suelte;
   for (const auto& [tipo, nombre] : objetos) {
-    std::string citado = "\"";
-    for (char c : nombre) citado += c == '"' ? std::string("\"\"") : std::string(1, c);
-    if (!Exec(db, "DROP " + tipo + " IF EXISTS temp." + citado + "\"")) return false;
+    suelte += "DROP " + tipo + " IF EXISTS temp.\"";
+    for (char c : nombre) suelte += c == '"' ? std::string("\"\"") : std::string(1, c);
+    suelte += "\";";
   }
+  if (sqlite3_exec(db, suelte.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
   if (quedan.count(VigiasReglas::kTablaDeLlaves) && !VigiasReglas::Olvide(db)) return false;
   // the catalog is there whole or not at all (a connection the server did not start)
   const std::size_t catalogo = quedan.size() - quedan.count(VigiasReglas::kTablaDeLlaves);

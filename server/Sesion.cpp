@@ -1680,13 +1680,13 @@ void Ejecutor::AsegureVigias() {
 constexpr int kVueltasReglas = 8;  // rounds of the rules over what they wrote themselves
 
 // The refusal of a rule that could not read what it checks, naming the tables it watches.
-std::string NoPudoLeer(const ReglaDatos& regla, const std::string& que) {
+std::string NoPudoLeer(const ReglaDatos& regla) {
   std::set<std::string> tablas;
   for (const VigiaRegla& v : regla.vigias)
     if (v.base != "*") tablas.insert(v.base + ".." + v.tabla);
   std::string lista;
   for (const std::string& t : tablas) lista += (lista.empty() ? "" : ", ") + t;
-  return "La regla " + regla.nombre + " no pudo leer " + que + " " + (lista.empty() ? "las tablas" : lista) +
+  return "La regla " + regla.nombre + " no pudo leer las filas que revisa de " + (lista.empty() ? "las tablas" : lista) +
          ": no se grabó nada.";
 }
 
@@ -1736,7 +1736,7 @@ std::optional<MensajeSql> Ejecutor::ReviseReglas(const std::string& base, const 
       for (auto& llave : tocadas) llave.resize(static_cast<std::size_t>(regla->columnas));
       const auto quebrada = regla->Quebrada(ctx, tocadas);
       // a rule whose read failed cannot tell, whatever it answered: the write is refused
-      if (ctx.fallo_) return rehuse(nullptr, nullptr, NoPudoLeer(*regla, "las filas que revisa de"));
+      if (ctx.fallo_) return rehuse(nullptr, nullptr, NoPudoLeer(*regla));
       if (quebrada) return rehuse(regla.get(), &*quebrada);
     }
   }

@@ -718,12 +718,12 @@ bool VigiasReglas::Revise(sqlite3* db, const std::function<std::string(const std
   return true;
 }
 
-// The temp table of keys goes with a rolled-back transaction or a dropped table: the temp
-// schema's version says when.
 void VigiasReglas::AsegureLlaves(sqlite3* db) {
   if (vigias_reglas_cpp::Registradas(*vigias_reglas_cpp::PlanDeReglas())) AsegureTablaDeLlaves(db);
 }
 
+// The temp table of keys goes with a rolled-back transaction or a dropped table: the temp
+// schema's version says when.
 void VigiasReglas::AsegureTablaDeLlaves(sqlite3* db) {
   if (tabla_ && versiones_["temp"] == Version(db, "temp")) return;
   tabla_ = vigias_reglas_cpp::Exec(db, std::string("CREATE TEMP TABLE IF NOT EXISTS ") + kTablaDeLlaves + " " +
