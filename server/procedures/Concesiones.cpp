@@ -35,6 +35,13 @@ bool Niegue(ContextoProc& c) {
   return false;
 }
 
+// A step of a screen is refused in the programs' words: the login lacks the screen that takes it.
+bool NieguePaso(ContextoProc& c, const Concesion& k) {
+  if (k.pantallas.empty()) return Niegue(c);
+  c.Mensaje(50000, 16, "El usuario " + c.sesion().Identidad().login + " no tiene la pantalla que hace este paso.");
+  return false;
+}
+
 }  // namespace concesiones_cpp
 
 const std::vector<Concesion>& ConcesionesTablas() {
@@ -73,6 +80,18 @@ const std::vector<Concesion>& ConcesionesPasos() {
       // The custody line's change: its maintenance name, cut to 30, is the coupon line's.
       {"custodia", "sp_cambio_INT_MOV_ANOTACION_CS", {"CIMAMOAN"}},
       {"custodia", "sp_Incluye_CorreosPendientes", {"REPORCTA"}},
+      // the transfers of custody: each step only through the transfer screen that takes it
+      {"marbo", "sp_CUST_marca", {"CETRADEP", "CETRASPA"}},
+      {"marbo", "sp_CUST_marca_todo", {"CETRADEP"}},
+      {"marbo", "sp_CUST_trd_traspaso", {"CETRADEP"}},
+      {"marbo", "sp_CUST_trd_devolver", {"CETRADEP"}},
+      {"marbo", "sp_CUST_trd_borrar", {"CETRADEP"}},
+      {"marbo", "sp_CUST_tri_traspaso", {"CETRAISI"}},
+      {"marbo", "sp_CUST_tri_efectuar_traspaso", {"CETRAISI"}},
+      {"marbo", "sp_CUST_tri_devolver", {"CETRAISI"}},
+      {"marbo", "sp_CUST_tri_borrar", {"CETRAISI"}},
+      {"marbo", "sp_CUST_traspaso_cta_todo", {"CETRASPA"}},
+      {"marbo", "sp_CUST_traspaso_cta_cus", {"CETRASPA"}},
   };
   return t;
 }
@@ -80,7 +99,7 @@ const std::vector<Concesion>& ConcesionesPasos() {
 bool VerifiqueConcesion(servidor::ContextoProc& c) {
   namespace cc = concesiones_cpp;
   if (const Concesion* paso = cc::Busque(ConcesionesPasos(), c.Base(), c.Nombre()))
-    return cc::TieneDerecho(c, *paso) || cc::Niegue(c);
+    return cc::TieneDerecho(c, *paso) || cc::NieguePaso(c, *paso);
   const std::string tabla = TablaDeMantenimiento(c.Base(), c.Nombre());
   if (tabla.empty()) return true;
   if (const Concesion* mantenida = cc::Busque(ConcesionesTablas(), c.Base(), tabla))

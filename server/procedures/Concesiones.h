@@ -3,8 +3,10 @@
 // (sp_alta_/sp_cambio_/sp_baja_ of a keyed table) runs for a login whose profile opens a screen
 // that maintains its table (the menu codes of seguridad..SEPERPRO); one of a table no screen
 // maintains is unknown to every login but the administrator (2812). A step of a screen runs for a
-// login whose profile opens that screen, a step of the depository's for its logins only; a refusal
-// is the server's own for a missing EXECUTE grant (229). Everything in one table, Concesiones.cpp.
+// login whose profile opens that screen ("El usuario X no tiene la pantalla que hace este paso."),
+// whatever its company; a step of the depository's for its logins only, and a maintenance
+// procedure, refused as the server refuses a missing EXECUTE grant (229). Everything in one table,
+// Concesiones.cpp.
 #pragma once
 
 #include <string>

@@ -129,6 +129,13 @@ const std::vector<Envio>& Envios() {
        {"sp_Alta_CACCIEMI", "sp_Cambio_CACCIEMI", "sp_Baja_CACCIEMI"}},
       {"mnuREPORCTA", "repo/account/REPORCTA_Registro.cpp", "custodia", "sp_Incluye_CorreosPendientes",
        {"sp_Incluye_CorreosPendientes"}},
+      {"mnuCETRADEP", "local/movements/CETRADEP_Traspaso.cpp", "marbo", "sp_CUST_",
+       {"sp_CUST_marca_todo", "sp_CUST_trd_traspaso", "sp_CUST_trd_devolver", "sp_CUST_trd_borrar"}},
+      {"mnuCETRADEP", "local/movements/CETRADEP_Pagina.cpp", "marbo", "sp_CUST_marca ", {"sp_CUST_marca"}},
+      {"mnuCETRAISI", "local/movements/CETRAISI_Traspaso.cpp", "marbo", "sp_CUST_tri_",
+       {"sp_CUST_tri_traspaso", "sp_CUST_tri_efectuar_traspaso", "sp_CUST_tri_devolver", "sp_CUST_tri_borrar"}},
+      {"mnuCETRASPA", "local/movements/CETRASPA.cpp", "marbo", "sp_CUST_",
+       {"sp_CUST_marca", "sp_CUST_traspaso_cta_todo", "sp_CUST_traspaso_cta_cus"}},
   };
   return t;
 }
@@ -256,6 +263,13 @@ TEST_F(ConcesionesPantallas, CadaConcesionNombraUnaPantallaQueLaUsa) {
   }
 }
 
+// Whether a source names a procedure: the whole name, not the start of a longer one.
+bool Menciona(const QString& texto, const char* procedimiento) {
+  const QRegularExpression nombre(QStringLiteral("\\b") + QLatin1String(procedimiento) + QStringLiteral("\\b"),
+                                  QRegularExpression::CaseInsensitiveOption);
+  return texto.contains(nombre);
+}
+
 // No file of the programs sends a maintenance procedure or a step that the tables above do not
 // list for that file, and only the engines' forms above name their procedures by the engine's rule.
 TEST_F(ConcesionesPantallas, NingunaFuenteEnviaSinEstarEnLaTabla) {
@@ -285,9 +299,7 @@ TEST_F(ConcesionesPantallas, NingunaFuenteEnviaSinEstarEnLaTabla) {
               << nombre << " in " << base;
       }
       for (const procedimientos::Concesion& k : procedimientos::ConcesionesPasos())
-        EXPECT_TRUE(!texto.contains(QLatin1String(k.objeto), Qt::CaseInsensitive) ||
-                    listados.count({relativa, Minusculas(k.objeto)}))
-            << k.objeto;
+        EXPECT_TRUE(!Menciona(texto, k.objeto) || listados.count({relativa, Minusculas(k.objeto)})) << k.objeto;
     }
   }
 }

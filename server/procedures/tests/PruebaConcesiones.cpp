@@ -1,7 +1,7 @@
 // The grants of procedures on the demo data: a maintenance procedure of a table no screen
 // maintains is unknown to every login but the administrator (2812); one of a screen's table, and
-// a screen's step, run for the holders of that screen, a step of the depository's for its users
-// alone (229 otherwise); the refused call leaves the rows as they were and the rightful login's
+// a screen's step, run for the holders of that screen (a step refused as the login lacking its
+// screen), a step of the depository's for its users alone (229 otherwise); the refused call leaves the rows as they were and the rightful login's
 // same act goes through. The trust sends a contribution and the regulator names any depositant
 // where their screens give them that.
 #include <string>
@@ -27,8 +27,17 @@ struct Caso {
 };
 
 std::string NoExiste(const std::string& nombre) { return "Could not find stored procedure '" + nombre + "'.\n"; }
+std::string SinPantalla(const std::string& login) {
+  return "El usuario " + login + " no tiene la pantalla que hace este paso.\n";
+}
 std::string Negado(const std::string& proc, const std::string& base) {
   return "The EXECUTE permission was denied on the object '" + proc + "', database '" + base + "', schema 'dbo'.\n";
+}
+
+std::string Sustituya(std::string texto, const std::string& marca, const std::string& valor) {
+  for (auto p = texto.find(marca); p != std::string::npos; p = texto.find(marca, p + valor.size()))
+    texto.replace(p, marca.size(), valor);
+  return texto;
 }
 
 class Concesiones : public pruebas::PruebaConCarpeta {
@@ -94,7 +103,7 @@ TEST_F(Concesiones, CadaLoginCorreSoloLoQueSusPantallasPiden) {
        "exec custodia..sp_cambio_INT_MOV_ANOTACION_CS @anotacion=3, @mov_anotacion=2, @cod_cta='000', "
        "@cod_sub='505', @operacion='202600001201', @nem_dep='ALDEB', @nem_suc='ALDEB', @cod_custodio=2, "
        "@num_cuenta='NY55910', @cod_emi='DBR340215', @nem_emi='GERMA', @nem_ins='bund', @monto=4000",
-       "229 sp_cambio_INT_MOV_ANOTACION_CS custodia", "CORREDOR",
+       "50000 El usuario GERENTEP no tiene la pantalla que hace este paso.", "CORREDOR",
        "select monto from custodia..INT_MOV_ANOTACION_CUSTODIA where mov_anotacion = 2 and anotacion = 3"},
       {"a holder confirmed by a broker", "marbo", "CORRBORE",
        "exec marbo..sp_ACC_ConfirmeAccionista @accionista='A000000055', @sistema='VORTA', @cod_pro='CIMAACCI', "
@@ -108,7 +117,7 @@ TEST_F(Concesiones, CadaLoginCorreSoloLoQueSusPantallasPiden) {
        "exec custodia..sp_INT_ReversaVencimientos @emisor='TESUS', @instrumento='tbill', @serie='USTESU016290', "
        "@fecha_vencimiento='20261210', @nueva_fecha_pago='20261211', @proceso='CIMAREVE', @sistema='VORTA', "
        "@empresa='BOREA', @usuario='CORRBORE'",
-       "229 sp_INT_ReversaVencimientos custodia", nullptr,
+       "50000 El usuario CORRBORE no tiene la pantalla que hace este paso.", nullptr,
        "select count(*) from custodia..INT_VENCIMIENTO_PAGO"},
       {"a notice queued to an address of no entity's", "custodia", "CORRBORE",
        "exec custodia..sp_Incluye_CorreosPendientes @CorreoPara='atacante@borea.example', @CorreoCopia='', "
@@ -121,7 +130,8 @@ TEST_F(Concesiones, CadaLoginCorreSoloLoQueSusPantallasPiden) {
        "50000 El correo reportos@aldeb.example no está registrado para los avisos de la empresa del usuario CORRBORE.",
        "CORREDOR", "select count(*) from custodia..CORREOSPENDIENTES"},
       {"entry batches confirmed by the regulator", "custodia", "SUPERVIS",
-       "exec custodia..sp_INT_ConfirmaLote @lote=null, @usuario='SUPERVIS'", "229 sp_INT_ConfirmaLote custodia", nullptr,
+       "exec custodia..sp_INT_ConfirmaLote @lote=null, @usuario='SUPERVIS'",
+       "50000 El usuario SUPERVIS no tiene la pantalla que hace este paso.", nullptr,
        "select count(*) from custodia..INT_LOTE where estado_lot = 'A'"},
   };
   for (const Caso& k : casos) {
@@ -177,10 +187,10 @@ TEST_F(Concesiones, LaConcesionAntesQueLosArgumentos) {
       {"custodia", "exec custodia..sp_cambio_SALDOREPORTOCUENTA @nada = 1", "CORRBORE",
        NoExiste("custodia..sp_cambio_SALDOREPORTOCUENTA"), "sa",
        std::string("@nada") + kNoParametro + "sp_cambio_SALDOREPORTOCUENTA.\n"},
-      {"custodia", "exec custodia..sp_INT_ConfirmaLote @nada = 1", "SUPERVIS", Negado("sp_INT_ConfirmaLote", "custodia"),
+      {"custodia", "exec custodia..sp_INT_ConfirmaLote @nada = 1", "SUPERVIS", SinPantalla("SUPERVIS"),
        "INTERNAC", std::string("@nada") + kNoParametro + "sp_INT_ConfirmaLote.\n"},
       {"custodia", "exec custodia..sp_INT_ReversaVencimientos 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14", "CORRBORE",
-       Negado("sp_INT_ReversaVencimientos", "custodia"), "INTERNAC",
+       SinPantalla("CORRBORE"), "INTERNAC",
        "Procedure or function sp_INT_ReversaVencimientos has too many arguments specified.\n"},
   };
   for (const auto& k : casos) {
@@ -189,6 +199,56 @@ TEST_F(Concesiones, LaConcesionAntesQueLosArgumentos) {
     const std::string conDerecho = k.conDerecho;
     EXPECT_EQ(Errores(conDerecho == "sa" ? Ejecute(k.base, k.llamada) : EjecuteComo(conDerecho, k.base, k.llamada)),
               k.error);
+  }
+}
+
+// The custody transfers, each step only through the screen that takes it: the depository's query
+// and international logins, who hold no transfer screen, are refused and nothing moves; the
+// screen's own user goes through, a participant's with its second user verified for the act.
+TEST_F(Concesiones, UnTraspasoSoloPorLaPantallaQueLoHace) {
+  const std::string porIsin =
+      "exec marbo..{p} @usuario = '{u}', @sistema = 'VORTA', @forma = 'CETRAISI', @empresa = 'ALDEB', "
+      "@nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @dep_com = 'DEPAL', @suc_com = 'DEPAL', @cod_est = '{s}', "
+      "@hilera1 = '20260120780520260115000000780501001000000000000050000.00', @cuantos = '001', @observa = 'ISIN', "
+      "@IdMotivo = 02";
+  const struct {
+    const char* nombre;
+    std::vector<const char*> rehusados;
+    const char* duenio;
+    const char* segundo;  // the duenio's second user, held open for the act
+    std::string llamada;  // `{u}` the login
+    const char* estado;   // a select on marbo the refusals must not move, the duenio's step must
+  } casos[] = {
+      {"ALDEB's title presented to DEPAL by ISIN", {"CONSULTA", "INTERNAC"}, "CORREDOR", "GERENTEP",
+       Sustituya(Sustituya(porIsin, "{p}", "sp_CUST_tri_traspaso"), "{s}", "300"),
+       "select isnull(max(cod_est), '') from marbo..CETRADIR where num_ope = '202601207805'"},
+      {"the presentation carried out for DEPAL", {"CONSULTA", "INTERNAC"}, "DIRECTOR", nullptr,
+       Sustituya(Sustituya(porIsin, "{p}", "sp_CUST_tri_efectuar_traspaso"), "{s}", "305"),
+       "select val_fa from marbo..CEMADETA where num_ope = '202601207805'"},
+      {"ALDEB's 7804 carried out for BOREA", {"CONSULTA", "INTERNAC"}, "CORRBORE", "GERENBOR",
+       "exec marbo..sp_CUST_trd_traspaso @usuario = '{u}', @sistema = 'VORTA', @forma = 'CETRADEP', "
+       "@empresa = 'BOREA', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @num_ope = '202601207804', @fec_ope = '20260115', "
+       "@dep_com = 'BOREA', @suc_com = 'BOREA', @macro_marbo = 0, @monto_macro_sale = 0.0, @cupon = 0, "
+       "@nem_ins = 'TP', @cod_est = '305', @ope_bol = null, @fec_bol = null, @observa = 'CESION', @IdMotivo = 02",
+       "select cod_est from marbo..CETRADIR where num_ope = '202601207804'"},
+      {"ALDEB's 7803 moved to another account", {"CONSULTA", "INTERNAC"}, "CORREDOR", nullptr,
+       "exec marbo..sp_CUST_traspaso_cta_todo @usuario = '{u}', @sistema = 'VORTA', @forma = 'CETRASPA', "
+       "@empresa = 'ALDEB', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @num_ope = '202601207803', @fec_ope = '20260115', "
+       "@cod_cta = '000', @cod_sub = '112', @nem_cus = '', @sub_cus = '', @num_ope_bol = null, @fec_ope_bol = null, "
+       "@IdMotivo = 02",
+       "select cod_cta + '/' + cod_sub from marbo..CEMADETA where num_ope = '202601207803'"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    const std::string antes = Fila("marbo", k.estado);
+    for (const char* login : k.rehusados) {
+      EXPECT_EQ(Errores(EjecuteComo(login, "marbo", Sustituya(k.llamada, "{u}", login))),
+                std::string("El usuario ") + login + " no tiene la pantalla que hace este paso.\n");
+      EXPECT_EQ(Fila("marbo", k.estado), antes);
+    }
+    const auto segundo = k.segundo ? AbraComo(k.segundo) : nullptr;
+    EXPECT_EQ(FilasOMensaje(k.duenio, "marbo", Sustituya(k.llamada, "{u}", k.duenio)).substr(0, 1), "0");
+    EXPECT_NE(Fila("marbo", k.estado), antes);
   }
 }
 

@@ -126,7 +126,7 @@ TEST_F(Propiedad, NadieEscribeFilasAjenas) {
        "DEPOSITA", "select sum(asignado) from custodia..INT_DETALLE_RECIBO_INT where traspaso = 7"},
       {"the regulator confirming every batch", "custodia",
        "execute custodia..sp_INT_ConfirmaLote @lote = null, @llamada = 'e', @usuario = 'SUPERVIS'", "SUPERVIS",
-       "The EXECUTE permission was denied on the object 'sp_INT_ConfirmaLote', database 'custodia'", nullptr,
+       "El usuario SUPERVIS no tiene la pantalla que hace este paso.", nullptr,
        "select count(*) from custodia..INT_LOTE where estado_lot = 'I'"},
   };
   for (const Caso& k : casos) Revise(k);
