@@ -92,6 +92,34 @@ const std::vector<Concesion>& ConcesionesPasos() {
       {"marbo", "sp_CUST_tri_borrar", {"CETRAISI"}},
       {"marbo", "sp_CUST_traspaso_cta_todo", {"CETRASPA"}},
       {"marbo", "sp_CUST_traspaso_cta_cus", {"CETRASPA"}},
+      // the exit of titles from custody, the deliveries' approval
+      {"marbo", "sp_CUST_marca_salida", {"CESALIDA"}},
+      {"marbo", "sp_CUST_marca_salida_todo", {"CESALIDA"}},
+      {"marbo", "sp_CUST_libera_marca_salida", {"CESALIDA"}},
+      {"marbo", "sp_CUST_salida_voluntaria", {"CESALIDA"}},
+      {"marbo", "sp_CUST_salida_volu_todo", {"CESALIDA"}},
+      {"marbo", "sp_CUST_AprobarEntrega_TID", {"CEAPRENT"}},
+      {"marbo", "sp_CUST_RechazarEntrega_TID", {"CEAPRENT"}},
+      // the titles keyed in and the pending operations
+      {"marbo", "sp_Encabezado", {"CETITULO"}},
+      {"marbo", "sp_Encabezado_Cupon", {"CETITULO"}},
+      {"marbo", "sp_CUPONES", {"CETITULO"}},
+      {"marbo", "sp_AMORTIZA", {"CETITULO"}},
+      {"marbo", "sp_Borra_Todo", {"CETITULO"}},
+      {"marbo", "sp_Consec", {"CEMODPEN"}},
+      {"marbo", "sp_Denomina", {"CEMODPEN"}},
+      // the accounts, their exemptions and adjustments; the register of holders
+      {"marbo", "sp_Incluye_Datos_CECUENTA", {"CIMACUEN"}},
+      {"marbo", "sp_Modifica_Datos_CECUENTA", {"CIMACUEN"}},
+      {"marbo", "sp_AjustaCorreoCuenta", {"CIMACUEN"}},
+      {"marbo", "sp_CUST_incluye_exentos", {"CIMACUEN"}},
+      {"marbo", "sp_CUST_elimina_exentos", {"CIMACUEN"}},
+      {"marbo", "sp_CUST_procesa_ajuste_ctas", {"CIMODCTA"}},
+      {"marbo", "sp_ACC_ProceseRepresentante", {"CIMAACCI"}},
+      {"marbo", "sp_ACC_RelacionAccionistaCta", {"CIMAACCI"}},
+      // the international batches and instructions
+      {"custodia", "sp_INT_AnuleLote", {"CIMAVALO"}},
+      {"custodia", "sp_INT_AplicaAccionInstru", {"CIMAINST"}},
   };
   return t;
 }
