@@ -37,6 +37,7 @@
 #include "server/dialect/Lexico.h"
 #include "server/procedures/Concesiones.h"
 #include "server/procedures/Mantenimiento.h"
+#include "server/reglas/EscriturasPantallas.h"
 #include "shell/AbridoresMenu.h"
 #include "shell/tests/EntornoDemo.h"
 
@@ -324,6 +325,85 @@ TEST_F(ConcesionesPantallas, NingunaFuenteEnviaSinEstarEnLaTabla) {
       for (const procedimientos::Concesion& k : procedimientos::ConcesionesPasos())
         EXPECT_TRUE(!Menciona(texto, k.objeto) || listados.count({relativa, Minusculas(k.objeto)})) << k.objeto;
     }
+  }
+}
+
+// What a form types, in the map's terms: its modes as its bar offers them to the depository's login
+// (an insert only where some field is typed), and its columns typed in each mode.
+std::string Escritura(const procedimientos::EscrituraPantalla& e) {
+  std::string t = std::string(e.base) + ".." + e.tabla + " by " + e.pantalla + " (" + e.proceso + "):";
+  for (const auto& [modo, nombre] : {std::pair<unsigned, const char*>{procedimientos::EscrituraPantalla::kAlta, " alta"},
+                                     {procedimientos::EscrituraPantalla::kCambio, " cambio"},
+                                     {procedimientos::EscrituraPantalla::kBaja, " baja"}})
+    if (e.modos & modo) t += nombre;
+  for (const auto& [nombre, columnas] : {std::pair{" I:", &e.alIncluir}, std::pair{" M:", &e.alModificar}}) {
+    t += nombre;
+    for (const char* c : *columnas) t += std::string(c) + ",";
+  }
+  return t;
+}
+
+std::string Observada(const char* item, const claPantalla& m) {
+  const auto visible = [&m](const char* boton) {
+    const QAction* a = m.BarraMenu ? m.BarraMenu->Boton(QString::fromLatin1(boton)) : nullptr;
+    return a && a->isVisible();
+  };
+  std::vector<std::string> alIncluir, alModificar;
+  for (const auto& c : m.Campo) {
+    if (!c->Pertenece()) continue;
+    if (c->Incluible) alIncluir.push_back(c->Campo.toStdString());
+    if (c->Modificable) alModificar.push_back(c->Campo.toStdString());
+  }
+  using E = procedimientos::EscrituraPantalla;
+  const unsigned modos = (!alIncluir.empty() && (visible("agregar") || visible("importar")) ? E::kAlta : 0u) |
+                         (visible("modificar") ? E::kCambio : 0u) | (visible("borrar") ? E::kBaja : 0u);
+  const auto nombres = [](const std::vector<std::string>& v) {
+    std::vector<const char*> t;
+    for (const std::string& c : v) t.push_back(c.c_str());
+    return t;
+  };
+  const std::string base = m.BaseDatos.toStdString(), tabla = m.tabla.toStdString(), proceso = m.proceso.toStdString();
+  const std::string pantalla = std::string(item).substr(3);
+  return Escritura({base.c_str(), tabla.c_str(), pantalla.c_str(), proceso.c_str(), modos, nombres(alIncluir),
+                    nombres(alModificar)});
+}
+
+// Every engine form, built as the depository's login sees it, types what the server's map says,
+// and the map says nothing that no form types.
+TEST_F(ConcesionesPantallas, LoQueCadaPantallaTecleaEstaEnElMapa) {
+  std::multiset<std::string> observadas, mapa;
+  for (const FormaMotor& f : FormasMotor()) observadas.insert(Observada(f.item, *f.construya().motor));
+  for (const procedimientos::EscrituraPantalla& e : procedimientos::EscriturasPantallas()) mapa.insert(Escritura(e));
+  for (const std::string& o : observadas) EXPECT_EQ(mapa.count(o), observadas.count(o)) << "the map lacks: " << o;
+  for (const std::string& e : mapa) EXPECT_EQ(observadas.count(e), mapa.count(e)) << "no form types: " << e;
+}
+
+// The map, as server/README.md shows it: a table a database between its marks.
+TEST_F(ConcesionesPantallas, ElReadmeMuestraLoQueCadaPantallaTeclea) {
+  const std::string readme = LeaFuente(QStringLiteral("server/README.md")).toStdString();
+  std::map<std::string, std::string> bases;
+  const auto columnas = [](const std::vector<const char*>& v) {
+    std::string t;
+    for (const char* c : v) t += (t.empty() ? "`" : ", `") + std::string(c) + "`";
+    return t;
+  };
+  for (const procedimientos::EscrituraPantalla& e : procedimientos::EscriturasPantallas()) {
+    using E = procedimientos::EscrituraPantalla;
+    std::string& tabla = bases[e.base];
+    if (tabla.empty())
+      tabla = "| table | screen (process) | inserts, typing | modifies, typing | deletes |\n| --- | --- | --- | --- | --- |\n";
+    tabla += "| `" + std::string(e.tabla) + "` | `" + e.pantalla + "` (`" + e.proceso + "`) | " +
+             (e.modos & E::kAlta ? columnas(e.alIncluir) : "no") + " | " +
+             (e.modos & E::kCambio ? (e.alModificar.empty() ? "nothing" : columnas(e.alModificar)) : "no") + " | " +
+             (e.modos & E::kBaja ? "yes" : "no") + " |\n";
+  }
+  for (const auto& [base, tabla] : bases) {
+    SCOPED_TRACE(base);
+    const std::string inicio = "<!-- pantallas de " + base + " -->\n", fin = "<!-- fin de las pantallas de " + base + " -->";
+    const auto desde = readme.find(inicio), hasta = readme.find(fin);
+    if (desde == std::string::npos || hasta == std::string::npos ||
+        readme.substr(desde + inicio.size(), hasta - desde - inicio.size()) != tabla)
+      ADD_FAILURE() << "server/README.md must hold, between " << inicio << "and " << fin << ":\n" << tabla;
   }
 }
 

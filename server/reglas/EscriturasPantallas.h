@@ -1,0 +1,27 @@
+// What each screen of the programs types into a table through the maintenance engine: the menu
+// item that opens it, the process code it sends, the modes its bar offers to the depository's
+// logins (a screen may hide one from other companies) and the columns typed in each mode (a field
+// whose attribute the screen changes at run time counts as typed). Kept beside the columns'
+// declarations, free of the screens' code; a test of the programs builds every engine screen and
+// compares what it types with this map, both ways.
+#pragma once
+
+#include <vector>
+
+namespace procedimientos {
+
+struct EscrituraPantalla {
+  enum Modo : unsigned { kAlta = 1u << 0, kCambio = 1u << 1, kBaja = 1u << 2 };
+  const char* base;
+  const char* tabla;
+  const char* pantalla;  // the menu code whose screen opens the form
+  const char* proceso;   // the process code the engine sends (@cod_pro)
+  unsigned modos;
+  std::vector<const char*> alIncluir;    // the columns typed when inserting
+  std::vector<const char*> alModificar;  // the columns typed when modifying
+};
+
+// The map, one row a screen's form, ordered by database and table.
+const std::vector<EscrituraPantalla>& EscriturasPantallas();
+
+}  // namespace procedimientos
