@@ -47,6 +47,7 @@
 #include "server/procedures/CarteraEstandarizada.h"
 #include "server/reglas/ReglasInternacionales.h"
 #include "server/reglas/ReglaDeclaraciones.h"
+#include "server/reglas/ReglaInvariantes.h"
 #include "server/reglas/ReglaPropiedad.h"
 #include "server/reglas/ReglasLibros.h"
 
@@ -81,6 +82,8 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreReglasInternacionales();
   // last: the rules of the rows themselves name what broke before the columns' declarations do
   servidor::RegistreRegla(ReglaDeclaraciones());
+  // then the invariants across rows and tables: a narrower rule names what broke first
+  RegistreInvariantes();
   RegistreTotalesTitulos();
   RegistreInformesInternacionales();
   RegistreProyeccionVencimientos();

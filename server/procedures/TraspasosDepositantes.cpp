@@ -258,7 +258,9 @@ bool Registre(ContextoProc& c, const std::string& num, const std::string& fec, c
 
 // The next operation number in custody, twelve digits.
 std::string NumeroNuevo(ContextoProc& c) {
-  const auto r = c.Consulte("select max(num_ope) from CEMAENCA");
+  // past every number given, also that of an operation that has since left custody
+  const auto r = c.Consulte("select max(n) from (select max(num_ope) n from CEMAENCA union all select max(nue_ope) "
+                            "from CETRADIR union all select max(num_ope) from CEHISENC) x");
   long long n = 0;
   try {
     n = std::stoll(r.Valor(0, 0));

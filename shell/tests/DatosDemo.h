@@ -2,7 +2,8 @@
 // whichever fixture the suite needs (the shell's or the foundation's). The folder copied is the
 // one the fixture test PlantillaDemo built for this ctest run ($VORTA_PRUEBAS_DEMO), else one this
 // program builds on first use. The stand-in's clock reads the demo's day, whatever the date.
-// After each test, every value of a datetime column of its copy must still be a stored date.
+// After each test, every value of a datetime column of its copy must still be a stored date, and
+// its whole books must reconcile (server/reglas/ConciliacionLibros.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 #include "server/Servidor.h"
 #include "server/demo/ConstructorDemo.h"
 #include "server/demo/FechasDemo.h"
+#include "server/reglas/ConciliacionLibros.h"
 #include "shell/ServidorDemo.h"
 #include "testing/FechasAlmacenadas.h"
 
@@ -97,6 +99,7 @@ class ConDatosDemo : public Base {
     // whatever the test stored through the screens, every date is stored as a date
     if (datos_) {
       EXPECT_EQ(FechasNoAlmacenadas(datos_->path().toStdString()), "");
+      EXPECT_EQ(procedimientos::Descuadres(datos_->path().toStdString()), "");
     }
     delete datos_;
     datos_ = nullptr;

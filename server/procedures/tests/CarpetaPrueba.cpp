@@ -14,6 +14,7 @@
 #include "server/demo/FechasDemo.h"
 #include "server/procedures/Parametros.h"
 #include "server/procedures/Registro.h"
+#include "server/reglas/ConciliacionLibros.h"
 #include "testing/FallaSqlite.h"
 #include "testing/FechasAlmacenadas.h"
 
@@ -168,6 +169,8 @@ CarpetaServidorPrueba* PruebaConCarpeta::carpeta_ = nullptr;
 void PruebaConCarpeta::TearDownTestSuite() {
   EXPECT_EQ(FechasNoAlmacenadas(carpeta_->Ruta().string()), "")
       << "values of datetime columns that are no date, left by the procedures of this suite";
+  EXPECT_EQ(procedimientos::Descuadres(carpeta_->Ruta().string()), "")
+      << "rows of the books that break an invariant, left by this suite";
   delete carpeta_;
   carpeta_ = nullptr;
 }

@@ -56,7 +56,8 @@ class CarpetaServidorPrueba {
 bool ConstruyaPlantillaProcedimientos(const std::filesystem::path& ruta);
 
 // A test suite sharing one such folder; batches run as the administrator. Once the suite is
-// done, whatever its procedures wrote, every value of a datetime column must be a stored date.
+// done, whatever its procedures wrote, every value of a datetime column must be a stored date,
+// and the whole books must reconcile (no row breaks an invariant: ConciliacionLibros.h).
 class PruebaConCarpeta : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { carpeta_ = new CarpetaServidorPrueba(); }

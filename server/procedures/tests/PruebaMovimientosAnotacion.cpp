@@ -95,8 +95,8 @@ TEST_F(MovimientosAnotacion, SoloSuAutorLoEscribeYSoloConSusAnotaciones) {
   // Each owner moves its own annotation in its own movement, and changes its own header.
   EXPECT_EQ(Llame("CORRBORE", Linea("sp_alta_INT_MOV_ANOTACION_CUST", borea, 7, "1000")), "0");
   EXPECT_EQ(Llame("CORREDOR", Linea("sp_cambio_INT_MOV_ANOTACION_CS", 2, 3, "6000")), "0");
-  EXPECT_EQ(Llame("CORREDOR", Cabecera("sp_cambio_INT_MOVIMIENTO_ANOTA", 2, "C", "CORREDOR", "ALDEB")), "0");
-  EXPECT_EQ(Movimiento(2), "C|ALDEB/3|6000.00/3|19000.00;7|14000.00");
+  EXPECT_EQ(Llame("CORREDOR", Cabecera("sp_cambio_INT_MOVIMIENTO_ANOTA", 2, "D", "CORREDOR", "ALDEB")), "0");
+  EXPECT_EQ(Movimiento(2), "D|ALDEB/3|6000.00/3|19000.00;7|14000.00");
   EXPECT_EQ(Llame("CORREDOR", "exec custodia..sp_baja_INT_MOVIMIENTO_ANOTACI @mov_anotacion=1"), "0");
   EXPECT_EQ(Fila("custodia", "select count(*) from INT_MOVIMIENTO_ANOTACION where mov_anotacion = 1"), "0");
 }

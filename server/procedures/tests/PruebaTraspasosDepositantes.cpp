@@ -248,3 +248,33 @@ TEST_F(TraspasosDepositantes, LoQueDejaUnTraspasoParcialSePresentaDeNuevo) {
 }
 
 }  // namespace prueba_traspasos_depositantes_cpp
+
+namespace prueba_traspasos_depositantes_cpp {
+
+// A carried-out transfer's new operation leaves custody whole; the next carry-out (the presented
+// 202601207804) is given a number of its own, and another transfer naming it too is refused.
+class NumerosDeOperacion : public TraspasosDepositantes {};
+
+TEST_F(NumerosDeOperacion, UnNumeroQueSalioDeCustodiaNoSeDaOtraVez) {
+  EXPECT_EQ(Marbo(Marca("202601207801", {Titulo("000000780101")})), "-");
+  ASSERT_EQ(Marbo(Traspaso("CORREDOR", "202601207801", "300")), "0");
+  ASSERT_EQ(Marbo(Traspaso("CORRBORE", "202601207801", "305")), "0");
+  const std::string primera = Fila("marbo", "select nue_ope from CETRADIR where num_ope = '202601207801'");
+  ASSERT_EQ(Errores(EjecuteMovimiento("delete CEMADETA where num_ope = '" + primera + "' delete CEMAENCA where "
+                                      "num_ope = '" + primera + "'",
+                                      {primera})),
+            "");
+  ASSERT_EQ(Marbo(Traspaso("CORRBORE", "202601207804", "305")), "0");
+  const std::string segunda = Fila("marbo", "select nue_ope from CETRADIR where num_ope = '202601207804'");
+  EXPECT_GT(segunda, primera);
+  EXPECT_EQ(Marbo("select count(*) from CEMAENCA where num_ope = '" + segunda + "' and nem_dep = 'BOREA'"), "1");
+  const std::string otra = "insert CETRADIR (num_ope, fec_ope, nem_dep, nem_suc, dep_com, suc_com, cod_est, nue_ope) "
+                           "values ('202601207802', '20260115', 'ALDEB', 'ALDEB', 'BOREA', 'BOREA', '310', '";
+  // (a narrower rule names it first: the operation was not received from 202601207802)
+  EXPECT_EQ(Errores(Ejecute("marbo", otra + segunda + "')")),
+            "El traspaso 202601207802 queda realizado solo con la operación que recibió quien lo recibe: no se grabó "
+            "nada.\n");
+  EXPECT_EQ(Fila("marbo", "select count(*) from CETRADIR where num_ope = '202601207802'"), "0");
+}
+
+}  // namespace prueba_traspasos_depositantes_cpp
