@@ -2,7 +2,9 @@
 // than the column its text is stored in, since the server refuses a text too long for its column
 // rather than cut it. Each screen is opened on the demo data as the layout test opens it, and its
 // boxes are measured against the columns the tables CajasCustodia and CajasLocales give them; each
-// stored multi-line box is also driven every way a text goes in, past its column. A screen that
+// stored multi-line box is also driven every way a text goes in, past its column; every box stored in
+// an amount column, and every amount column of an editable grid, refuses a third decimal as it is
+// typed, so that what the user sees is what is stored. A screen that
 // stores what is typed lists every box the user can type in, and every screen and dialog of the
 // programs is in one of the tables.
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTest>
 #include <cxxabi.h>
 
 #include <algorithm>
@@ -31,7 +34,9 @@
 #include "apps/vorta/tests/EntornoSelka.h"
 #include "apps/vorta/tests/VentanasDePantallas.h"
 #include "local/capture/CEMODPEN.h"
+#include "platform/ui/CajaMascara.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/Cuadricula.h"
 #include "platform/ui/EjecutorModal.h"
 #include "testing/ColumnasDeclaradas.h"
 #include "testing/EntradasDeTexto.h"
@@ -134,11 +139,76 @@ QStringList FaltasDeEntradas(QPlainTextEdit& caja, int columna, const pruebas::M
   return faltas;
 }
 
+// Amounts with a third decimal, typed key by key where an amount goes.
+const char* const kTercerDecimal[] = {"0.005", "10000.005"};
+
+// What is kept of `tecleado` typed key by key into the emptied box.
+QString Tecleado(QLineEdit& caja, const char* tecleado) {
+  auto* mascara = qobject_cast<plataforma::CajaMascara*>(&caja);
+  if (mascara) mascara->FijeTexto(QString());
+  else caja.clear();
+  QTest::keyClicks(&caja, QString::fromLatin1(tecleado));
+  return mascara ? mascara->Texto() : caja.text();
+}
+
+// The refusal a kept text of more decimals than `decimales` deserves; empty when it has no more.
+QString SobranDecimales(const QString& texto, int decimales) {
+  plataforma::FormatoVisual formato;
+  formato.decimales = decimales;
+  return formato.SobranDecimales(texto);
+}
+
+// A box stored in an amount column keeps no third decimal typed into it. The box is unlocked for
+// it and given back its text and lock after.
+QStringList FaltasDeMonto(QLineEdit& caja) {
+  QStringList faltas;
+  auto* mascara = qobject_cast<plataforma::CajaMascara*>(&caja);
+  const QString antes = mascara ? mascara->Texto() : caja.text();
+  const bool soloLectura = caja.isReadOnly(), habilitada = caja.isEnabled();
+  caja.setReadOnly(false);
+  caja.setEnabled(true);
+  for (const char* tecleado : kTercerDecimal)
+    if (const QString queda = Tecleado(caja, tecleado); !SobranDecimales(queda, 2).isEmpty())
+      faltas << Nombre(&caja) + QStringLiteral(" toma \"") + queda + QStringLiteral("\" en una columna de dos decimales");
+  if (mascara) mascara->FijeTexto(antes);
+  else caja.setText(antes);
+  caja.setEnabled(habilitada);
+  caja.setReadOnly(soloLectura);
+  return faltas;
+}
+
+// Every amount column of an editable grid (a number format with decimals) keeps no decimal more
+// than its format shows typed into its cell's editor; an empty grid is given a row for it, taken
+// away after. Counts the columns tried in `columnas`.
+QStringList FaltasDeColumnasDeMonto(plataforma::Cuadricula& grilla, int& columnas) {
+  QStringList faltas;
+  plataforma::ModeloCuadricula& modelo = grilla.Modelo();
+  const bool sinFilas = modelo.rowCount() == 0;
+  if (sinFilas) modelo.AgregueFila(plataforma::ModeloCuadricula::Fila(modelo.columnCount()));
+  for (int col = 0; col < modelo.columnCount(); ++col) {
+    const plataforma::FormatoVisual formato = grilla.FormatoColumna(col);
+    const QModelIndex celda = modelo.index(0, col);
+    if (!formato.numerico || formato.decimales < 0 || !(modelo.flags(celda) & Qt::ItemIsEditable) ||
+        !modelo.ListaColumna(col).isEmpty())
+      continue;
+    const std::unique_ptr<QWidget> editor(grilla.itemDelegate()->createEditor(grilla.viewport(), QStyleOptionViewItem(), celda));
+    auto* linea = qobject_cast<QLineEdit*>(editor.get());
+    if (!linea) continue;
+    ++columnas;
+    for (const char* tecleado : kTercerDecimal)
+      if (const QString queda = Tecleado(*linea, tecleado); !SobranDecimales(queda, formato.decimales).isEmpty())
+        faltas << QStringLiteral("%1 columna \"%2\" toma \"%3\"")
+                      .arg(Nombre(&grilla), modelo.headerData(col, Qt::Horizontal, Qt::DisplayRole).toString(), queda);
+  }
+  if (sinFilas) modelo.ElimineFila(0);
+  return faltas;
+}
+
 // Each listed box against its column in the data folder `datos`, and the boxes a storing screen
 // leaves out of its list. Each stored multi-line box is driven as FaltasDeEntradas says, counted
 // in `comentarios`.
 QStringList FaltasDeCajas(const QWidget& ventana, const CajasDePantalla& p, const QString& datos,
-                          const pruebas::MensajesGuionados& mensajes, int& comentarios) {
+                          const pruebas::MensajesGuionados& mensajes, int& comentarios, int& montos) {
   QStringList faltas;
   std::set<const QWidget*> listadas;
   for (const CajaColumna& c : p.cajas) {
@@ -162,8 +232,13 @@ QStringList FaltasDeCajas(const QWidget& ventana, const CajasDePantalla& p, cons
     else if (auto* texto = qobject_cast<QPlainTextEdit*>(caja); texto && tipo.EsTexto()) {
       faltas << FaltasDeEntradas(*texto, tipo.largo, mensajes);
       ++comentarios;
+    } else if (auto* linea = qobject_cast<QLineEdit*>(caja); linea && tipo.EsMonto()) {
+      faltas << FaltasDeMonto(*linea);
+      ++montos;
     }
   }
+  for (plataforma::Cuadricula* grilla : ventana.findChildren<plataforma::Cuadricula*>())
+    faltas << FaltasDeColumnasDeMonto(*grilla, montos);
   if (p.guarda)
     for (const QWidget* w : ventana.findChildren<QWidget*>())
       if (EsCajaDeEntrada(w, &ventana) && !listadas.count(w))
@@ -199,7 +274,7 @@ class CajasColumnas : public pruebas::EntornoVorta {
 
   QStringList FaltasDePantalla(QAction* accion, QMdiArea& area, const CajasDePantalla& p) {
     QStringList faltas;
-    if (!EnVentana(accion, area, [&](QWidget& v) { faltas = FaltasDeCajas(v, p, datos_->path(), mensajes_, comentarios_); }))
+    if (!EnVentana(accion, area, [&](QWidget& v) { faltas = FaltasDeCajas(v, p, datos_->path(), mensajes_, comentarios_, montos_); }))
       faltas << QStringLiteral("no abre ventana");
     return faltas;
   }
@@ -208,7 +283,7 @@ class CajasColumnas : public pruebas::EntornoVorta {
   QStringList FaltasDeVentanaDePantalla(const pruebas::VentanaDePantalla& v, const CajasDePantalla& p) {
     QStringList faltas = {QStringLiteral("no abre ventana")};
     if (QWidget* ventana = pruebas::AbraDesdePantalla(v, *principal_, *principal_->Escritorio)) {
-      faltas = FaltasDeCajas(*ventana, p, datos_->path(), mensajes_, comentarios_);
+      faltas = FaltasDeCajas(*ventana, p, datos_->path(), mensajes_, comentarios_, montos_);
       ventana->close();
     }
     principal_->Escritorio->closeAllSubWindows();
@@ -224,6 +299,7 @@ class CajasColumnas : public pruebas::EntornoVorta {
   }
 
   int comentarios_ = 0;  // the stored multi-line boxes driven each way a text goes in
+  int montos_ = 0;       // the amount boxes and grid columns a third decimal was typed into
 };
 
 TEST_F(CajasColumnas, CadaCajaTomaALoSumoLoQueGuardaSuColumna) {
@@ -245,7 +321,7 @@ TEST_F(CajasColumnas, CadaCajaTomaALoSumoLoQueGuardaSuColumna) {
     if (!d) continue;
     std::unique_ptr<QDialog> dialogo = d->cree(*base);
     QStringList faltas = {QStringLiteral("no se mostró")};
-    EnDialogo(*dialogo, [&](QWidget& v) { faltas = FaltasDeCajas(v, *p, datos_->path(), mensajes_, comentarios_); });
+    EnDialogo(*dialogo, [&](QWidget& v) { faltas = FaltasDeCajas(v, *p, datos_->path(), mensajes_, comentarios_, montos_); });
     EXPECT_TRUE(faltas.isEmpty()) << p->item << ":\n  " << faltas.join("\n  ").toStdString();
   }
   const std::unique_ptr<MNUREPOR> selka = SalgaAIngresarASelka();
@@ -256,6 +332,7 @@ TEST_F(CajasColumnas, CadaCajaTomaALoSumoLoQueGuardaSuColumna) {
     EXPECT_TRUE(faltas.isEmpty()) << p->item << " (SELKA):\n  " << faltas.join("\n  ").toStdString();
   }
   EXPECT_GT(comentarios_, 0) << "ninguna caja de varias líneas guardada se probó";
+  EXPECT_GT(montos_, 0) << "ninguna caja ni columna de montos se probó";
 }
 
 // A new screen or dialog cannot be forgotten: each one the menus open, each of the program's
