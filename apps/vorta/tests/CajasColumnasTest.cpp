@@ -3,8 +3,9 @@
 // rather than cut it. Each screen is opened on the demo data as the layout test opens it, and its
 // boxes are measured against the columns the tables CajasCustodia and CajasLocales give them; each
 // stored multi-line box is also driven every way a text goes in, past its column; every box stored in
-// an amount column, and every amount column of an editable grid, refuses a third decimal as it is
-// typed, so that what the user sees is what is stored. A screen that
+// an amount column or declared an amount box by its screen, and every amount column of an editable
+// grid, refuses a decimal more than it keeps as it is typed, so that what the user sees is what is
+// stored. A screen that
 // stores what is typed lists every box the user can type in, and every screen and dialog of the
 // programs is in one of the tables.
 #include <gtest/gtest.h>
@@ -158,9 +159,17 @@ QString SobranDecimales(const QString& texto, int decimales) {
   return formato.SobranDecimales(texto);
 }
 
-// A box stored in an amount column keeps no third decimal typed into it. The box is unlocked for
-// it and given back its text and lock after.
-QStringList FaltasDeMonto(QLineEdit& caja) {
+// The decimals of a box the screen declares an amount box (made one, or masked with an amount format);
+// -1 for any other box.
+int DecimalesDeCajaDeMonto(const QLineEdit& caja) {
+  if (const auto* mascara = qobject_cast<const plataforma::CajaMascara*>(&caja); mascara && mascara->Formato().numerico)
+    return mascara->Formato().decimales;
+  return caja.property("cajaMonto").toBool() ? 2 : -1;
+}
+
+// A box of amounts of `decimales` keeps no decimal more typed into it. The box is unlocked for it
+// and given back its text and lock after.
+QStringList FaltasDeMonto(QLineEdit& caja, int decimales = 2) {
   QStringList faltas;
   auto* mascara = qobject_cast<plataforma::CajaMascara*>(&caja);
   const QString antes = mascara ? mascara->Texto() : caja.text();
@@ -168,8 +177,9 @@ QStringList FaltasDeMonto(QLineEdit& caja) {
   caja.setReadOnly(false);
   caja.setEnabled(true);
   for (const char* tecleado : kTercerDecimal)
-    if (const QString queda = Tecleado(caja, tecleado); !SobranDecimales(queda, 2).isEmpty())
-      faltas << Nombre(&caja) + QStringLiteral(" toma \"") + queda + QStringLiteral("\" en una columna de dos decimales");
+    if (const QString queda = Tecleado(caja, tecleado); !SobranDecimales(queda, decimales).isEmpty())
+      faltas << Nombre(&caja) + QStringLiteral(" toma \"") + queda +
+                    QStringLiteral("\" con más decimales de los que guarda");
   if (mascara) mascara->FijeTexto(antes);
   else caja.setText(antes);
   caja.setEnabled(habilitada);
@@ -208,9 +218,9 @@ QStringList FaltasDeColumnasDeMonto(plataforma::Cuadricula& grilla, int& columna
 // leaves out of its list. Each stored multi-line box is driven as FaltasDeEntradas says, counted
 // in `comentarios`.
 QStringList FaltasDeCajas(const QWidget& ventana, const CajasDePantalla& p, const QString& datos,
-                          const pruebas::MensajesGuionados& mensajes, int& comentarios, int& montos) {
+                          const pruebas::MensajesGuionados& mensajes, int& comentarios, int& probadas) {
   QStringList faltas;
-  std::set<const QWidget*> listadas;
+  std::set<const QWidget*> listadas, montos;
   for (const CajaColumna& c : p.cajas) {
     auto* caja = ventana.findChild<QWidget*>(QString::fromLatin1(c.caja));
     if (!caja) {
@@ -234,11 +244,19 @@ QStringList FaltasDeCajas(const QWidget& ventana, const CajasDePantalla& p, cons
       ++comentarios;
     } else if (auto* linea = qobject_cast<QLineEdit*>(caja); linea && tipo.EsMonto()) {
       faltas << FaltasDeMonto(*linea);
-      ++montos;
+      montos.insert(linea);
     }
   }
+  // every box the screen declares an amount box, stored or not
+  for (QLineEdit* caja : ventana.findChildren<QLineEdit*>())
+    if (const int decimales = DecimalesDeCajaDeMonto(*caja);
+        decimales >= 0 && !montos.count(caja) && EsCajaDeEntrada(caja, &ventana)) {
+      faltas << FaltasDeMonto(*caja, decimales);
+      montos.insert(caja);
+    }
+  probadas += static_cast<int>(montos.size());
   for (plataforma::Cuadricula* grilla : ventana.findChildren<plataforma::Cuadricula*>())
-    faltas << FaltasDeColumnasDeMonto(*grilla, montos);
+    faltas << FaltasDeColumnasDeMonto(*grilla, probadas);
   if (p.guarda)
     for (const QWidget* w : ventana.findChildren<QWidget*>())
       if (EsCajaDeEntrada(w, &ventana) && !listadas.count(w))
