@@ -167,19 +167,23 @@ int DecimalesDeCajaDeMonto(const QLineEdit& caja) {
   return caja.property("cajaMonto").toBool() ? 2 : -1;
 }
 
-// A box of amounts of `decimales` keeps no decimal more typed into it. The box is unlocked for it
-// and given back its text and lock after.
-QStringList FaltasDeMonto(QLineEdit& caja, int decimales = 2) {
+// A box of amounts of `decimales` keeps no decimal more typed into it, and beeps at the key it
+// refuses. The box is unlocked for it and given back its text and lock after.
+QStringList FaltasDeMonto(QLineEdit& caja, const pruebas::MensajesGuionados& mensajes, int decimales = 2) {
   QStringList faltas;
   auto* mascara = qobject_cast<plataforma::CajaMascara*>(&caja);
   const QString antes = mascara ? mascara->Texto() : caja.text();
   const bool soloLectura = caja.isReadOnly(), habilitada = caja.isEnabled();
   caja.setReadOnly(false);
   caja.setEnabled(true);
-  for (const char* tecleado : kTercerDecimal)
+  for (const char* tecleado : kTercerDecimal) {
+    const int pitidos = mensajes.Beeps();
     if (const QString queda = Tecleado(caja, tecleado); !SobranDecimales(queda, decimales).isEmpty())
       faltas << Nombre(&caja) + QStringLiteral(" toma \"") + queda +
                     QStringLiteral("\" con más decimales de los que guarda");
+    else if (decimales < 3 && mensajes.Beeps() == pitidos)
+      faltas << Nombre(&caja) + QStringLiteral(" deja afuera un decimal sin pitido");
+  }
   if (mascara) mascara->FijeTexto(antes);
   else caja.setText(antes);
   caja.setEnabled(habilitada);
@@ -243,7 +247,7 @@ QStringList FaltasDeCajas(const QWidget& ventana, const CajasDePantalla& p, cons
       faltas << FaltasDeEntradas(*texto, tipo.largo, mensajes);
       ++comentarios;
     } else if (auto* linea = qobject_cast<QLineEdit*>(caja); linea && tipo.EsMonto()) {
-      faltas << FaltasDeMonto(*linea);
+      faltas << FaltasDeMonto(*linea, mensajes);
       montos.insert(linea);
     }
   }
@@ -251,7 +255,7 @@ QStringList FaltasDeCajas(const QWidget& ventana, const CajasDePantalla& p, cons
   for (QLineEdit* caja : ventana.findChildren<QLineEdit*>())
     if (const int decimales = DecimalesDeCajaDeMonto(*caja);
         decimales >= 0 && !montos.count(caja) && EsCajaDeEntrada(caja, &ventana)) {
-      faltas << FaltasDeMonto(*caja, decimales);
+      faltas << FaltasDeMonto(*caja, mensajes, decimales);
       montos.insert(caja);
     }
   probadas += static_cast<int>(montos.size());
