@@ -112,7 +112,9 @@ QString TextoMensajeServidor(long numero, int severidad, const QString& texto,
     case 532: return QStringLiteral("El registro fue modificado por otro usuario; vuelva a leerlo");
     case 2601: return QStringLiteral("Ya hay un registro con esa llave");
     case 3621:
-    case 5701: return {};
+    case 5701:
+    // the server's "Password changed." tells a success: the password dialog says it in its own words
+    case 15478: return {};
     case 4022:
       return QStringLiteral(
           "Ya expiró su contraseña. Deberá cambiarla antes de proseguir con su trabajo");
