@@ -1637,9 +1637,11 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
     MensajeSql m = err.mensaje;
     if (m.linea == 0) m.linea = sc.linea;
     Mensaje_(m);
+    const bool escritura = sc.k == KSentencia::Insert || sc.k == KSentencia::Update || sc.k == KSentencia::Delete;
+    // a refused or failed write wrote no row
+    if (escritura || sc.k == KSentencia::Truncar) e_.rowcount = 0;
     // a refused permission is not a statement that ran and stopped
-    if ((sc.k == KSentencia::Insert || sc.k == KSentencia::Update || sc.k == KSentencia::Delete) && m.numero != 229)
-      Mensaje_(MensajeTerminada());
+    if (escritura && m.numero != 229) Mensaje_(MensajeTerminada());
     fallo = m.severidad > 10;
     if (fallo) e_.ultimoError = m.numero;
     if (e_.ctx && fallo) e_.ctx->error_ = m.numero;
@@ -1857,6 +1859,7 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
         // a procedure in text keeps the writes of its statements that did not fail
         if (vigilada && e_.vigias->tocado && (p->enTexto || !ctx.fallo_))
           if (const auto rehuso = ReviseReglas(p->base, p->nombre, deshaga)) {
+            e_.rowcount = 0;  // its writes undone
             ctx.sentenciaFallida_ = true;
             ctx.respuestasFallo_.clear();
             ctx.Mensaje(rehuso->numero, rehuso->severidad, rehuso->texto, rehuso->estado);
