@@ -1239,7 +1239,12 @@ void Ejecutor::TermineSentencia(sqlite3_stmt* st, int rc, const SentenciaCompila
   throw ErrorSql(m);
 }
 
-MensajeSql Ejecutor::ErrorDe(int rc, const SentenciaCompilada& sc) { return MensajeDeSqlite(e_.db, rc, sc); }
+MensajeSql Ejecutor::ErrorDe(int rc, const SentenciaCompilada& sc) {
+  // a statement prepared again as it ran (a schema changed) met a watched table it may not write
+  if ((rc == SQLITE_AUTH || sqlite3_errcode(e_.db) == SQLITE_AUTH) && !e_.vigias->rehuso.empty())
+    return Mensaje(50000, 16, std::exchange(e_.vigias->rehuso, std::string()));
+  return MensajeDeSqlite(e_.db, rc, sc);
+}
 
 // Starts a select whose rows stream: its first step runs now (an error there ends the statement
 // as usual); false when it has no rows (then it is answered as an empty set).

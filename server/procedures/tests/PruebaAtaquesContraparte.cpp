@@ -147,6 +147,7 @@ TEST_F(VigiaSinCatalogo, UnaLecturaFallidaRehusaLasEscriturasYSeLeeDeNuevo) {
   const std::string antes = Fila("marbo", titulo);
   const std::string rechazo = Errores(corrbore->EjecuteLote(entrega));
   ASSERT_NE(rechazo, "");
+  ASSERT_EQ(Errores(corrbore->EjecuteLote(entrega)), rechazo);  // sent again: kept prepared on the connection
   // a schema changed outside the server is read again before the next write
   ASSERT_TRUE(carpeta_->EscribaAlLado("marbo", "CREATE INDEX prueba_catalogo ON CETITULO (num_lot)"));
   pruebas::FalleLecturaDeCatalogo("marbo");
