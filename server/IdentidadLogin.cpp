@@ -51,11 +51,16 @@ Rol RolDe(const std::string& empresa, const std::string& tipo, const std::string
   return empresa == fideicomiso ? Rol::Fideicomiso : Rol::Participante;
 }
 
+// The rights of the user's profiles in each system: only an active user's, in an active system, by
+// an active profile (as the programs' login reads them); any other grants nothing.
 std::string ConsultaPantallas(const std::string& seguridad) {
   const std::string t = "\"" + seguridad + "\".";
-  return "SELECT DISTINCT p.nom_pro FROM " + t + "SEUSUARI u JOIN " + t + "SEUSSIPE s ON s.cod_usu = u.cod_usu JOIN " + t +
+  return "SELECT DISTINCT p.nemo_sis, p.nom_pro FROM " + t + "SEUSUARI u JOIN " + t +
+         "SEUSSIPE s ON s.cod_usu = u.cod_usu JOIN " + t + "SESISTEM y ON y.nemo_sis = s.nemo_sis JOIN " + t +
+         "SEPERFIL f ON f.nemo_per = s.nemo_per JOIN " + t +
          "SEPERPRO p ON p.nemo_sis = s.nemo_sis AND p.nemo_per = s.nemo_per "
-         "WHERE upper(rtrim(u.cod_usu)) = ? AND rtrim(u.est_usu) = 'A'";
+         "WHERE upper(rtrim(u.cod_usu)) = ? AND rtrim(u.est_usu) = 'A' AND rtrim(y.est_sis) = 'A' AND "
+         "rtrim(f.est_per) = 'A'";
 }
 
 // The user's row (the company's at `sucursal`, `clave` its mnemonic); false when the tables could
@@ -105,7 +110,11 @@ bool LeaPantallas(sqlite3* db, const std::string& seguridad, IdentidadLogin& s) 
   }
   sqlite3_bind_text(st, 1, s.login.c_str(), -1, SQLITE_TRANSIENT);
   int rc;
-  while ((rc = sqlite3_step(st)) == SQLITE_ROW) s.pantallas.push_back(Capitales(Texto(st, 0)));
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    const std::string pantalla = Capitales(Texto(st, 1));
+    s.pantallasDe.emplace(Capitales(Texto(st, 0)), pantalla);
+    if (!s.TienePantalla(pantalla)) s.pantallas.push_back(pantalla);
+  }
   sqlite3_finalize(st);
   return rc == SQLITE_DONE;
 }
@@ -129,6 +138,11 @@ bool Ubicado(const IdentidadLogin& s) {
 
 bool IdentidadLogin::TienePantalla(const std::string& codigo) const {
   return std::find(pantallas.begin(), pantallas.end(), codigo) != pantallas.end();
+}
+
+bool IdentidadLogin::TienePantallaEn(const std::string& sistema, const std::string& codigo) const {
+  namespace il = identidad_login_cpp;
+  return pantallasDe.count({il::Capitales(sistema), il::Capitales(codigo)}) != 0;
 }
 
 std::optional<IdentidadLogin> LeaIdentidad(sqlite3* db, const EsquemaDe& esquema, const std::string& login,

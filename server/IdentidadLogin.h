@@ -12,7 +12,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace servidor {
@@ -29,14 +31,17 @@ struct IdentidadLogin {
   bool activo = false;  // an active user of the programs (est_usu 'A')
   bool sinUsuarios = false;  // a folder without the programs' users (no security tables): none to place
   // The menu codes (seguridad..SEPERPRO.nom_pro, in capitals, without blanks) of the profiles the
-  // user holds in any system, while he is active; none in a folder without profiles.
+  // user holds in any system, while he, the system and the profile are active; none in a folder
+  // without profiles. The same by system (nemo_sis, code).
   std::vector<std::string> pantallas;
+  std::set<std::pair<std::string, std::string>> pantallasDe;
 
   // The exchange: the kind (tip_emp 'BOLSA') of the user's own company and branch.
   bool EsBolsa() const { return rol == Rol::Bolsa; }
   // A user of a registered company: neither the administrator nor a login the server cannot place.
   bool DeLosProgramas() const { return rol != Rol::Ninguno && rol != Rol::Administrador; }
   bool TienePantalla(const std::string& codigo) const;
+  bool TienePantallaEn(const std::string& sistema, const std::string& codigo) const;
 };
 
 using EsquemaDe = std::function<std::string(const std::string&)>;

@@ -1239,7 +1239,12 @@ void Ejecutor::TermineSentencia(sqlite3_stmt* st, int rc, const SentenciaCompila
   throw ErrorSql(m);
 }
 
-MensajeSql Ejecutor::ErrorDe(int rc, const SentenciaCompilada& sc) { return MensajeDeSqlite(e_.db, rc, sc); }
+MensajeSql Ejecutor::ErrorDe(int rc, const SentenciaCompilada& sc) {
+  // a statement prepared again as it ran (a schema changed) met a watched table it may not write
+  if ((rc == SQLITE_AUTH || sqlite3_errcode(e_.db) == SQLITE_AUTH) && !e_.vigias->rehuso.empty())
+    return Mensaje(50000, 16, std::exchange(e_.vigias->rehuso, std::string()));
+  return MensajeDeSqlite(e_.db, rc, sc);
+}
 
 // Starts a select whose rows stream: its first step runs now (an error there ends the statement
 // as usual); false when it has no rows (then it is answered as an empty set).
@@ -1637,9 +1642,11 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
     MensajeSql m = err.mensaje;
     if (m.linea == 0) m.linea = sc.linea;
     Mensaje_(m);
+    const bool escritura = sc.k == KSentencia::Insert || sc.k == KSentencia::Update || sc.k == KSentencia::Delete;
+    // a refused or failed write wrote no row
+    if (escritura || sc.k == KSentencia::Truncar) e_.rowcount = 0;
     // a refused permission is not a statement that ran and stopped
-    if ((sc.k == KSentencia::Insert || sc.k == KSentencia::Update || sc.k == KSentencia::Delete) && m.numero != 229)
-      Mensaje_(MensajeTerminada());
+    if (escritura && m.numero != 229) Mensaje_(MensajeTerminada());
     fallo = m.severidad > 10;
     if (fallo) e_.ultimoError = m.numero;
     if (e_.ctx && fallo) e_.ctx->error_ = m.numero;
@@ -1857,6 +1864,7 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
         // a procedure in text keeps the writes of its statements that did not fail
         if (vigilada && e_.vigias->tocado && (p->enTexto || !ctx.fallo_))
           if (const auto rehuso = ReviseReglas(p->base, p->nombre, deshaga)) {
+            e_.rowcount = 0;  // its writes undone
             ctx.sentenciaFallida_ = true;
             ctx.respuestasFallo_.clear();
             ctx.Mensaje(rehuso->numero, rehuso->severidad, rehuso->texto, rehuso->estado);

@@ -253,21 +253,43 @@ const std::string& BorreLlaves() {
   return sql;
 }
 
-std::vector<std::string> Nombres(sqlite3* db, const std::string& sql, const std::string& parametro = "") {
+// The first column of the rows of `sql`; none when it could not be read whole.
+std::optional<std::vector<std::string>> Leidos(sqlite3* db, const std::string& sql, const std::string& parametro = "") {
   std::vector<std::string> r;
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+  int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+  if (rc == SQLITE_OK) {
     if (!parametro.empty()) sqlite3_bind_text(st, 1, parametro.c_str(), -1, SQLITE_TRANSIENT);
-    while (sqlite3_step(st) == SQLITE_ROW) r.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) r.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
   }
   sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) return std::nullopt;
   return r;
+}
+// The same, what was read when it failed (for a message).
+std::vector<std::string> Nombres(sqlite3* db, const std::string& sql, const std::string& parametro = "") {
+  return Leidos(db, sql, parametro).value_or(std::vector<std::string>{});
+}
+
+// Reads of a database's catalog a test makes fail: database -> how many more.
+std::mutex gMutexFallas;
+std::map<std::string, int>& Fallas() {
+  static std::map<std::string, int> m;
+  return m;
+}
+// Whether the next read of the catalog of database `base` is made to fail.
+bool Falla(const std::string& base) {
+  std::lock_guard<std::mutex> l(gMutexFallas);
+  const auto it = Fallas().find(dialecto::Minusculas(base));
+  if (it == Fallas().end() || it->second <= 0) return false;
+  if (--it->second == 0) Fallas().erase(it);
+  return true;
 }
 
 // The columns of a table, in lower case, by the database's own catalog; the row version aside,
 // which the server sets on every write.
-std::vector<std::string> ColumnasDe(sqlite3* db, const std::string& esquema, const std::string& tabla) {
-  return Nombres(db,
+std::optional<std::vector<std::string>> ColumnasDe(sqlite3* db, const std::string& esquema, const std::string& tabla) {
+  return Leidos(db,
                  "SELECT lower(columna) FROM \"" + esquema +
                      "\"._tsql_columnas WHERE upper(tabla) = upper(?) AND lower(tipo) <> 'timestamp'",
                  tabla);
@@ -334,10 +356,14 @@ std::string Solo(const Disparo& d, const std::vector<std::string>& columnas) {
 
 // The trigger of one write of a watch, as it stands in its table's database: its name, a space,
 // and the rest of its definition.
-std::string Gatillo(sqlite3* db, const std::string& esquema, const Vigia& g, const Evento& e) {
+// None when the table's columns, which an update's "{solo:...}" compares, could not be read.
+std::optional<std::string> Gatillo(sqlite3* db, const std::string& esquema, const Vigia& g, const Evento& e) {
   std::vector<std::string> columnas;
-  if (std::any_of(e.filas.begin(), e.filas.end(), [](const auto& f) { return f.second->conSolo; }))
-    columnas = ColumnasDe(db, esquema, g.tabla);
+  if (std::any_of(e.filas.begin(), e.filas.end(), [](const auto& f) { return f.second->conSolo; })) {
+    auto leidas = ColumnasDe(db, esquema, g.tabla);
+    if (!leidas) return std::nullopt;
+    columnas = std::move(*leidas);
+  }
   std::string cuerpo;
   for (const auto& [fila, d] : e.filas) {
     cuerpo += "SELECT tsql_vigie('" + d->id + "', " + Solo(*d, columnas);
@@ -378,8 +404,8 @@ std::map<std::string, DeLaBase> PorEsquema(const std::vector<std::string>& bases
 }
 
 // A database's tables (those of SQLite's and the server's catalog aside).
-std::vector<std::string> TablasDe(sqlite3* db, const std::string& s) {
-  return Nombres(db, "SELECT name FROM \"" + s + "\".sqlite_master WHERE type = 'table' AND name NOT LIKE "
+std::optional<std::vector<std::string>> TablasDe(sqlite3* db, const std::string& s) {
+  return Leidos(db, "SELECT name FROM \"" + s + "\".sqlite_master WHERE type = 'table' AND name NOT LIKE "
                      "'sqlite!_%' ESCAPE '!' AND name NOT LIKE '!_tsql%' ESCAPE '!' AND lower(name) <> 'sysobjects'");
 }
 
@@ -420,8 +446,9 @@ void Propios(const Plan& plan, const std::string& base, const std::vector<std::s
   }
 }
 
-// The triggers those watches need, each whole, and the watches by table (no trigger).
-Esperadas LoQueDebeEstar(sqlite3* db, const std::string& s, const std::vector<Vigia>& todas) {
+// The triggers those watches need, each whole, and the watches by table (no trigger); none when
+// what they are made of could not be read.
+std::optional<Esperadas> LoQueDebeEstar(sqlite3* db, const std::string& s, const std::vector<Vigia>& todas) {
   Esperadas r;
   for (const Vigia& g : todas) {
     const auto agregue = [&](const std::string& texto) {
@@ -433,13 +460,18 @@ Esperadas LoQueDebeEstar(sqlite3* db, const std::string& s, const std::vector<Vi
       r.porTabla.emplace_back(dialecto::Minusculas(g.tabla), DeLaTabla(g));
       continue;
     }
-    for (const Evento& e : g.eventos) agregue(Gatillo(db, s, g, e));
+    for (const Evento& e : g.eventos) {
+      const auto gatillo = Gatillo(db, s, g, e);
+      if (!gatillo) return std::nullopt;
+      agregue(*gatillo);
+    }
   }
   return r;
 }
 
-// Every trigger standing in a database: name -> the whole statement SQLite keeps and its table.
-std::map<std::string, Estante> LoQueEsta(sqlite3* db, const std::string& s) {
+// Every trigger standing in a database: name -> the whole statement SQLite keeps and its table;
+// none when they could not be read whole.
+std::optional<std::map<std::string, Estante>> LoQueEsta(sqlite3* db, const std::string& s) {
   std::map<std::string, Estante> r;
   sqlite3_stmt* st = nullptr;
   const std::string sql = "SELECT name, sql, tbl_name FROM \"" + s + "\".sqlite_master WHERE type = 'trigger'";
@@ -447,9 +479,11 @@ std::map<std::string, Estante> LoQueEsta(sqlite3* db, const std::string& s) {
     const auto* t = sqlite3_column_text(st, i);
     return std::string(t ? reinterpret_cast<const char*>(t) : "");
   };
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK)
-    while (sqlite3_step(st) == SQLITE_ROW) r[texto(0)] = {texto(1), texto(2)};
+  int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+  if (rc == SQLITE_OK)
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) r[texto(0)] = {texto(1), texto(2)};
   sqlite3_finalize(st);
+  if (rc != SQLITE_DONE) return std::nullopt;
   return r;
 }
 
@@ -511,9 +545,40 @@ void Rehaga(sqlite3* db, const std::string& s, const std::string& base, const Pl
             "Los disparadores del servidor de " + base + ".." + t + " no pudieron hacerse: no se grabó nada.";
 }
 
+// What a database's catalog holds for its watches: the triggers wanted and those standing.
+struct Catalogo {
+  Esperadas esperadas;
+  Estan estan;
+};
+
+// A database's catalog read whole; none when any read of it failed (its tables, their columns, its
+// triggers): then nothing of it is known, none of its triggers taken for foreign.
+std::optional<Catalogo> LeaCatalogo(sqlite3* db, const std::string& s, const DeLaBase& d,
+                                    const std::vector<const Vigia*>& comodines, const Plan& plan) {
+  if (Falla(d.base)) return std::nullopt;
+  const auto tablas = TablasDe(db, s);
+  if (!tablas) return std::nullopt;
+  auto esperadas = LoQueDebeEstar(db, s, DeSusTablas(*tablas, d, comodines));
+  if (!esperadas) return std::nullopt;
+  Propios(plan, d.base, *tablas, *esperadas);
+  auto estan = LoQueEsta(db, s);
+  if (!estan) return std::nullopt;
+  return Catalogo{std::move(*esperadas), std::move(*estan)};
+}
+
+std::string SinCatalogo(const std::string& base) {
+  return "No se pudo leer el catálogo de " + base + " para vigilar sus reglas: se lee de nuevo en la próxima "
+         "petición; no se grabó nada.";
+}
+
 }  // namespace vigias_reglas_cpp
 
 VigiasReglas::~VigiasReglas() { Suelte(); }
+
+void VigiasReglas::FalleLecturaDeCatalogo(const std::string& base, int veces) {
+  std::lock_guard<std::mutex> l(vigias_reglas_cpp::gMutexFallas);
+  vigias_reglas_cpp::Fallas()[dialecto::Minusculas(base)] = veces;
+}
 
 void VigiasReglas::Suelte() {
   for (auto& [id, r] : sentencias_) sqlite3_finalize(r.sentencia);
@@ -529,6 +594,7 @@ void VigiasReglas::Sentencias(std::set<sqlite3_stmt*>& propias) const {
 
 void VigiasReglas::Desocupe() {
   Descarte();
+  ilegibles_.clear();  // unread, they are read again at the next check
   alEscribir = nullptr;
   vigilando = 0;
   tocado = false;
@@ -544,8 +610,24 @@ void VigiasReglas::Conecte(sqlite3* db) {
   sqlite3_update_hook(db, vigias_reglas_cpp::Escrita, this);
 }
 
+std::string VigiasReglas::SinLeer(const std::string& esquema, const std::string& tabla) const {
+  // the server's own catalog and SQLite's are no client's rows (a batch takes a database's lock
+  // writing its catalog)
+  if (ilegibles_.empty() || esquema == "main" || esquema == "temp" || tabla.rfind("_tsql", 0) == 0 ||
+      tabla.rfind("sqlite_", 0) == 0)
+    return {};
+  auto it = ilegibles_.find(esquema);
+  if (it == ilegibles_.end()) it = ilegibles_.find(kTodas);
+  return it == ilegibles_.end() ? std::string() : it->second;
+}
+
 void VigiasReglas::Escrita(int accion, const char* esquema, const char* tabla) {
   if (alEscribir) alEscribir(esquema, tabla);
+  // a database whose catalog could not be read: what a client's statement writes there is refused
+  if (vigilando > 0 && esquema && fallo_.empty())
+    if (std::string sin = SinLeer(dialecto::Minusculas(esquema), dialecto::Minusculas(tabla ? tabla : ""));
+        !sin.empty())
+      fallo_ = std::move(sin), tocado = true;
   if (vigilando <= 0 || porTabla_.empty() || !esquema || !tabla) return;
   std::string clave = dialecto::Minusculas(std::string(esquema) + "." + tabla);
   if (!porTabla_.count(clave)) return;
@@ -580,6 +662,10 @@ std::string VigiasReglas::Asiente() {
 }
 
 bool VigiasReglas::Guardada(const std::string& esquema, const std::string& tabla) {
+  if (const std::string sin = SinLeer(esquema, tabla); !sin.empty()) {
+    rehuso = sin;
+    return false;
+  }
   if (sinGuardia_.empty()) return true;
   const auto it = sinGuardia_.find(esquema + "." + tabla);
   if (it == sinGuardia_.end()) return true;
@@ -673,7 +759,15 @@ bool VigiasReglas::Revise(sqlite3* db, const std::function<std::string(const std
   AsegureTablaDeLlaves(db);
   const bool nuevas = generacion_ != plan->generacion;
   std::vector<const Vigia*> comodines;
-  const auto bases = Lea(db, "SELECT lower(name) FROM main.sysdatabases WHERE lower(name) <> 'tempdb'");
+  const auto leidas = Leidos(db, "SELECT lower(name) FROM main.sysdatabases WHERE lower(name) <> 'tempdb'");
+  if (!leidas) {
+    // no database is known checked: none is written
+    if (haga) ilegibles_[kTodas] = SinCatalogo("master");
+    clave_.clear();
+    return haga;
+  }
+  ilegibles_.erase(kTodas);
+  const auto& bases = *leidas;
   // the same databases in the same schemas as the last whole pass, none changed since: nothing to do
   std::string clave = std::to_string(plan->generacion);
   for (const auto& b : plan->bases) clave += "|" + b + "=" + esquema(b);
@@ -687,22 +781,32 @@ bool VigiasReglas::Revise(sqlite3* db, const std::function<std::string(const std
   }
   clave_.clear();
   std::vector<std::string> esquemas;
+  bool completa = true;  // every database's catalog read
   for (const auto& [s, deLaBase] : PorEsquema(bases, *plan, esquema, comodines)) {
     esquemas.push_back(s);
     const long long version = Version(db, s);
     if (!nuevas && versiones_.count(s) && versiones_[s] == version) continue;
     PorTablas porTabla;
     if (sinGuardia_.empty() && Vista(db, s, version, plan->generacion, porTabla)) {
+      ilegibles_.erase(s);
       versiones_[s] = version;
       PongaPorTabla(s, porTabla);
       continue;
     }
     for (auto it = sinGuardia_.begin(); it != sinGuardia_.end();)
       it = it->first.rfind(s + ".", 0) == 0 ? sinGuardia_.erase(it) : std::next(it);
-    const auto tablas = TablasDe(db, s);
-    Esperadas esperadas = LoQueDebeEstar(db, s, DeSusTablas(tablas, deLaBase, comodines));
-    Propios(*plan, deLaBase.base, tablas, esperadas);
-    const auto estan = LoQueEsta(db, s);
+    const auto catalogo = version < 0 ? std::nullopt : LeaCatalogo(db, s, deLaBase, comodines, *plan);
+    if (!catalogo) {
+      // nothing recorded as checked: its writes are refused until it is read, at the next request
+      if (!haga) return false;
+      ilegibles_[s] = SinCatalogo(deLaBase.base);
+      versiones_.erase(s);
+      completa = false;
+      continue;
+    }
+    ilegibles_.erase(s);
+    const Esperadas& esperadas = catalogo->esperadas;
+    const Estan& estan = catalogo->estan;
     const bool alDia = AlDia(esperadas, *plan, estan);
     if (!haga && !alDia) return false;
     if (!alDia) Rehaga(db, s, deLaBase.base, *plan, esperadas, estan, sinGuardia_);
@@ -711,6 +815,7 @@ bool VigiasReglas::Revise(sqlite3* db, const std::function<std::string(const std
     // what it made or dropped may yet be rolled back: not told to others
     if (alDia && sinGuardia_.empty()) AnoteVista(db, s, version, plan->generacion, esperadas.porTabla);
   }
+  if (!completa) return true;
   generacion_ = plan->generacion;
   versiones_["temp"] = Version(db, "temp");
   clave_ = std::move(clave);
@@ -784,13 +889,19 @@ sqlite3_stmt* VigiasReglas::Consulta(sqlite3* db, const std::string& sql) {
   return nullptr;
 }
 
-std::vector<std::string> VigiasReglas::Lea(sqlite3* db, const std::string& sql) {
+std::optional<std::vector<std::string>> VigiasReglas::Leidos(sqlite3* db, const std::string& sql) {
   sqlite3_stmt* st = Consulta(db, sql);
-  if (!st) return vigias_reglas_cpp::Nombres(db, sql);  // not kept: another connection's, or it failed
+  if (!st) return vigias_reglas_cpp::Leidos(db, sql);  // not kept: another connection's, or it failed
   std::vector<std::string> r;
-  while (sqlite3_step(st) == SQLITE_ROW) r.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) r.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
   sqlite3_reset(st);
+  if (rc != SQLITE_DONE) return std::nullopt;
   return r;
+}
+
+std::vector<std::string> VigiasReglas::Lea(sqlite3* db, const std::string& sql) {
+  return Leidos(db, sql).value_or(std::vector<std::string>{});
 }
 
 long long VigiasReglas::Version(sqlite3* db, const std::string& esquema) {

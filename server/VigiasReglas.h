@@ -46,6 +46,9 @@ class VigiasReglas {
   // a database's schema or the rules changed. `esquema` gives the SQLite schema of a database,
   // empty when it is not attached.
   void Asegure(sqlite3* db, const std::function<std::string(const std::string&)>& esquema);
+  // A database's catalog that could not be read (its tables, their columns, its triggers, its
+  // schema version) is taken for nothing: its standing triggers are kept, nothing of it is recorded
+  // as checked, and a client's writes of it are refused until a later check reads it whole.
   // Whether every trigger stands as the rules want it, read without writing (so without the
   // folder's turn); the databases found so are taken as checked.
   bool Hechas(sqlite3* db, const std::function<std::string(const std::string&)>& esquema);
@@ -61,6 +64,8 @@ class VigiasReglas {
   bool Olvide();
   // The same on any connection (one the server keeps for the next session).
   static bool Olvide(sqlite3* db);
+  // Makes the next `veces` reads of the catalog of database `base` fail, on every connection (tests).
+  static void FalleLecturaDeCatalogo(const std::string& base, int veces = 1);
   // The connection's temp table of the keys recorded.
   static constexpr const char* kTablaDeLlaves = "tsql_tocadas";
   // Its columns and keys, as the server makes it: a table of that name made otherwise (a client
@@ -113,6 +118,12 @@ class VigiasReglas {
   std::string clave_;
   std::vector<std::string> esquemasClave_;
   std::map<std::string, std::string> sinGuardia_;       // "schema.table" whose triggers could not be made -> why
+  // Schemas whose catalog could not be read at the last check ("*": the list of databases) -> the
+  // refusal of their writes; read again at the next check.
+  std::map<std::string, std::string> ilegibles_;
+  static constexpr const char* kTodas = "*";
+  // The refusal of a client's write of `tabla` (lower case) of `esquema`, or empty.
+  std::string SinLeer(const std::string& esquema, const std::string& tabla) const;
   // A watch's statement: the insert of its keys, or their select when `insercion` inserts its rows.
   struct Registro {
     sqlite3_stmt* sentencia;
@@ -134,7 +145,8 @@ class VigiasReglas {
   // A statement of the checks' own SQL kept prepared on the connection (reset), null when `db` is
   // not the connection or it cannot be prepared.
   sqlite3_stmt* Consulta(sqlite3* db, const std::string& sql);
-  // The first column of the rows of `sql`.
+  // The first column of the rows of `sql`; none (Lea: empty) when it could not be read whole.
+  std::optional<std::vector<std::string>> Leidos(sqlite3* db, const std::string& sql);
   std::vector<std::string> Lea(sqlite3* db, const std::string& sql);
   long long Version(sqlite3* db, const std::string& esquema);  // a schema's schema_version, -1 if unread
   // The watches by table of a database's tables (table in lower case), in place of those it had.

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include "server/Servidor.h"
+#include "server/VigiasReglas.h"
 
 namespace pruebas {
 
@@ -25,6 +26,10 @@ void InstaleFallaSqlite(const std::string& carpeta, const std::string& base, con
   // the server drops every trigger it did not make, but this one the test declares
   servidor::ConsientaDisparadorDePrueba(falla);
   EjecuteEnArchivoSqlite(carpeta, base, falla);
+}
+
+void FalleLecturaDeCatalogo(const std::string& base, int veces) {
+  servidor::VigiasReglas::FalleLecturaDeCatalogo(base, veces);
 }
 
 void QuiteFallaSqlite(const std::string& carpeta, const std::string& base) {

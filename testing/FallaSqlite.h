@@ -12,6 +12,9 @@ namespace pruebas {
 void InstaleFallaSqlite(const std::string& carpeta, const std::string& base, const std::string& tabla,
                         const std::string& evento, const std::string& cuando = "1");
 void QuiteFallaSqlite(const std::string& carpeta, const std::string& base);
+// Makes the next `veces` reads of database `base`'s catalog by the server's watches fail, as a read
+// the file refused would.
+void FalleLecturaDeCatalogo(const std::string& base, int veces = 1);
 // Runs SQLite text in the database's file beside the server, as a repair made outside it would.
 void EjecuteEnArchivoSqlite(const std::string& carpeta, const std::string& base, const std::string& sql);
 

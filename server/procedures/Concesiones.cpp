@@ -23,10 +23,10 @@ const Concesion* Busque(const std::vector<Concesion>& tabla, const std::string& 
 }
 
 // Whether the login, active, holds one of the screens in a profile of any system; or, for a step
-// of the depository's, is one of its users.
+// of the depository's, is one of its users with some screen (an active profile of an active system).
 bool TieneDerecho(ContextoProc& c, const Concesion& k) {
   const EmpresaLogin s = c.sesion().Identidad();
-  if (k.soloBolsa) return s.EsBolsa() && s.activo;
+  if (k.soloBolsa) return s.EsBolsa() && s.activo && !s.pantallas.empty();
   return s.activo && std::any_of(k.pantallas.begin(), k.pantallas.end(), [&s](const char* p) { return s.TienePantalla(p); });
 }
 

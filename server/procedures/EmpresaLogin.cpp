@@ -32,10 +32,14 @@ bool LlamaLaBolsa(servidor::ContextoProc& c, const std::string& empresa, const s
   return !empresa.empty() && c.sesion().IdentidadDeEmpresa(empresa, sucursal).EsBolsa();
 }
 
-void FijeBolsa(servidor::ContextoProc& c, const char* empresa, const char* sucursal) {
+bool LeeDeTodos(servidor::ContextoProc& c, const std::string& empresa, const std::string& sucursal) {
+  return c.sesion().Identidad().rol == Rol::Regulador || LlamaLaBolsa(c, empresa, sucursal);
+}
+
+void FijeLecturaDeTodos(servidor::ContextoProc& c, const char* empresa, const char* sucursal) {
   const auto texto = [&c](const char* nombre) { return c.Arg(nombre).EsNulo() ? std::string() : c.Arg(nombre).Texto(); };
-  const bool bolsa = LlamaLaBolsa(c, texto(empresa), texto(sucursal));
-  c.FijeVariable("@_bolsa", servidor::Valor::DeEntero(bolsa ? 1 : 0));
+  const bool todos = LeeDeTodos(c, texto(empresa), texto(sucursal));
+  c.FijeVariable("@_todos", servidor::Valor::DeEntero(todos ? 1 : 0));
 }
 
 void DevuelvaLecturaPropia(servidor::ContextoProc& c, const std::string& consulta, bool enReporto) {

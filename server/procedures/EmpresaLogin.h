@@ -30,8 +30,11 @@ void FijeLecturaPropia(servidor::ContextoProc& c, bool enReporto = false);
 // argument names; the administrator, who is no company's, as the company and branch it names
 // (`empresa` and `sucursal`, the arguments' values; no branch: the head office).
 bool LlamaLaBolsa(servidor::ContextoProc& c, const std::string& empresa, const std::string& sucursal);
-// Sets @_bolsa to 1 or 0 so (the arguments `empresa` and `sucursal` by name).
-void FijeBolsa(servidor::ContextoProc& c, const char* empresa, const char* sucursal);
+// Whether a read that tells the exchange from a participant answers every participant's rows: the
+// exchange (as above) and the regulator, who reads what the depository reads whatever company it names.
+bool LeeDeTodos(servidor::ContextoProc& c, const std::string& empresa, const std::string& sucursal);
+// Sets @_todos to 1 or 0 so (the arguments `empresa` and `sucursal` by name).
+void FijeLecturaDeTodos(servidor::ContextoProc& c, const char* empresa, const char* sucursal);
 
 // Answers `consulta` with its @_lee so set.
 void DevuelvaLecturaPropia(servidor::ContextoProc& c, const std::string& consulta, bool enReporto = false);

@@ -118,17 +118,14 @@ inline std::string NombreDeUsuario(std::string t) {
 // Who runs the procedure: the session's login in capitals, whatever name the caller passes.
 inline std::string LoginSesion(servidor::ContextoProc& c) { return Mayusculas(SinBlancos(c.sesion().Login())); }
 
-// Whether the login is the user the caller names (without regard to case), active, and one of
-// its profiles in the system of @sistema grants the screen; a company's condition on the user
-// (`u.nemo_emp ...`) narrows it further.
-inline bool LoginConDerecho(servidor::ContextoProc& c, const std::string& pantalla,
-                            const std::string& condicionEmpresa = "") {
+// Whether the login is the user the caller names (without regard to case) and its rights in the
+// system of @sistema grant the screen: the server's identity of the login (active user, system and
+// profile).
+inline bool LoginConDerecho(servidor::ContextoProc& c, const std::string& pantalla) {
   const std::string login = LoginSesion(c);
   if (login.empty() || Mayusculas(SinBlancos(TextoArgumento(c, "@usuario"))) != login) return false;
-  return ExisteFila(c, "seguridad..SEUSUARI u, seguridad..SEUSSIPE s, seguridad..SEPERPRO p where u.cod_usu = " +
-                           LiteralSql(login) + " and u.est_usu = 'A' and s.cod_usu = u.cod_usu and s.nemo_sis = "
-                           "@sistema and p.nemo_sis = s.nemo_sis and p.nemo_per = s.nemo_per and p.nom_pro = " +
-                           LiteralSql(pantalla) + (condicionEmpresa.empty() ? "" : " and " + condicionEmpresa));
+  const servidor::IdentidadLogin s = c.sesion().Identidad();
+  return s.activo && s.TienePantallaEn(TextoArgumento(c, "@sistema"), pantalla);
 }
 
 }  // namespace procedimientos

@@ -14,8 +14,8 @@ namespace prestamo_valores_cpp {
 // Thirteen positional arguments: issuer, instrument, series, participant's company and branch,
 // position ('C' borrower, 'V' lender, 'A' either), currency of the instrument, date kind ('O'
 // execution, 'P' maturity), from and to as 'YYYYMMDD', loan type ('N' voluntary, 'S' forced,
-// 'A' both) and the caller's company and branch. A caller that is not the exchange (the login, by
-// its identity) gets only the loans its own company and branch lend or borrow, whatever participant
+// 'A' both) and the caller's company and branch. A caller that is neither the exchange nor the
+// regulator (the login, by its identity) gets only the loans its own company and branch lend or borrow, whatever participant
 // it names.
 const char* const kPrestamos =
     "select o.nemo_emi, o.nemo_ins, o.serie, o.pue_com, o.sucur_com, o.nemo_pue, o.nemo_sucur, "
@@ -34,7 +34,7 @@ const char* const kPrestamos =
     "and (@tipo_fecha is null or @fec_fin is null or convert(char(8), "
     "case when @tipo_fecha = 'P' then o.fec_pla else o.fec_ope end, 112) <= @fec_fin) "
     "and (@tipo is null or @tipo = 'A' or o.ing_bol = @tipo) "
-    "and (@_bolsa = 1 or "
+    "and (@_todos = 1 or "
     "(o.pue_com = @empresa_usu and o.sucur_com = @sucursal_usu) or "
     "(o.nemo_pue = @empresa_usu and o.nemo_sucur = @sucursal_usu)) "
     "order by o.fec_ope, o.num_ope";
@@ -46,7 +46,7 @@ void InfoPrestamos(servidor::ContextoProc& c) {
     c.Devuelva({"codigo", "mensaje"}, {{"1", "La fecha digitada no es válida"}});
     return;
   }
-  FijeBolsa(c, "@empresa_usu", "@sucursal_usu");
+  FijeLecturaDeTodos(c, "@empresa_usu", "@sucursal_usu");
   c.DevuelvaConsulta(kPrestamos);
 }
 

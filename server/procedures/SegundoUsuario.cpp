@@ -10,9 +10,10 @@ namespace procedimientos {
 bool PerfilAutorizante(servidor::ContextoProc& c, const std::string& usuario) {
   c.FijeVariable("@_su_usuario", servidor::Valor::DeTexto(NombreDeUsuario(usuario)));
   return ExisteFila(c,
-                    "seguridad..SEUSUARI u, seguridad..SEUSSIPE i, seguridad..SEPERFIL l where upper(u.cod_usu) = "
-                    "@_su_usuario and u.est_usu = 'A' and convert(char(8), u.fec_exp, 112) >= convert(char(8), "
-                    "getdate(), 112) and i.cod_usu = u.cod_usu and l.nemo_per = i.nemo_per and l.est_per = 'A' and "
+                    "seguridad..SEUSUARI u, seguridad..SEUSSIPE i, seguridad..SEPERFIL l, seguridad..SESISTEM y where "
+                    "upper(u.cod_usu) = @_su_usuario and u.est_usu = 'A' and convert(char(8), u.fec_exp, 112) >= "
+                    "convert(char(8), getdate(), 112) and i.cod_usu = u.cod_usu and l.nemo_per = i.nemo_per and "
+                    "l.est_per = 'A' and y.nemo_sis = i.nemo_sis and y.est_sis = 'A' and "
                     "i.nemo_per in ('FIRMA', 'QVDGE', 'QVDDI')");
 }
 

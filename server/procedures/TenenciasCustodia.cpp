@@ -71,14 +71,14 @@ std::string Ceros(int conse) {
 }
 
 // The dates of an operation in custody with its holder; a participant finds only its own,
-// the exchange every one.
+// the exchange and the regulator every one.
 const char* const kFechas =
     "select convert(char(10), e.fec_ope, 103), e.nem_dep, e.nem_suc from CEMAENCA e "
-    "where e.num_ope = @num_ope and ((e.nem_dep = @empresa and e.nem_suc = @sucursal) or @_bolsa = 1) "
+    "where e.num_ope = @num_ope and ((e.nem_dep = @empresa and e.nem_suc = @sucursal) or @_todos = 1) "
     "order by e.fec_ope";
 
 void Fechas(ContextoProc& c) {
-  FijeBolsa(c, "@empresa", "@sucursal");
+  FijeLecturaDeTodos(c, "@empresa", "@sucursal");
   c.DevuelvaConsulta(kFechas);
 }
 

@@ -283,6 +283,14 @@ bool Historia(ContextoProc& c, const char* esp, const std::string& num) {
       "and d.num_cup = @_cup and d.num_amo = @_amo and d.conse = @_conse");
 }
 
+// The delete of the accounts chosen for the holdings of the operation's instruction `nueOpe`.
+std::string BorradoDeCuentasElegidas(const std::string& nueOpe) {
+  return std::string("delete from CEDETTRA where exists (select 1 from CETRADET r where r.num_ope = CEDETTRA.num_ope "
+                     "and r.fec_ope = CEDETTRA.fec_ope and r.num_tit = CEDETTRA.num_tit and r.conse = CEDETTRA.conse "
+                     "and r.num_cup = CEDETTRA.num_cup and r.num_amo = CEDETTRA.num_amo and r.nue_ope = ") +
+         nueOpe + ") and " + kOperacion;
+}
+
 // Carries out the presented instruction of one operation: the receiver gets a new operation
 // with the holdings (part of one when its amount is less) in the accounts he chose, his main
 // account otherwise.
@@ -328,13 +336,14 @@ bool Efectue(ContextoProc& c, const std::string& num, const std::string& fec) {
       return false;
     }
     if (!Historia(c, "P", nueva)) return false;
-    if (!c.Ejecute("delete from CEDETTRA" + donde)) return false;
   }
   // the instruction carried out keeps its holdings under the new number; the operation may be
-  // presented again for what it still holds
+  // presented again for what it still holds. The accounts chosen go once it is carried out: the
+  // receiver deletes nothing of a presented transfer.
   return c.Ejecute(std::string("update CETRADET set nue_ope = @_nue where nue_ope = '' and ") + kOperacion) &&
          c.Ejecute(std::string("update CETRADIR set cod_est = '310', nue_ope = @_nue where nue_ope = '' and ") +
-                   kOperacion);
+                   kOperacion) &&
+         c.Ejecute(BorradoDeCuentasElegidas("@_nue"));
 }
 
 // Presents the instructions, all or none. What they take is pledged from the holder's account
@@ -354,13 +363,22 @@ bool Presente(ContextoProc& c, const std::vector<std::pair<std::string, std::str
 // Removes a presented instruction with its holdings and their chosen accounts.
 bool Borre(ContextoProc& c, const std::string& num, const std::string& fec) {
   FijeOperacion(c, num, fec);
-  return c.Ejecute(std::string("delete from CEDETTRA where exists (select 1 from CETRADET r where r.num_ope = "
-                               "CEDETTRA.num_ope and r.fec_ope = CEDETTRA.fec_ope and r.num_tit = CEDETTRA.num_tit "
-                               "and r.conse = CEDETTRA.conse and r.num_cup = CEDETTRA.num_cup and r.num_amo = "
-                               "CEDETTRA.num_amo and r.nue_ope = '') and ") + kOperacion) &&
+  return c.Ejecute(BorradoDeCuentasElegidas("''")) &&
          c.Ejecute(std::string("delete from CETRADET where nue_ope = '' and ") + kOperacion) &&
          c.Ejecute(std::string("delete from CETRADIR where nue_ope = '' and ") + kOperacion) &&
          c.Ejecute(std::string("update CEMADETA set usu_mar = null where ") + kOperacion);
+}
+
+// A transfer its receiver returned (his observation recorded) stays presented, the observation with
+// it, for its holder to delete: the receiver's delete that follows his return (as the screens send
+// both) deletes nothing. Read from the login's identity and the stored instruction.
+bool DevueltoAlTenedor(ContextoProc& c, const std::string& num, const std::string& fec) {
+  FijeOperacion(c, num, fec);
+  c.FijeVariable("@_receptor", Valor::DeTexto(EmpresaDelLogin(c)));
+  return ExisteFila(c, std::string("CETRADIR where nue_ope = '' and cod_est = '300' and upper(rtrim(dep_com)) = "
+                                   "@_receptor and upper(rtrim(nem_dep)) <> @_receptor and "
+                                   "isnull(rtrim(obs_dev), '') <> '' and ") +
+                           kOperacion);
 }
 
 // A presented instruction of holder and target; the code that refuses it, else 0.
@@ -435,6 +453,7 @@ void Devuelva(ContextoProc& c) {
 void Borrar(ContextoProc& c) {
   const std::string num = Texto(c, "@num_ope"), fec = Texto(c, "@fec_ope");
   if (const int codigo = Pendiente(c, num, fec, true)) return Rehuse(c, codigo);
+  if (DevueltoAlTenedor(c, num, fec)) return Bien(c);
   if (!Borre(c, num, fec)) return Rehuse(c, 300);
   Bien(c);
 }
@@ -608,7 +627,7 @@ void DevuelvaIsin(ContextoProc& c) {
 
 void BorreIsin(ContextoProc& c) {
   SobreOperaciones(c, [&c](auto& n, auto& f) { return Pendiente(c, n, f, false); },
-                   [&c](auto& n, auto& f) { return Borre(c, n, f); }, 300);
+                   [&c](auto& n, auto& f) { return DevueltoAlTenedor(c, n, f) || Borre(c, n, f); }, 300);
 }
 
 std::vector<servidor::ParametroProc> Con(std::initializer_list<const char*> nombres, bool hileras) {

@@ -109,7 +109,7 @@ std::vector<Duenio> DueniosMarbo() {
       "marbo",
       {
           // local custody: an operation and its titles are the holder's; a direct transfer presented
-          // ('300') is carried out ('310'), returned or deleted by its receiver
+          // ('300') is carried out ('310') or returned by its receiver, deleted by its holder alone
           {.tabla = "CEMAENCA",
            .duenio = "{fila}.nem_dep",
            .columnas = {.entradas =
@@ -120,6 +120,8 @@ std::vector<Duenio> DueniosMarbo() {
           {.tabla = "CEMADETA",
            .duenio = DeCabecera("nem_dep", "marbo.CEMAENCA", kOperacion),
            .otro = kPresentado,
+           // carrying it out moves the holding (or part of it) to the receiver's new operation
+           .pasoDelOtro = {"num_ope, cod_cta, cod_sub, val_fa, usu_mar", kCambio},
            .cambios = "num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, "
                       "nem_cus, sub_cus, ind_blo, ind_gar, usu_sal, nem_lug, ind_exi, ind_exe, est_tit",
            .columnas =
@@ -129,6 +131,8 @@ std::vector<Duenio> DueniosMarbo() {
           {.tabla = "CETRADIR",
            .duenio = "{fila}.nem_dep",
            .otro = kReceptorDelTraspasoLocal,
+           // the receiver carries it out ('310', its new operation) or returns it (his observation)
+           .pasoDelOtro = {"cod_est, nue_ope, obs_dev", kCambio},
            .columnas = {.entradas = "num_ope, fec_ope, nem_dep, nem_suc, dep_com, suc_com, monto, observa, obs_dev, "
                                     "id_mot, num_isi, usuario",
                         .estados = {{"cod_est",
@@ -159,10 +163,12 @@ std::vector<Duenio> DueniosMarbo() {
           {.tabla = "CETRADET",
            .duenio = DeCabecera("nem_dep", "marbo.CETRADIR", kOperacion),
            .otro = DeCabecera("dep_com", "marbo.CETRADIR", kOperacion, " and h.cod_est = '300'"),
+           .pasoDelOtro = {"nue_ope", kCambio},
            .columnas = {.entradas = "num_ope, fec_ope, num_tit, conse, num_cup, num_amo, monto, nue_ope"}},
           {.tabla = "CEDETTRA",
            .duenio = DeCabecera("nem_dep", "marbo.CEMAENCA", kOperacion),
-           .otro = DeCabecera("dep_com", "marbo.CETRADIR", kOperacion, " and h.cod_est = '300'"),
+           .otro = kCuentaElegidaPorElReceptor,
+           .pasoDelOtro = {"cod_cta, cod_sub", kCambio | kBaja},
            .columnas =
                {.entradas = "num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cus_sal, sub_sal, ind_neg",
                 .referencias = {{"cod_cta, cod_sub", "an active account of the holder or of the transfer's receiver",
@@ -173,7 +179,7 @@ std::vector<Duenio> DueniosMarbo() {
           {.tabla = "CECUENTA",
            .duenio = "{fila}.nem_dep",
            .otro = kNumeroDelEmisor,
-           .pasoDelOtro = "num_acc",
+           .pasoDelOtro = {"num_acc", kCambio},
            .antes = true,
            .columnas =
                {.entradas = "nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, num_ced, des_cta, des_suc, cta_exe, "
@@ -256,7 +262,7 @@ std::vector<Duenio> DueniosMarbo() {
            .duenio = "{fila}.pue_ven",
            .otro = AlComprador("{fila}.est_ope", "{fila}.pue_com"),
            .otroMas = kEmisorDelPendiente,
-           .pasoDelOtro = "est_ope",
+           .pasoDelOtro = {"est_ope", kCambio},
            .columnas =
                {.entradas =
                     "num_ope, fec_ope, ind_mer, nem_ava, tas_fac, precio, perio, fec_ven, fec_int, "
@@ -305,7 +311,7 @@ std::vector<Duenio> DueniosMarbo() {
            .duenio = DeCabeceraPrevia("pue_ven", "marbo.CEOPENDI", kPorNumero),
            .otro = AlComprador("{fila}.est_tit", DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero)),
            .otroMas = kEmisorDelTitulo,
-           .pasoDelOtro = "est_tit",
+           .pasoDelOtro = {"est_tit", kCambio},
            .columnas = {.entradas = "num_ope, con_ope, num_tit, num_cup, num_amo, conse, val_fa, fec_ven, ind_exi, "
                                     "ind_ext, ind_imp, num_lot, num_ent, con_dev",
                         .dominios = {Positivo("val_fa", "El facial del título {fila} debe ser mayor que cero: no se "
@@ -333,7 +339,7 @@ std::vector<Duenio> DueniosMarbo() {
            .duenio = DeCabeceraPrevia("pue_ven", "marbo.CEOPENDI", kPorNumero),
            .otro = DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero, " and h.est_ope = '011'"),
            .otroMas = EmisorTipeando("'000'"),
-           .pasoDelOtro = "ind_dev",
+           .pasoDelOtro = {"ind_dev", kCambio},
            .columnas =
                {.entradas = "num_ope, fec_pri, por_pre, pue_ven, suc_ven, nem_emi, pue_com, des_tit, nem_ins, ind_dev",
                 .cabecera = DeLaOperacion("El detalle de los títulos de la operación {fila} es de una operación ya "
@@ -410,7 +416,7 @@ std::vector<Duenio> DueniosMarbo() {
           {.tabla = "CECONSEC",
            .duenio = kDelDeposito,
            .otro = kDeCualquiera,
-           .pasoDelOtro = "ultimo",
+           .pasoDelOtro = {"ultimo", kCambio},
            .columnas = {.entradas = "cod_sis, cod_fue, cod_tip, des_con, ultimo"}},
       });
 }
@@ -545,7 +551,7 @@ std::vector<Duenio> DueniosCustodia() {
           {.tabla = "INT_OPERACION_VENTA",
            .duenio = "{fila}.nem_dep",
            .otro = kCompradorDeLaVenta,
-           .pasoDelOtro = "aceptado, asignado",
+           .pasoDelOtro = {"aceptado, asignado", kCambio},
            .columnas =
                {.entradas = "venta, fecha_venta, fecha_pacto, fecha_cumplimiento, fecha_pago, fecha_vencim, nem_dep, "
                             "nem_suc, suc_com, tasa, periodicidad, facial, "
@@ -631,7 +637,7 @@ std::vector<Duenio> DueniosCustodia() {
           {.tabla = "INT_TRASPASO_DIRECTO",
            .duenio = kDelRemitente,
            .otro = kReceptorDelTraspaso,
-           .pasoDelOtro = kPasoDelReceptor,
+           .pasoDelOtro = {kPasoDelReceptor, kCambio},
            .antes = true,
            .columnas =
                {.entradas = "traspaso, fecha_inclusion, fecha_anulacion, fecha_recibo, dep_ent, suc_ent, dep_rec, "

@@ -111,6 +111,16 @@ struct Columnas {
   const char* nombre = "f.rowid";  // how the messages name a row
 };
 
+// The kinds of write a counterpart's step makes.
+enum Escritura : unsigned { kAlta = 1, kCambio = 2, kBaja = 4, kCualquierEscritura = kAlta | kCambio | kBaja };
+
+// A counterpart's step: the kinds of write it makes and, of a change, the only columns it changes
+// (null: any). Any other write of the row is the counterpart's no more.
+struct PasoDelOtro {
+  const char* columnas = nullptr;
+  unsigned escrituras = kCualquierEscritura;
+};
+
 struct Duenio {
   const char* tabla;
   std::string duenio;                 // the owning company of the row
@@ -118,7 +128,7 @@ struct Duenio {
   std::string otroMas = "null";       // another
   bool fideicomiso = false;           // the trust decides on every participant's rows
   const char* cambios = "";           // the columns whose update is watched; empty: any
-  const char* pasoDelOtro = nullptr;  // the only columns the counterpart `otro` may change; null: any
+  PasoDelOtro pasoDelOtro = {};       // what the counterpart `otro` writes
   bool antes = false;                 // read before the write: the stored row is the old one
   Columnas columnas = {};
   const char* base = "";  // set by the database's group

@@ -186,9 +186,20 @@ bool EsDelDeposito(const std::string& tabla) {
   return false;
 }
 
+// When a write is the counterpart's step: of the kinds it makes, a change only of its columns.
+std::string PasoDelOtroSql(const PasoDelOtro& p) {
+  std::string r;
+  const auto o = [&r](const std::string& caso) { r += (r.empty() ? "" : " or ") + caso; };
+  if (p.escrituras & kAlta) o("'{evento}' = 'INSERT'");
+  if (p.escrituras & kCambio)
+    o(p.columnas ? "('{evento}' = 'UPDATE' and {solo:" + std::string(p.columnas) + "})" : "'{evento}' = 'UPDATE'");
+  if (p.escrituras & kBaja) o("'{evento}' = 'DELETE'");
+  return r.empty() ? "0" : r;
+}
+
 servidor::VigiaRegla VigiaDuenio(const Duenio& d) {
-  const std::string otro =
-      d.pasoDelOtro ? "case when {solo:" + std::string(d.pasoDelOtro) + "} then " + d.otro + " end" : d.otro;
+  const bool todo = d.pasoDelOtro.escrituras == kCualquierEscritura && !d.pasoDelOtro.columnas;
+  const std::string otro = todo ? d.otro : "case when " + PasoDelOtroSql(d.pasoDelOtro) + " then " + d.otro + " end";
   // companies compared in capitals, as the server's codes of another case name the same one; a
   // stored row whose owner cannot be read is nobody's; one inserted is read again when the
   // statement ends (it may name its owner by the rows written after it, as an instruction by its

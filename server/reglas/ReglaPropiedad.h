@@ -3,7 +3,7 @@
 // company's before and after the write, by the table's own company column or its header's. The
 // table of owners (Duenios.cpp, one group a database) names for each watched table its owner and
 // the counterpart steps that let another company write it, with the state of the stored row that
-// allows each and the only columns the step changes. Otherwise the whole statement is undone with a message that the row is not the
+// allows each, the kinds of write the step makes and the only columns a change of it changes. Otherwise the whole statement is undone with a message that the row is not the
 // login's company's, never naming whose it is. The depository's logins and the administrator
 // write every company's row; the regulator none but its login's own; the guarantee trust writes the repo and guarantee
 // rows it decides on; an issuer its own register, book and meetings. Checked where every client's

@@ -151,6 +151,18 @@ const std::string kPrestamo = "h.num_ope = {fila}.num_ope and h.fec_ope = {fila}
 const std::string kReceptorDelTraspasoLocal =
     "case when ('{fila}' = 'old' and {fila}.cod_est = '300') or ('{evento}' = 'UPDATE' and '{fila}' = 'new' and "
     "{fila}.cod_est in ('300', '310')) then {fila}.dep_com end";
+// A presented transfer's chosen account: its receiver chooses it while the transfer is presented
+// ('300'); once he carried it out ('310', the title among what it moved, none presented since) he
+// clears it.
+const std::string kCuentaElegidaPorElReceptor =
+    "case when '{evento}' = 'DELETE' then " +
+    DeCabecera("dep_com", "marbo.CETRADIR", kOperacion,
+               " and h.cod_est = '310' and exists (select 1 from marbo.CETRADET r where r.num_ope = h.num_ope and "
+               "r.fec_ope = h.fec_ope and r.nue_ope = h.nue_ope and r.num_tit = {fila}.num_tit and r.conse = "
+               "{fila}.conse and r.num_cup = {fila}.num_cup and r.num_amo = {fila}.num_amo) and not exists (select "
+               "1 from marbo.CETRADIR p where p.num_ope = h.num_ope and p.fec_ope = h.fec_ope and p.cod_est = '300') "
+               "order by h.nue_ope desc") +
+    " else " + DeCabecera("dep_com", "marbo.CETRADIR", kOperacion, " and h.cod_est = '300'") + " end";
 // A closed direct transfer ('C') its receiver accepts or returns.
 const std::string kReceptorDelTraspaso =
     "case when ('{fila}' = 'old' and {fila}.estado = 'C') or ('{evento}' = 'UPDATE' and '{fila}' = 'new' and "

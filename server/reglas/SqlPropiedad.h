@@ -40,7 +40,7 @@ extern const char* const kPasoDelReceptor;
 // Owners and counterparts, each explained where it is defined.
 extern const std::string kPresentado, kDelRemitente, kAlRetirar, kEmisorDelPendiente, kEmisorDelTitulo,
     kCompradorDeLaVenta, kDelAccionista, kAccionista, kNumeroDelEmisor, kDeLaAsamblea, kEmisorDelTenedor,
-    kDeLaInstruccion, kReceptorDelTraspasoLocal, kReceptorDelTraspaso, kDeLaCuentaDelCustodio,
+    kDeLaInstruccion, kReceptorDelTraspasoLocal, kCuentaElegidaPorElReceptor, kReceptorDelTraspaso, kDeLaCuentaDelCustodio,
     kTenedorDeLaOferta, kDeLaEntidad, kDelPrestamo, kDelDeposito, kDeCualquiera, kDelUsuario,
     kEmpresaDelUsuario, kTenedorAnotado, kTenedorDeLaLinea;
 

@@ -129,7 +129,8 @@ TEST_F(TraspasoDirectoDemo, PresentaAceptaYMuestraLaNueva) {
 }
 
 // A second presentation, of a whole operation, is returned by BOREA with an observation: the
-// return and its delete in one transaction leave nothing presented and ALDEB keeps its titles.
+// return and its delete in one transaction go through, the receiver deleting nothing: the
+// presentation stays with his observation for ALDEB to delete, and ALDEB keeps its titles.
 TEST_F(TraspasoDirectoDemo, PresentaTodoYDevuelveConObservacion) {
   auto* p = Operacion("corredor", 0, "202601207803");
   ASSERT_NE(p, nullptr);
@@ -150,7 +151,8 @@ TEST_F(TraspasoDirectoDemo, PresentaTodoYDevuelveConObservacion) {
   Observe(QStringLiteral("NO LA RECONOCEMOS"));
   p->cmddevuelve_Click();
   EXPECT_EQ(Nuevos(), std::vector<QString>{"¿Está seguro que desea devolver traspaso directo?"});
-  EXPECT_EQ(Valor("select count(*) from marbo..CETRADIR where num_ope = '202601207803'"), "0");
+  EXPECT_EQ(Valor("select cod_est + obs_dev from marbo..CETRADIR where num_ope = '202601207803'"),
+            "300NO LA RECONOCEMOS");
   EXPECT_EQ(Valor("select e.nem_dep from marbo..CEMAENCA e, marbo..CEMADETA d where e.num_ope = d.num_ope and "
                   "d.num_tit = '000000780301'"),
             "ALDEB");

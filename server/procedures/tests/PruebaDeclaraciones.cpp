@@ -453,7 +453,8 @@ TEST_F(TodasLasTablas, NadieCambiaUnaTablaDeLaQueNoTieneFilas) {
                                 "insert into custodia..INT_DENOMINACIONES_TMP (llave, operacion, cantidad, facial) "
                                 "values (50, '202600000049', 1, 10)")),
             "");
-  // an active broker of a company of no rows holding every screen of every system: only the
+  // an active broker of a company of no rows holding every screen of every system (an active
+  // profile of its own): only the
   // declarations stand between it and another's rows
   ASSERT_EQ(Errores(Ejecute("seguridad",
                             "insert into seguridad..SEMPRESA (nemo_emp, nemo_suc, nom_emp, nom_suc, tip_emp) select "
@@ -462,6 +463,8 @@ TEST_F(TodasLasTablas, NadieCambiaUnaTablaDeLaQueNoTieneFilas) {
                             "insert into seguridad..SEUSUARI (cod_usu, nemo_emp, nemo_suc, nom_usu, fec_exp, ult_ing, "
                             "est_usu) select 'CORRNUEV', 'NUEVO', 'NUEVO', 'NUEVO', fec_exp, ult_ing, 'A' from "
                             "seguridad..SEUSUARI where cod_usu = 'CORRBORE'\n"
+                            "insert into seguridad..SEPERFIL (nemo_per, des_per, est_per) values ('TODAS', "
+                            "'TODAS', 'A')\n"
                             "insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) select distinct nemo_sis, "
                             "'TODAS', nom_pro from seguridad..SEPERPRO\n"
                             "insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) select distinct 'CORRNUEV', "

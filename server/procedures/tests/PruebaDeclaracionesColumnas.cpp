@@ -463,6 +463,38 @@ TEST_F(DeclaracionesColumnas, UnaOperacionRecibidaNoSeBorraBajoSuDistribucion) {
   EXPECT_EQ(Fila("marbo", libros), "0|0|");
 }
 
+// With a distribution stored, each bound reached by its own data: a title's distribution raised
+// beyond the title's face is refused, one within it goes; the seller taking its buyer's step of a
+// delivery fully distributed ('011' to '002') is refused by that step alone, the buyer's own goes.
+class ConDistribucion : public DeclaracionesColumnas {};  // a folder of its own: it distributes titles
+
+TEST_F(ConDistribucion, CadaLimiteSeAlcanzaConDistribuciones) {
+  ASSERT_EQ(Fila("marbo", Aceptacion("202601207404", "000000740401", "2000.00")), "0|");
+  const std::string libro = "select cod_cta + cod_sub, monto from marbo..CEDISENT where num_ope = '202601207404'";
+  ASSERT_EQ(Fila("marbo", libro), "000112|2000.00");
+  const std::string errores =
+      Errores(Ejecute("marbo", "update marbo..CEDISENT set monto = 2000.01 where num_ope = '202601207404'"));
+  EXPECT_NE(errores.find("La distribución del título 202601207404 000000740401 pasa de su facial"), std::string::npos)
+      << errores;
+  EXPECT_EQ(Fila("marbo", libro), "000112|2000.00");
+  EXPECT_EQ(Errores(Ejecute("marbo", "update marbo..CEDISENT set monto = 1999.99 where num_ope = '202601207404'")), "");
+  EXPECT_EQ(Fila("marbo", libro), "000112|1999.99");
+
+  // BOREA sells ALDEB operation 7602, one title of 3,000.00 waiting for its buyer ('011')
+  ASSERT_EQ(Errores(Ejecute("marbo", "insert into marbo..CEDISENT (num_ope, num_tit, conse, cod_cta, cod_sub, monto) "
+                                     "select num_ope, num_tit, conse, '000', '240', val_fa from marbo..CETITULO where "
+                                     "num_ope = '202601207602'")),
+            "");
+  const std::string titulo = "select est_tit from marbo..CETITULO where num_ope = '202601207602'";
+  const std::string recibo = "update marbo..CETITULO set est_tit = '002' where num_ope = '202601207602'";
+  ASSERT_EQ(Fila("marbo", titulo), "011");
+  const std::string delVendedor = Errores(EjecuteComo("CORRBORE", "marbo", recibo));
+  EXPECT_NE(delVendedor.find("no pasa de '011' a '002' por mano de este usuario"), std::string::npos) << delVendedor;
+  EXPECT_EQ(Fila("marbo", titulo), "011");
+  EXPECT_EQ(Errores(EjecuteComo("CORREDOR", "marbo", recibo)), "");
+  EXPECT_EQ(Fila("marbo", titulo), "002");
+}
+
 // A direct transfer is carried out only with the operation its carrying out gave the receiver, with
 // what it moved there: a carried-out instruction naming another operation of the receiver's, written
 // by whoever may write one, is refused with the books as they were; carried out as the screen does
