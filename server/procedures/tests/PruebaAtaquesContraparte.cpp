@@ -88,7 +88,7 @@ TEST_F(AtaquesContraparte, UnPerfilOSistemaInactivoNoConcedeNada) {
     ASSERT_EQ(Errores(Ejecute("seguridad", k.apaga)), "");
     const std::string antes = Fila("custodia", instruccion) + "/" + Fila("custodia", lote);
     EXPECT_NE(Errores(EjecuteComo("CORRBORE", "custodia", marca)).find("UPDATE permission denied"), std::string::npos);
-    EXPECT_NE(Errores(EjecuteComo("CORRBORE", "custodia", confirmacion)).find("EXECUTE permission was denied"),
+    EXPECT_NE(Errores(EjecuteComo("CORRBORE", "custodia", confirmacion)).find("no tiene la pantalla que hace este paso"),
               std::string::npos);
     EXPECT_EQ(Fila("custodia", instruccion) + "/" + Fila("custodia", lote), antes);
     ASSERT_EQ(Errores(Ejecute("seguridad", k.prende)), "");
