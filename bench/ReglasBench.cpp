@@ -27,7 +27,8 @@
 // against the server's load of it, in turns; "proporcion_vigilada" is asked to stay within 1.3 and
 // does not (18/12/2026, this tree's build, machine at load 30: 3.03 s against 0.046 s before the
 // rules' statements were prepared once a connection and bound by key, 66 times; 1.10 s against
-// 0.039 s after, 28 times: what remains is the rules' reads of each row run by SQLite, not their
+// 0.039 s after, 28 times; 0.237 s against 0.022 s, 10.8 times, once a title's face was sought by
+// the key's index: what remains is the rules' reads of each row run by SQLite, not their
 // preparation; docs/rendimiento-servidor.md). "ImportacionTenedores": see below. Times are the
 // fastest of the runs.
 #include <benchmark/benchmark.h>

@@ -25,13 +25,15 @@ std::string Titulo(const std::string& f) {
 }
 
 // A title's face as recorded ('' when it has no row), of the title whose operation, date, number,
-// coupon and amortisation are these (columns of the row written, or parameters bound).
+// coupon and amortisation are these (columns of the row written, or parameters bound). Sought by
+// the key's index ('+' keeps the index of the operations' faces, which lacks the title, from being
+// taken: it would read every title of the operation for each).
 std::string FacialDe(const std::string& ope, const std::string& fec, const std::string& tit, const std::string& cup,
                      const std::string& amo) {
   const std::string numerico = std::to_string(static_cast<int>(servidor::Clase::Numeric));
   return "select case when count(*) = 0 then '' else ifnull(tsql_fmtnum(tsql_sum(t.val_fa, 2, " + numerico +
          "), 2), '0.00') end from marbo.CEMADETA t where t.num_ope = " + ope + " and t.fec_ope = " + fec +
-         " and t.num_tit = " + tit + " and t.num_cup = " + cup + " and t.num_amo = " + amo;
+         " and t.num_tit = " + tit + " and +t.num_cup = " + cup + " and +t.num_amo = " + amo;
 }
 
 std::vector<servidor::VigiaRegla> Vigias() {
