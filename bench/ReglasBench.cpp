@@ -22,8 +22,15 @@
 // statements of a row ("*_sentencias"); "proporcion_*" is stamped over unstamped, a target of at
 // most 1.3 (a statement keeps the login's identity and the clock: in instructions, callgrind, one
 // statement of 20,000 rows costs 1.11 times the unstamped one for work rows and 1.22 for the log,
-// 1.11 and 1.52 before; docs/rendimiento-servidor.md). "ImportacionTenedores": see below. Times
-// are the fastest of the runs.
+// 1.11 and 1.52 before; docs/rendimiento-servidor.md). "EscrituraVigiladaDeTodos": every title of
+// the demo's custody (2,849 rows of CEMADETA) left as it stands by one client's statement, watched,
+// against the server's load of it, in turns; "proporcion_vigilada" is asked to stay within 1.3 and
+// does not (18/12/2026, this tree's build, machine at load 30: 3.03 s against 0.046 s before the
+// rules' statements were prepared once a connection and bound by key, 66 times; 1.10 s against
+// 0.039 s after, 28 times; 0.237 s against 0.022 s, 10.8 times, once a title's face was sought by
+// the key's index: what remains is the rules' reads of each row run by SQLite, not their
+// preparation; docs/rendimiento-servidor.md). "ImportacionTenedores": see below. Times are the
+// fastest of the runs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -152,6 +159,34 @@ void EscrituraVigilada(benchmark::State& estado) {
   estado.counters["vigilada_conexion_abierta_s"] = abierta.s;
 }
 BENCHMARK(EscrituraVigilada)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// Every title of the demo's custody, each left as it stands.
+const char* const kEscrituraDeTodos = "update marbo..CEMADETA set val_fa = val_fa";
+
+void EscrituraVigiladaDeTodos(benchmark::State& estado) {
+  pruebas::CarpetaServidorPrueba carpeta;
+  servidor::Servidor& srv = carpeta.servidor();
+  const auto programa = srv.SesionAdministrador("marbo");
+  Minimo vigilada, carga;
+  bool primeroVigilada = true;
+  for (auto _ : estado) {
+    const auto escriba = [&] {
+      vigilada.Mida([&] {
+        const auto r = programa->EjecuteLote(kEscrituraDeTodos);
+        if (!r.Mensajes().empty()) estado.SkipWithError("la escritura fue rehusada");
+      });
+    };
+    const auto cargue = [&] { carga.Mida([&] { benchmark::DoNotOptimize(srv.EjecuteTextoGuion(kEscrituraDeTodos)); }); };
+    if (primeroVigilada) escriba(), cargue();
+    else cargue(), escriba();
+    primeroVigilada = !primeroVigilada;
+  }
+  estado.counters["filas"] = std::stod(Primero(*programa, "select count(*) from marbo..CEMADETA"));
+  estado.counters["vigilada_s"] = vigilada.s;
+  estado.counters["carga_s"] = carga.s;
+  estado.counters["proporcion_vigilada"] = vigilada.s / carga.s;
+}
+BENCHMARK(EscrituraVigiladaDeTodos)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 constexpr int kFilasPorSentencia = 2000;  // rows written one statement a row
 constexpr int kFilasDeUnaSentencia = 20000;  // rows written by one statement

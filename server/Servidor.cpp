@@ -464,6 +464,10 @@ std::unique_ptr<Sesion> Servidor::Conecte(const DatosLogin& d, std::vector<Mensa
   }
   s->spid_ = spid;
   s->e_clave(clave);
+  if (spid > 0) {
+    std::lock_guard<std::mutex> l(mutex_);
+    procesos_[spid] = s.get();
+  }
   std::vector<MensajeSql> m;
   if (base.empty() || !s->UseBaseDatos(base, m)) s->UseBaseDatos("master", m);
   return s;
@@ -476,7 +480,19 @@ bool Servidor::TermineProceso(int spid) {
   sqlite3_bind_int(st, 1, spid);
   sqlite3_step(st);
   sqlite3_finalize(st);
-  return sqlite3_changes(a.db) > 0;
+  if (sqlite3_changes(a.db) == 0) return false;
+  TermineEnProceso(spid);
+  return true;
+}
+
+void Servidor::TermineEnProceso(int spid) {
+  std::lock_guard<std::mutex> l(mutex_);
+  if (const auto it = procesos_.find(spid); it != procesos_.end()) it->second->TermineSiEspera();
+}
+
+void Servidor::OlvideProceso(int spid, Sesion* sesion) {
+  std::lock_guard<std::mutex> l(mutex_);
+  if (const auto it = procesos_.find(spid); it != procesos_.end() && it->second == sesion) procesos_.erase(it);
 }
 
 // --- scripts --------------------------------------------------------------------------------

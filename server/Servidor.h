@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -255,6 +256,9 @@ class ContextoProc {
   // A select of SQLite's own over the stored tables ("base.TABLA"), ?1 bound to `valor` as a
   // variable is: the rows as text; none, its error told, when it failed.
   std::optional<std::vector<std::vector<std::string>>> ConsulteAlmacenadas(const std::string& sql, const Valor& valor);
+  // The same with ?1, ?2... bound to `valores`. Prepared once a connection: the text names no key.
+  std::optional<std::vector<std::vector<std::string>>> ConsulteAlmacenadas(const std::string& sql,
+                                                                          std::initializer_list<Valor> valores);
   // A result set of text columns built by the procedure.
   void Devuelva(std::vector<std::string> columnas, std::vector<std::vector<std::string>> filas);
   void Devuelva(std::shared_ptr<ResultadoSql> r);
@@ -428,6 +432,9 @@ class Servidor : public std::enable_shared_from_this<Servidor> {
   std::unique_ptr<Sesion> Conecte(const DatosLogin& datos, std::vector<MensajeSql>& mensajes);
   // Ends a connection of any program on this folder; false when there is none.
   bool TermineProceso(int spid);
+  // Ends at once the session `spid` of this program, if it waits between requests (its row among
+  // the processes already gone).
+  void TermineEnProceso(int spid);
 
   // Names under which `SERVER.db..proc` still runs here.
   void FijeServidoresEnlazados(std::vector<std::string> nombres);
@@ -456,12 +463,14 @@ class Servidor : public std::enable_shared_from_this<Servidor> {
   bool MasterHecho() const;
   void CreeArchivo(const std::string& nombre);
   void OlvideConexion(const std::string& login);  // one connection of that login closed
+  void OlvideProceso(int spid, Sesion* sesion);   // that session closed
 
   std::string carpeta_;
   std::vector<std::string> enlazados_;
   mutable std::mutex mutex_;
   bool costoMinimo_ = false;
   std::multiset<std::string> abiertos_;  // lower case, one a connection open
+  std::map<int, Sesion*> procesos_;      // this program's sessions listed among the processes
   // The translations of batches, shared by this folder's connections at one version of its
   // schema (Sesion::Traduzca): a new connection translates nothing another one already has.
   struct Traducciones;
@@ -510,6 +519,10 @@ class Sesion {
   IdentidadLogin IdentidadDeEmpresa(const std::string& empresa, const std::string& sucursal = "");
   bool EsAdministrador() const;
   bool EstaMuerta();  // ended by kill or by another program
+  // Ends connection `spid` of any program (kill): its row among the processes goes at once; one of
+  // this program waiting between requests has its transaction undone at once, any other at its
+  // next request. False when there is none.
+  bool TermineOtra(int spid);
   void Cierre();
   void FijeTiempoEspera(int segundos);
   std::shared_ptr<Servidor> servidor() const { return servidor_; }
@@ -538,6 +551,8 @@ class Sesion {
   void e_clave(long long clave);
   void e_solo_lectura();
   void e_carga();  // loads the server's own scripts (EjecuteTextoGuion)
+  void Termine();  // ended by another: its transaction undone, its turn let go
+  bool TermineSiEspera();  // Termine, unless a request of its owner is running or being read
   std::unique_ptr<Estado> e_;
   std::shared_ptr<Servidor> servidor_;
   int spid_ = 0;

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -379,6 +380,9 @@ struct Sesion::Estado {
     return st;
   }
   InfoSesion info;
+  // Held while the session's owner uses it: another session ending it (kill) undoes its
+  // transaction only while it waits between requests.
+  std::recursive_mutex uso;
   bool administrador = false;
   bool soloLectura = false;  // a folder that cannot be written: not listed in sysprocesses
   // The server loading its own schema and demo scripts: no client's request, so the rules of
@@ -607,6 +611,7 @@ Sesion::Sesion(std::shared_ptr<Servidor> srv, bool administrador) : e_(std::make
   FijeEsperaOcupada(e_->control, 20000);
   e_->ranuraControl.info = &e_->info;
   RegistreFunciones(e_->control, &e_->ranuraControl);  // the login's registration among the processes
+  e_->vigias->Maestro(e_->control);
   e_->turno = std::make_unique<TurnoEscritura>(ruta);
   e_->catalogo = std::make_unique<sesion_cpp::CatalogoSqlite>(e_->db);
   e_->info.base = "master";
@@ -641,21 +646,23 @@ void Sesion::e_solo_lectura() { e_->soloLectura = true; }
 void Sesion::e_carga() { e_->carga = true; }
 
 void Sesion::Cierre() {
+  std::lock_guard<std::recursive_mutex> uso(e_->uso);
   if (e_->cerrada) return;
   e_->cerrada = true;
   if (abierta_) servidor_->OlvideConexion(e_->info.login);
+  if (spid_ > 0) servidor_->OlvideProceso(spid_, this);
   abierta_ = false;
   e_->lote.activo = false;
   e_->DeshagaTodo();  // a transaction left open is undone with the connection
-  if (spid_ > 0 && !e_->muerta && !e_->soloLectura) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(e_->db, "DELETE FROM main.sysprocesses WHERE spid = ? AND clave = ?", -1, &st, nullptr) == SQLITE_OK) {
+  // on the handle of master alone, which no transaction holds
+  if (spid_ > 0 && !e_->muerta && !e_->soloLectura) try {
+      sqlite3_stmt* st = e_->Control("DELETE FROM main.sysprocesses WHERE spid = ? AND clave = ?");
       sqlite3_bind_int(st, 1, spid_);
       sqlite3_bind_int64(st, 2, e_->clave);
       sqlite3_step(st);
+      sqlite3_reset(st);
+    } catch (const sesion_cpp::Ocupado&) {
     }
-    sqlite3_finalize(st);
-  }
   e_->muerta = true;
   e_->turno->Suelte();
   e_->FinaliceEfimeras();
@@ -700,6 +707,7 @@ void Sesion::FijeTiempoEspera(int segundos) {
 }
 
 bool Sesion::EstaMuerta() {
+  std::lock_guard<std::recursive_mutex> uso(e_->uso);
   if (e_->muerta) return true;
   if (e_->administrador || e_->soloLectura || spid_ == 0) return false;
   bool viva = true;
@@ -712,13 +720,41 @@ bool Sesion::EstaMuerta() {
     sqlite3_reset(st);
   } catch (...) {
   }
-  if (!viva) {
-    e_->muerta = true;
-    e_->lote.activo = false;
-    e_->DeshagaTodo();  // ended by another: its open transaction is undone
-    e_->turno->Suelte();  // and the turn that transaction kept
-  }
+  if (!viva) Termine();
   return !viva;
+}
+
+void Sesion::Termine() {
+  e_->muerta = true;
+  e_->lote.activo = false;
+  e_->DeshagaTodo();  // ended by another: its open transaction is undone
+  e_->turno->Suelte();  // and the turn that transaction kept
+}
+
+bool Sesion::TermineSiEspera() {
+  std::unique_lock<std::recursive_mutex> uso(e_->uso, std::try_to_lock);
+  // a batch running or whose results wait to be read is its owner's: it meets the end at its next
+  // request
+  if (!uso.owns_lock() || e_->cerrada || e_->cursorAbierto || e_->lote.activo) return false;
+  Termine();
+  return true;
+}
+
+bool Sesion::TermineOtra(int spid) {
+  // On the handle of master alone, outside this session's transaction: the end stands at once,
+  // whatever this batch does next, and no transaction of the connection to end holds it. When this
+  // session's own transaction read master (a procedure that looked the processes up), that handle
+  // would wait for it: the row goes inside it then, and the other finds its end once it commits.
+  const bool propia = sqlite3_txn_state(e_->db, "main") != SQLITE_TXN_NONE;
+  const char* sql = "DELETE FROM main.sysprocesses WHERE spid = ?";
+  sqlite3_stmt* st = propia ? e_->Prepare(sql) : e_->Control(sql);
+  sqlite3_bind_int(st, 1, spid);
+  const int rc = sqlite3_step(st);
+  sqlite3_reset(st);
+  if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw sesion_cpp::Ocupado{};
+  if (rc != SQLITE_DONE || sqlite3_changes(propia ? e_->db : e_->control) == 0) return false;
+  if (!propia) servidor_->TermineEnProceso(spid);
+  return true;
 }
 
 // The administrator, and the system procedures of master for any caller, see the password hashes.
@@ -1504,8 +1540,9 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
   const bool punto = sc.escribe && sc.k != KSentencia::Exec && e_.enTransaccion;
   const std::string nombrePunto = "p" + std::to_string(e_.profundidad);
   // a call that may only read leaves its database to the statements that write it
-  if (sc.escribe && !(sc.k == KSentencia::Exec && e_.lote.turnoAlEscribir))
-    e_.AsegureEscritura(sc.k == KSentencia::Mate ? std::string("master") : sc.base);
+  // (a kill writes master apart from the transaction)
+  if (sc.escribe && sc.k != KSentencia::Mate && !(sc.k == KSentencia::Exec && e_.lote.turnoAlEscribir))
+    e_.AsegureEscritura(sc.base);
   // a client's statement that writes is checked by the rules of the data when it ends
   const bool vigilada = punto && e_.profundidad == 0 && !e_.carga;
   // a #table has no watch to check: reading the folder's would hold master to the transaction's end
@@ -1592,11 +1629,7 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
         } else {
           const int spid = std::atoi(std::string(r->Valor(0, 0)).c_str());
           if (!e_.ctx && spid == s_.Spid()) throw ErrorSql(Mensaje(6104, 16, "Cannot use KILL to kill your own process."));
-          sqlite3_stmt* st = e_.Prepare("DELETE FROM main.sysprocesses WHERE spid = ?");
-          sqlite3_bind_int(st, 1, spid);
-          sqlite3_step(st);
-          sqlite3_reset(st);
-          if (sqlite3_changes(e_.db) == 0)
+          if (!s_.TermineOtra(spid))
             throw ErrorSql(Mensaje(6106, 16, "Process ID " + std::to_string(spid) + " is not an active process ID."));
         }
         e_.salida->Resultado(nullptr, fallo, e_.profundidad);
@@ -2002,6 +2035,7 @@ Parada Continue(Sesion& s, Sesion::Estado& e, Servidor& srv) {
 }  // namespace sesion_cpp
 
 Sesion::Inicio Sesion::Inicie(std::string_view texto, bool flujo) {
+  std::lock_guard<std::recursive_mutex> uso(e_->uso);
   Estado& e = *e_;
   if (e.lote.activo) {  // a batch not read to its end: its rest runs first, unread
     CanceleCursor(true);
@@ -2111,6 +2145,7 @@ Sesion::Inicio Sesion::Inicie(std::string_view texto, bool flujo) {
 }
 
 Sesion::Paso Sesion::Siguiente(Elemento& el, std::vector<MensajeSql>& finales) {
+  std::lock_guard<std::recursive_mutex> uso(e_->uso);
   Estado& e = *e_;
   LoteActivo& l = e.lote;
   while (l.activo) {
@@ -2151,12 +2186,14 @@ Sesion::Paso Sesion::Siguiente(Elemento& el, std::vector<MensajeSql>& finales) {
 CursorSql* Sesion::Cursor() { return e_->cursorAbierto ? &e_->cursor : nullptr; }
 
 void Sesion::CanceleCursor(bool restoDelLote) {
+  std::lock_guard<std::recursive_mutex> uso(e_->uso);
   e_->CierreCursor(false);
   if (restoDelLote) e_->lote.descarte = true;
   Prosiga();
 }
 
 void Sesion::Prosiga() {
+  std::lock_guard<std::recursive_mutex> uso(e_->uso);
   Estado& e = *e_;
   LoteActivo& l = e.lote;
   if (!l.activo || l.marcha.terminada || l.parada != 0 || (e.cursorAbierto && !e.cursor.fin_)) return;
@@ -2237,6 +2274,7 @@ void CursorSql::Valor(int columna, std::string& salida) const {
 }
 
 bool Sesion::UseBaseDatos(const std::string& base, std::vector<MensajeSql>& mensajes) {
+  std::lock_guard<std::recursive_mutex> uso(e_->uso);
   try {
     sesion_cpp::Refresque(*e_, *servidor_);
   } catch (...) {
@@ -2332,23 +2370,39 @@ ContextoProc::Consulta ContextoProc::Consulte(const std::string& sql) {
 
 std::optional<std::vector<std::vector<std::string>>> ContextoProc::ConsulteAlmacenadas(const std::string& sql,
                                                                                      const Valor& valor) {
+  return ConsulteAlmacenadas(sql, {valor});
+}
+
+std::optional<std::vector<std::vector<std::string>>> ContextoProc::ConsulteAlmacenadas(const std::string& sql,
+                                                                                     std::initializer_list<Valor> valores) {
   sqlite3* db = sesion_.e_->db;
+  // prepared once a connection (its text names no key: they are bound)
   sqlite3_stmt* st = nullptr;
+  std::string error;
+  try {
+    st = sesion_.e_->Prepare(sql);
+  } catch (const ErrorSql& e) {
+    error = e.mensaje.texto;
+  }
   std::optional<std::vector<std::vector<std::string>>> filas;
-  int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &st, nullptr);
-  if (rc == SQLITE_OK) {
-    sesion_cpp::VinculeValor(st, 1, valor);
+  int rc = SQLITE_ERROR;
+  if (st) {
+    int k = 0;
+    for (const Valor& v : valores) sesion_cpp::VinculeValor(st, ++k, v);
     filas.emplace();
+    const int columnas = sqlite3_column_count(st);
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
       auto& f = filas->emplace_back();
-      for (int i = 0; i < sqlite3_column_count(st); ++i) {
+      f.reserve(static_cast<std::size_t>(columnas));
+      for (int i = 0; i < columnas; ++i) {
         const unsigned char* t = sqlite3_column_text(st, i);
         f.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
       }
     }
+    if (rc != SQLITE_DONE) error = sqlite3_errmsg(db);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
   }
-  const std::string error = sqlite3_errmsg(db);
-  sqlite3_finalize(st);
   if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw sesion_cpp::Ocupado{};
   if (rc == SQLITE_DONE) return filas;
   Mensaje(50000, 16, "The stand-in server could not read the stored rows: " + error);
@@ -2374,12 +2428,6 @@ bool ContextoProc::DevuelvaConsulta(const std::string& sql) {
   return !fallo;
 }
 
-bool ContextoProc::TermineConexion(int spid) {
-  sqlite3_stmt* st = sesion_.e_->Prepare("DELETE FROM main.sysprocesses WHERE spid = ?");
-  sqlite3_bind_int(st, 1, spid);
-  sqlite3_step(st);
-  sqlite3_reset(st);
-  return sqlite3_changes(sesion_.e_->db) > 0;
-}
+bool ContextoProc::TermineConexion(int spid) { return sesion_.TermineOtra(spid); }
 
 }  // namespace servidor

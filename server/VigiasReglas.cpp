@@ -585,6 +585,13 @@ void VigiasReglas::Suelte() {
   sentencias_.clear();
   for (auto& [sql, st] : consultas_) sqlite3_finalize(st);
   consultas_.clear();
+  Maestro(nullptr);
+}
+
+void VigiasReglas::Maestro(sqlite3* maestro) {
+  for (auto& [sql, st] : consultasMaestro_) sqlite3_finalize(st);
+  consultasMaestro_.clear();
+  maestro_ = maestro;
 }
 
 void VigiasReglas::Sentencias(std::set<sqlite3_stmt*>& propias) const {
@@ -600,6 +607,7 @@ void VigiasReglas::Desocupe() {
   tocado = false;
   rehuso.clear();
   soltada.clear();
+  Maestro(nullptr);
 }
 
 void VigiasReglas::Conecte(sqlite3* db) {
@@ -759,7 +767,7 @@ bool VigiasReglas::Revise(sqlite3* db, const std::function<std::string(const std
   AsegureTablaDeLlaves(db);
   const bool nuevas = generacion_ != plan->generacion;
   std::vector<const Vigia*> comodines;
-  const auto leidas = Leidos(db, "SELECT lower(name) FROM main.sysdatabases WHERE lower(name) <> 'tempdb'");
+  const auto leidas = Leidos(Lector(db, "main"), "SELECT lower(name) FROM main.sysdatabases WHERE lower(name) <> 'tempdb'");
   if (!leidas) {
     // no database is known checked: none is written
     if (haga) ilegibles_[kTodas] = SinCatalogo("master");
@@ -774,7 +782,7 @@ bool VigiasReglas::Revise(sqlite3* db, const std::function<std::string(const std
   for (const auto& b : bases) clave += "|" + b + "=" + esquema(b);
   if (clave == clave_ && std::all_of(esquemasClave_.begin(), esquemasClave_.end(), [&](const std::string& s) {
         const auto v = versiones_.find(s);
-        return v != versiones_.end() && v->second == Version(db, s);
+        return v != versiones_.end() && v->second == Version(Lector(db, s), s);
       })) {
     versiones_["temp"] = Version(db, "temp");
     return true;
@@ -784,7 +792,7 @@ bool VigiasReglas::Revise(sqlite3* db, const std::function<std::string(const std
   bool completa = true;  // every database's catalog read
   for (const auto& [s, deLaBase] : PorEsquema(bases, *plan, esquema, comodines)) {
     esquemas.push_back(s);
-    const long long version = Version(db, s);
+    const long long version = Version(Lector(db, s), s);
     if (!nuevas && versiones_.count(s) && versiones_[s] == version) continue;
     PorTablas porTabla;
     if (sinGuardia_.empty() && Vista(db, s, version, plan->generacion, porTabla)) {
@@ -795,7 +803,7 @@ bool VigiasReglas::Revise(sqlite3* db, const std::function<std::string(const std
     }
     for (auto it = sinGuardia_.begin(); it != sinGuardia_.end();)
       it = it->first.rfind(s + ".", 0) == 0 ? sinGuardia_.erase(it) : std::next(it);
-    const auto catalogo = version < 0 ? std::nullopt : LeaCatalogo(db, s, deLaBase, comodines, *plan);
+    const auto catalogo = version < 0 ? std::nullopt : LeaCatalogo(Lector(db, s), s, deLaBase, comodines, *plan);
     if (!catalogo) {
       // nothing recorded as checked: its writes are refused until it is read, at the next request
       if (!haga) return false;
@@ -811,7 +819,7 @@ bool VigiasReglas::Revise(sqlite3* db, const std::function<std::string(const std
     if (!haga && !alDia) return false;
     if (!alDia) Rehaga(db, s, deLaBase.base, *plan, esperadas, estan, sinGuardia_);
     PongaPorTabla(s, esperadas.porTabla);
-    versiones_[s] = Version(db, s);
+    versiones_[s] = alDia ? version : Version(db, s);
     // what it made or dropped may yet be rolled back: not told to others
     if (alDia && sinGuardia_.empty()) AnoteVista(db, s, version, plan->generacion, esperadas.porTabla);
   }
@@ -875,8 +883,9 @@ bool VigiasReglas::Olvide() {
 bool VigiasReglas::Olvide(sqlite3* db) { return vigias_reglas_cpp::Exec(db, vigias_reglas_cpp::BorreLlaves()); }
 
 sqlite3_stmt* VigiasReglas::Consulta(sqlite3* db, const std::string& sql) {
-  if (db != db_) return nullptr;
-  sqlite3_stmt*& st = consultas_[sql];
+  if (db != db_ && (db != maestro_ || !maestro_)) return nullptr;
+  auto& consultas = db == db_ ? consultas_ : consultasMaestro_;
+  sqlite3_stmt*& st = consultas[sql];
   if (st) {
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
@@ -885,7 +894,7 @@ sqlite3_stmt* VigiasReglas::Consulta(sqlite3* db, const std::string& sql) {
   if (sqlite3_prepare_v3(db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr) == SQLITE_OK) return st;
   sqlite3_finalize(st);
   st = nullptr;
-  consultas_.erase(sql);
+  consultas.erase(sql);
   return nullptr;
 }
 

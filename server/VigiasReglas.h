@@ -42,6 +42,10 @@ class VigiasReglas {
   // authorizer that keeps clients off a watched table left without its trigger, and the hook that
   // sees the writes of the tables watched by table.
   void Conecte(sqlite3* db);
+  // A handle on master of its own (the session's), through which the checks read master: read in
+  // the client's transaction, master would stay held to its end, and no other program could log
+  // in or end a connection meanwhile. Null: master is read on the connection.
+  void Maestro(sqlite3* maestro);
   // Makes the temp table of keys and the folder's triggers of every rule that are missing, when
   // a database's schema or the rules changed. `esquema` gives the SQLite schema of a database,
   // empty when it is not attached.
@@ -131,6 +135,11 @@ class VigiasReglas {
   };
   std::map<std::string, Registro> sentencias_;          // watch id -> its statement
   std::map<std::string, sqlite3_stmt*> consultas_;      // the checks' own SQL -> its statement
+  sqlite3* maestro_ = nullptr;                          // Maestro()
+  std::map<std::string, sqlite3_stmt*> consultasMaestro_;  // the same, on maestro_
+  sqlite3* Lector(sqlite3* db, const std::string& esquema) const {
+    return esquema == "main" && maestro_ ? maestro_ : db;
+  }
   bool tabla_ = false;                                  // temp.tsql_tocadas made
   std::unordered_map<std::string, std::vector<PorTabla>> porTabla_;  // "schema.table" (lower case)
   std::set<std::pair<std::string, int>> escritas_;                    // "schema.table", write: not yet recorded
@@ -142,8 +151,8 @@ class VigiasReglas {
   // made again (`haga`) or the answer false.
   bool Revise(sqlite3* db, const std::function<std::string(const std::string&)>& esquema, bool haga);
   void AsegureTablaDeLlaves(sqlite3* db);
-  // A statement of the checks' own SQL kept prepared on the connection (reset), null when `db` is
-  // not the connection or it cannot be prepared.
+  // A statement of the checks' own SQL kept prepared on the connection or on maestro_ (reset), null
+  // when `db` is neither or it cannot be prepared.
   sqlite3_stmt* Consulta(sqlite3* db, const std::string& sql);
   // The first column of the rows of `sql`; none (Lea: empty) when it could not be read whole.
   std::optional<std::vector<std::string>> Leidos(sqlite3* db, const std::string& sql);

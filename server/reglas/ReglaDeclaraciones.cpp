@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "server/dialect/Lexico.h"
@@ -32,10 +33,47 @@ bool SeRevisa(const Columnas& c) {
 }
 
 const Duenio* Declaracion(const std::string& tabla) {
-  for (const Duenio& d : TodosLosDuenios())
-    if (Tabla(d) == tabla) return &d;
-  return nullptr;
+  static const auto porTabla = [] {
+    std::unordered_map<std::string, const Duenio*> m;
+    for (const Duenio& d : TodosLosDuenios()) m.emplace(Tabla(d), &d);
+    return m;
+  }();
+  const auto it = porTabla.find(tabla);
+  return it == porTabla.end() ? nullptr : it->second;
 }
+
+// A key's mark (see above), read once: what the request did to the row, and what the watch
+// recorded of it as it stood, split at '|'.
+struct Marca {
+  enum class Clase { Fuente, Nueva, Cambiada, Abierta, Borrada, Fijada, Linea } clase = Clase::Fuente;
+  std::vector<std::string> partes;
+
+  static Marca Lea(const std::string& k) {
+    Marca m;
+    if (k.empty()) return m;
+    switch (k[0]) {
+      case '+': m.clase = Clase::Nueva; break;
+      case '=': m.clase = Clase::Cambiada; break;
+      case '~': m.clase = Clase::Abierta; break;
+      case '-': m.clase = Clase::Borrada; break;
+      case '#': m.clase = Clase::Fijada; break;
+      case '!': m.clase = Clase::Linea; break;
+      default: return m;
+    }
+    m.partes = PartesTexto(k.substr(1), '|');
+    return m;
+  }
+  const std::string& Parte(std::size_t i) const {
+    static const std::string vacia;
+    return i < partes.size() ? partes[i] : vacia;
+  }
+  // The parts from the `desde`-th on, as recorded.
+  std::string Desde(std::size_t desde) const {
+    std::string r;
+    for (std::size_t i = desde; i < partes.size(); ++i) r += (i > desde ? "|" : "") + partes[i];
+    return r;
+  }
+};
 
 // `columnas` after those of the list `r`, separated by commas.
 void AgregueColumnas(std::string& r, const std::string& columnas) { r += (r.empty() ? "" : ", ") + columnas; }
@@ -174,11 +212,15 @@ std::vector<servidor::VigiaRegla> Vigias() {
 
 using Filas = std::optional<std::vector<std::vector<std::string>>>;
 
+// The row `rowid` (?1) of the table, if `donde` holds of it; ?2 in it is `empresa`.
 Filas DeLaFila(ContextoProc& c, const Duenio& d, const std::string& columnas, const std::string& donde,
-               const std::string& rowid) {
+               const std::string& rowid, const std::string& empresa = "") {
   return c.ConsulteAlmacenadas("select " + columnas + " from " + Tabla(d) + " f where f.rowid = ?1" + donde,
-                               servidor::Valor::DeEntero(std::stoll(rowid)));
+                               {servidor::Valor::DeEntero(std::stoll(rowid)), servidor::Valor::DeTexto(empresa)});
 }
+
+// Whether the login's company is the one `columna` of the row names (an expression of it; ?2).
+std::string DeSuEmpresa(const std::string& columna) { return "upper(rtrim(" + columna + ")) = ?2"; }
 
 Llave Rehusada(const Llave& l, const std::string& mensaje, const std::string& fila) {
   return {l[0], l[1], l[2], Reemplace(mensaje, "{fila}", SinBlancos(fila))};
@@ -194,6 +236,10 @@ bool TomaTodoPaso(const EmpresaLogin& s) {
   return s.rol == Rol::Administrador || (s.rol == Rol::Ninguno && servidor::Ubicado(s));
 }
 
+// Whether the login changes what is closed to the participants: the depository, or one that takes
+// every step.
+bool ComoDeposito(const EmpresaLogin& s) { return TomaTodoPaso(s) || s.rol == Rol::Bolsa; }
+
 // Whether the login takes the step of `e` from `de` ("" a new row) to `a` on the row.
 bool Permitido(ContextoProc& c, const Duenio& d, const Estado& e, const std::string& rowid, const std::string& de,
                const std::string& a) {
@@ -206,25 +252,23 @@ bool Permitido(ContextoProc& c, const Duenio& d, const Estado& e, const std::str
     if (quien == "fideicomiso" && s.rol == Rol::Fideicomiso) return true;
     const std::string empresa = p.empresa ? p.empresa : quien;
     if ((!p.empresa && quien.rfind("f.", 0) != 0) || s.empresa.empty()) continue;
-    const Filas f =
-        DeLaFila(c, d, "1", " and upper(rtrim(" + empresa + ")) = " + LiteralSql(Mayusculas(s.empresa)), rowid);
+    const Filas f = DeLaFila(c, d, "1", " and " + DeSuEmpresa(empresa), rowid, Mayusculas(s.empresa));
     if (f && !f->empty()) return true;
   }
   return false;
 }
 
 // The first state of the row moved by a step the login may not take.
-std::optional<Llave> PasoAjeno(ContextoProc& c, const Duenio& d, const Llave& l) {
+std::optional<Llave> PasoAjeno(ContextoProc& c, const Duenio& d, const Llave& l, const Marca& m) {
   const Columnas& k = d.columnas;
-  if (k.estados.empty() || l[2].empty() || l[2][0] == '~') return std::nullopt;
+  if (k.estados.empty() || (m.clase != Marca::Clase::Nueva && m.clase != Marca::Clase::Cambiada)) return std::nullopt;
   std::string columnas = k.nombre;
   for (const Estado& e : k.estados) columnas += ", ifnull(rtrim(f." + std::string(e.columna) + "), '')";
   const Filas f = DeLaFila(c, d, columnas, "", l[1]);
   if (!f) return Ilegible(l);
   if (f->empty()) return std::nullopt;
-  const bool nueva = l[2] == "+";
-  const std::vector<std::string> antes =
-      nueva ? std::vector<std::string>(k.estados.size()) : PartesTexto(l[2].substr(1), '|');
+  const bool nueva = m.clase == Marca::Clase::Nueva;
+  const std::vector<std::string> antes = nueva ? std::vector<std::string>(k.estados.size()) : m.partes;
   for (std::size_t i = 0; i < k.estados.size(); ++i) {
     const std::string de = i < antes.size() ? antes[i] : "", a = f->at(0).at(i + 1);
     if ((!nueva && de == a) || Permitido(c, d, k.estados[i], l[1], de, a)) continue;
@@ -255,44 +299,44 @@ std::optional<Llave> Falsa(ContextoProc& c, const Duenio& d, const Llave& l) {
 
 // An entered column changed in a state where it is not open, or by a party that does not type it:
 // only the depository (and the server's own flows) change it there.
-std::optional<Llave> EntradaCerrada(ContextoProc& c, const Duenio& d, const Llave& l) {
-  const auto barra = l[2].find('|');
-  const Apertura& a = d.columnas.aperturas.at(std::stoul(l[2].substr(1, barra - 1)));
-  const std::string de = l[2].substr(barra + 1);
+std::optional<Llave> EntradaCerrada(ContextoProc& c, const Duenio& d, const Llave& l, const Marca& m) {
+  const Apertura& a = d.columnas.aperturas.at(std::stoul(m.Parte(0)));
+  const std::string de = m.Desde(1);
   const EmpresaLogin s = LeaEmpresaLogin(c);
-  if (TomaTodoPaso(s) || s.rol == Rol::Bolsa) return std::nullopt;
+  if (ComoDeposito(s)) return std::nullopt;
   bool abierta = false;
   for (const std::string& e : PartesTexto(a.estados, ',')) abierta = abierta || SinBlancos(e) == de;
   std::string quien = "1";
-  if (a.quien) quien = "upper(rtrim(" + std::string(a.quien) + ")) = " + LiteralSql(Mayusculas(s.empresa));
-  const Filas f = DeLaFila(c, d, std::string(d.columnas.nombre) + ", " + (abierta ? quien : "0"), "", l[1]);
+  if (a.quien) quien = DeSuEmpresa(a.quien);
+  const Filas f =
+      DeLaFila(c, d, std::string(d.columnas.nombre) + ", " + (abierta ? quien : "0"), "", l[1], Mayusculas(s.empresa));
   if (!f) return Ilegible(l);
   if (f->empty() || f->at(0).at(1) == "1") return std::nullopt;
   return Rehusada(l, Reemplace(a.mensaje, "{de}", de), f->at(0).at(0));
 }
 
 // A row deleted or changed in a state it is done in, by another than the depository.
-std::optional<Llave> Fija(ContextoProc& c, const Duenio& d, const Llave& l) {
+std::optional<Llave> Fija(ContextoProc& c, const Duenio& d, const Llave& l, const Marca& m) {
   const EmpresaLogin s = LeaEmpresaLogin(c);
-  if (TomaTodoPaso(s) || s.rol == Rol::Bolsa) return std::nullopt;
-  const std::vector<std::string> antes = PartesTexto(l[2].substr(1), '|');
+  if (ComoDeposito(s)) return std::nullopt;
+  const std::vector<std::string>& antes = m.partes;
   const std::vector<Estado>& estados = d.columnas.estados;
   std::string nombre;
   for (std::size_t i = estados.size(); i < antes.size(); ++i) nombre += (nombre.empty() ? "" : "|") + antes[i];
   for (std::size_t i = 0; i < estados.size() && i < antes.size(); ++i)
-    for (const std::string& fijo : PartesTexto(l[2][0] == '-' || estados[i].fijoCierra ? estados[i].fijos : "", ','))
+    for (const std::string& fijo :
+         PartesTexto(m.clase == Marca::Clase::Borrada || estados[i].fijoCierra ? estados[i].fijos : "", ','))
       if (!SinBlancos(fijo).empty() && SinBlancos(fijo) == antes[i])
         return Rehusada(l, Reemplace(estados[i].mensajeFijo, "{de}", antes[i]), nombre);
   return std::nullopt;
 }
 
 // A line of a done header written by another than the depository.
-std::optional<Llave> LineaFija(ContextoProc& c, const Duenio& d, const Llave& l) {
+std::optional<Llave> LineaFija(ContextoProc& c, const Duenio& d, const Llave& l, const Marca& m) {
   const EmpresaLogin s = LeaEmpresaLogin(c);
-  if (TomaTodoPaso(s) || s.rol == Rol::Bolsa) return std::nullopt;
-  const auto barra = l[2].find('|');
-  const std::string de = l[2].substr(1, barra == std::string::npos ? std::string::npos : barra - 1);
-  const std::string nombre = barra == std::string::npos ? "" : l[2].substr(barra + 1);
+  if (ComoDeposito(s)) return std::nullopt;
+  const std::string& de = m.Parte(0);
+  const std::string nombre = m.Desde(1);
   const Cabecera& k = d.columnas.cabecera;
   for (const std::string& fijo : PartesTexto(k.fijos, ','))
     if (!de.empty() && SinBlancos(fijo) == de) return Rehusada(l, Reemplace(k.mensaje, "{de}", de), nombre);
@@ -303,20 +347,18 @@ std::optional<Llave> Quebrada(ContextoProc& c, const std::vector<Llave>& tocadas
   for (const Llave& l : tocadas) {
     const Duenio* d = Declaracion(l[0]);
     if (!d) continue;
-    if (!l[2].empty() && l[2][0] == '!') {
-      if (auto r = LineaFija(c, *d, l)) return r;
-      continue;
+    const Marca m = Marca::Lea(l[2]);
+    std::optional<Llave> r;
+    switch (m.clase) {
+      case Marca::Clase::Linea: r = LineaFija(c, *d, l, m); break;
+      case Marca::Clase::Borrada:
+      case Marca::Clase::Fijada: r = Fija(c, *d, l, m); break;
+      case Marca::Clase::Abierta: r = EntradaCerrada(c, *d, l, m); break;
+      default:
+        r = Falsa(c, *d, l);
+        if (!r) r = PasoAjeno(c, *d, l, m);
     }
-    if (!l[2].empty() && (l[2][0] == '-' || l[2][0] == '#')) {
-      if (auto r = Fija(c, *d, l)) return r;
-      continue;
-    }
-    if (!l[2].empty() && l[2][0] == '~') {
-      if (auto r = EntradaCerrada(c, *d, l)) return r;
-      continue;
-    }
-    if (auto r = Falsa(c, *d, l)) return r;
-    if (auto r = PasoAjeno(c, *d, l)) return r;
+    if (r) return r;
   }
   return std::nullopt;
 }

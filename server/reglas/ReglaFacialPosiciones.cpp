@@ -22,18 +22,25 @@ using Llave = std::vector<std::string>;
 
 const char* const kNombre = "facial_posiciones";
 
-std::vector<servidor::VigiaRegla> Vigias() {
+// A position's rows and amounts as recorded ("rows|facial|liquidado|proceso"), of the position whose
+// operation, account and subaccount are these (columns of the row written, or parameters bound).
+std::string CaraDe(const std::string& operacion, const std::string& cuenta, const std::string& subcuenta) {
   const std::string numerico = std::to_string(static_cast<int>(servidor::Clase::Numeric));
   const auto suma = [&numerico](const char* columna) {
     return std::string("ifnull(tsql_fmtnum(tsql_sum(p.") + columna + ", 2, " + numerico + "), 2), '0.00')";
   };
+  return "select count(*) || '|' || " + suma("facial") + " || '|' || " + suma("facial_liquidado") + " || '|' || " +
+         suma("facial_proceso") + " from custodia.INT_CUSTODIA p where p.operacion = " + operacion +
+         " and p.cod_cta = " + cuenta + " and p.cod_sub = " + subcuenta;
+}
+
+std::vector<servidor::VigiaRegla> Vigias() {
   servidor::VigiaRegla cara{
       "custodia", "INT_CUSTODIA",
-      "select 'cara', {fila}.operacion, {fila}.cod_cta || {fila}.cod_sub, (select count(*) || '|' || " +
-          suma("facial") + " || '|' || " + suma("facial_liquidado") + " || '|' || " + suma("facial_proceso") +
-          " from custodia.INT_CUSTODIA p where p.operacion = {fila}.operacion and p.cod_cta = {fila}.cod_cta and "
-          "p.cod_sub = {fila}.cod_sub) where not exists (select 1 from temp.tsql_tocadas x where x.regla = '" +
-          kNombre + "' and x.k1 = 'cara' and x.k2 = {fila}.operacion and x.k3 = {fila}.cod_cta || {fila}.cod_sub)",
+      "select 'cara', {fila}.operacion, {fila}.cod_cta || {fila}.cod_sub, (" +
+          CaraDe("{fila}.operacion", "{fila}.cod_cta", "{fila}.cod_sub") +
+          ") where not exists (select 1 from temp.tsql_tocadas x where x.regla = '" + kNombre +
+          "' and x.k1 = 'cara' and x.k2 = {fila}.operacion and x.k3 = {fila}.cod_cta || {fila}.cod_sub)",
       "operacion, cod_cta, cod_sub, facial, facial_liquidado, facial_proceso"};
   cara.antes = true;
   return {cara, {"custodia", "INT_TITULO", "select 'titulos', {fila}.operacion, '', '' where '{evento}' = 'INSERT'", ""}};
@@ -42,20 +49,20 @@ std::vector<servidor::VigiaRegla> Vigias() {
 // The rows of the position and their amounts summed as the request leaves them, in the form
 // recorded before it: "rows|facial|liquidado|proceso".
 std::optional<std::string> Cara(ContextoProc& c, const Llave& l) {
-  const auto r = c.Consulte("select count(*), isnull(sum(facial), 0), isnull(sum(facial_liquidado), 0), "
-                            "isnull(sum(facial_proceso), 0) from custodia..INT_CUSTODIA where operacion = " +
-                            LiteralSql(l[1]) + " and cod_cta = " + LiteralSql(l[2].substr(0, 3)) + " and cod_sub = " +
-                            LiteralSql(l[2].size() > 3 ? l[2].substr(3) : ""));
-  if (!r.ok || r.Filas() == 0) return std::nullopt;
-  return std::string(r.Valor(0, 0)) + "|" + r.Valor(0, 1) + "|" + r.Valor(0, 2) + "|" + r.Valor(0, 3);
+  static const std::string sql = CaraDe("?1", "?2", "?3");
+  using servidor::Valor;
+  const auto r = c.ConsulteAlmacenadas(sql, {Valor::DeTexto(l[1]), Valor::DeTexto(l[2].substr(0, 3)),
+                                             Valor::DeTexto(l[2].size() > 3 ? l[2].substr(3) : "")});
+  if (!r || r->empty() || r->front().empty()) return std::nullopt;
+  return r->front().front();
 }
 
 // A position the request created with the titles of its operation: the one row of that operation,
 // of the face of the batch's value group those titles came from, nothing settled nor in process.
 bool DeSuLote(ContextoProc& c, const Llave& l) {
-  const std::string operacion = LiteralSql(l[1]);
-  return PrimerValor(c, "select count(*) from custodia..INT_CUSTODIA where operacion = " + operacion) == "1" &&
-         ExisteFila(c, "custodia..INT_CUSTODIA p where p.operacion = " + operacion + " and p.facial_liquidado = 0 and "
+  c.FijeVariable("@operacion", servidor::Valor::DeTexto(l[1]));
+  return PrimerValor(c, "select count(*) from custodia..INT_CUSTODIA where operacion = @operacion") == "1" &&
+         ExisteFila(c, "custodia..INT_CUSTODIA p where p.operacion = @operacion and p.facial_liquidado = 0 and "
                        "p.facial_proceso = 0 and p.facial = (select v.monto_original from custodia..INT_LOTE_VALOR v "
                        "where exists (select 1 from custodia..INT_TITULO t where t.operacion = p.operacion and "
                        "t.cod_cta = p.cod_cta and t.cod_sub = p.cod_sub and t.lote = v.lote and t.consecutivo = "

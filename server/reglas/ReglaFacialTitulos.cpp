@@ -24,16 +24,25 @@ std::string Titulo(const std::string& f) {
   return f + ".num_ope || '|' || " + f + ".num_tit || '|' || " + f + ".num_cup || '|' || " + f + ".num_amo";
 }
 
-std::vector<servidor::VigiaRegla> Vigias() {
+// A title's face as recorded ('' when it has no row), of the title whose operation, date, number,
+// coupon and amortisation are these (columns of the row written, or parameters bound). Sought by
+// the key's index ('+' keeps the index of the operations' faces, which lacks the title, from being
+// taken: it would read every title of the operation for each).
+std::string FacialDe(const std::string& ope, const std::string& fec, const std::string& tit, const std::string& cup,
+                     const std::string& amo) {
   const std::string numerico = std::to_string(static_cast<int>(servidor::Clase::Numeric));
-  const std::string delTitulo = "t.num_ope = {fila}.num_ope and t.fec_ope = {fila}.fec_ope and t.num_tit = "
-                                "{fila}.num_tit and t.num_cup = {fila}.num_cup and t.num_amo = {fila}.num_amo";
+  return "select case when count(*) = 0 then '' else ifnull(tsql_fmtnum(tsql_sum(t.val_fa, 2, " + numerico +
+         "), 2), '0.00') end from marbo.CEMADETA t where t.num_ope = " + ope + " and t.fec_ope = " + fec +
+         " and t.num_tit = " + tit + " and +t.num_cup = " + cup + " and +t.num_amo = " + amo;
+}
+
+std::vector<servidor::VigiaRegla> Vigias() {
   servidor::VigiaRegla facial{
       "marbo", "CEMADETA",
-      "select 'facial', " + Titulo("{fila}") + ", {fila}.fec_ope, (select case when count(*) = 0 then '' else "
-      "ifnull(tsql_fmtnum(tsql_sum(t.val_fa, 2, " + numerico + "), 2), '0.00') end from marbo.CEMADETA t where " +
-      delTitulo + ") where not exists (select 1 from temp.tsql_tocadas x where x.regla = '" + kNombre +
-      "' and x.k1 = 'facial' and x.k2 = " + Titulo("{fila}") + " and x.k3 = {fila}.fec_ope)",
+      "select 'facial', " + Titulo("{fila}") + ", {fila}.fec_ope, (" +
+          FacialDe("{fila}.num_ope", "{fila}.fec_ope", "{fila}.num_tit", "{fila}.num_cup", "{fila}.num_amo") +
+          ") where not exists (select 1 from temp.tsql_tocadas x where x.regla = '" + kNombre +
+          "' and x.k1 = 'facial' and x.k2 = " + Titulo("{fila}") + " and x.k3 = {fila}.fec_ope)",
       "num_ope, fec_ope, num_tit, num_cup, num_amo, val_fa"};
   facial.antes = true;
   return {facial,
@@ -41,16 +50,16 @@ std::vector<servidor::VigiaRegla> Vigias() {
                                 "'INSERT'", ""}};
 }
 
-// The title's face as the request leaves it, in the form recorded before it.
+// The title's face as the request leaves it, read as it was recorded before it.
 std::optional<std::string> Facial(ContextoProc& c, const Llave& l) {
   const std::vector<std::string> p = PartesTexto(l[1], '|');
   if (p.size() != 4) return std::nullopt;
-  const auto r = c.Consulte("select count(*), isnull(sum(val_fa), 0) from marbo..CEMADETA where num_ope = " +
-                            LiteralSql(p[0]) + " and fec_ope = convert(datetime, " + LiteralSql(l[2]) +
-                            ") and num_tit = " + LiteralSql(p[1]) + " and num_cup = " + LiteralSql(p[2]) +
-                            " and num_amo = " + LiteralSql(p[3]));
-  if (!r.ok || r.Filas() == 0) return std::nullopt;
-  return r.Valor(0, 0) == "0" ? std::string() : std::string(r.Valor(0, 1));
+  static const std::string sql = FacialDe("?1", "?2", "?3", "?4", "?5");
+  using servidor::Valor;
+  const auto r = c.ConsulteAlmacenadas(
+      sql, {Valor::DeTexto(p[0]), Valor::DeTexto(l[2]), Valor::DeTexto(p[1]), Valor::DeTexto(p[2]), Valor::DeTexto(p[3])});
+  if (!r || r->empty() || r->front().empty()) return std::nullopt;
+  return r->front().front();
 }
 
 // The first title whose face the request moved without recording its movement.

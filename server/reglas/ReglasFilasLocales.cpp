@@ -66,15 +66,25 @@ std::vector<servidor::VigiaRegla> Vigias() {
   };
 }
 
-std::string Fecha(const std::string& f) { return "convert(datetime, " + LiteralSql(f) + ")"; }
+// A key's parts as the checks' variables, bound and never written into their text, so that each
+// check is translated and prepared once a connection: @k1 and @k2 its second and third texts (an
+// operation and its date, or a consecutive), @t1 to @t4 its fourth split at '|' (a holding's
+// title, a pledge's face, account and ISIN).
+void Vincule(ContextoProc& c, const Llave& l) {
+  c.FijeVariable("@k1", servidor::Valor::DeTexto(l[1]));
+  c.FijeVariable("@k2", servidor::Valor::DeTexto(l[2]));
+  const std::vector<std::string> p = PartesTexto(l[3], '|');
+  for (std::size_t i = 0; i < 4; ++i)
+    c.FijeVariable("@t" + std::to_string(i + 1), servidor::Valor::DeTexto(i < p.size() ? p[i] : ""));
+}
+
+const std::string kFecha = "convert(datetime, @k2)";
 
 // The condition on a holding's key in its operation `l` (table alias `a`).
 std::string DelTitulo(const Llave& l, const std::string& a) {
-  const std::vector<std::string> p = PartesTexto(l[3], '|');
-  if (p.size() != 4) return " and 1 = 0";
-  return " and " + a + ".num_ope = " + LiteralSql(l[1]) + " and " + a + ".fec_ope = " + Fecha(l[2]) + " and " + a +
-         ".num_tit = " + LiteralSql(p[0]) + " and " + a + ".conse = " + LiteralSql(p[1]) + " and " + a +
-         ".num_cup = " + LiteralSql(p[2]) + " and " + a + ".num_amo = " + LiteralSql(p[3]);
+  if (PartesTexto(l[3], '|').size() != 4) return " and 1 = 0";
+  return " and " + a + ".num_ope = @k1 and " + a + ".fec_ope = " + kFecha + " and " + a + ".num_tit = @t1 and " + a +
+         ".conse = @t2 and " + a + ".num_cup = @t3 and " + a + ".num_amo = @t4";
 }
 
 // Where a key is: the account and ISIN (either may be empty), or its operation.
@@ -85,7 +95,7 @@ struct Lugar {
 // The account and ISIN of an operation in custody, of the title row itself for a holding's key.
 std::string SqlLugarOperacion(const Llave& l) {
   return "select top 1 k.cuenta, e.num_isi from marbo..CEMAENCA e, marbo..CEMADETA d, marbo..CECUENTA k where "
-         "e.num_ope = " + LiteralSql(l[1]) + " and e.fec_ope = " + Fecha(l[2]) + " and d.num_ope = e.num_ope and "
+         "e.num_ope = @k1 and e.fec_ope = " + kFecha + " and d.num_ope = e.num_ope and "
          "d.fec_ope = e.fec_ope and k.nem_dep = e.nem_dep and k.nem_suc = e.nem_suc and k.cod_cta = d.cod_cta and "
          "k.cod_sub = d.cod_sub" + (l[3].empty() ? std::string() : DelTitulo(l, "d"));
 }
@@ -94,21 +104,21 @@ std::string SqlLugar(const Llave& l) {
   const std::string& t = l[0];
   if (t == "PRENDA") {
     const auto p = PartesTexto(l[3], '|');
-    return p.size() == 3 ? "select " + LiteralSql(p[1]) + ", " + LiteralSql(p[2]) : "select '', ''";
+    return p.size() == 3 ? "select @t2, @t3" : "select '', ''";
   }
   if (t == "CEMADETA" || t == "CETRADET" || t == "CEMAENCA" || t == "CETRADIR") return SqlLugarOperacion(l);
   if (t == "TRASAPOR" || t == "MSGAROPE" || t == "PLAZO")
-    return "select top 1 isnull(cuenta, ''), isnull(num_isi, '') from bursatil..TRASAPOR where num_ope = " +
-           LiteralSql(l[1]) + (t == "TRASAPOR" ? " and cons = " + LiteralSql(l[2]) : std::string()) +
+    return "select top 1 isnull(cuenta, ''), isnull(num_isi, '') from bursatil..TRASAPOR where num_ope = @k1" +
+           (t == "TRASAPOR" ? std::string(" and cons = @k2") : std::string()) +
            " order by case when cuenta is null then 1 else 0 end, cons";
   if (t == "APORTES")
-    return "select top 1 '', Isin from bursatil..APORTES where NumeroContratoNegociacion = " + LiteralSql(l[1]) +
-           " and Consecutivo = " + LiteralSql(l[2]);
-  return "select top 1 cuenta, isin from custodia..REPORTOSCUENTA where IdReporto = " + LiteralSql(l[1]);
+    return "select top 1 '', Isin from bursatil..APORTES where NumeroContratoNegociacion = @k1 and Consecutivo = @k2";
+  return "select top 1 cuenta, isin from custodia..REPORTOSCUENTA where IdReporto = @k1";
 }
 
 Lugar LugarDe(ContextoProc& c, const Llave& l) {
   Lugar lugar{"", "", l[1]};
+  Vincule(c, l);
   const auto r = c.Consulte(SqlLugar(l));
   if (r.ok && r.Filas() > 0) {
     lugar.cuenta = r.EsNulo(0, 0) ? "" : SinBlancos(r.Valor(0, 0));
@@ -146,7 +156,8 @@ const char* const kPresentacionQuebrada =
 // holds.
 std::string Quiebre(ContextoProc& c, const Llave& l) {
   const std::string& t = l[0];
-  const std::string op = LiteralSql(l[1]);
+  const std::string op = "@k1";
+  Vincule(c, l);
   const auto hay = [&c](const std::string& desde) { return ExisteFila(c, desde); };
   if (t == "CEMADETA") return hay("marbo..CEMADETA d where d.val_fa <= 0" + DelTitulo(l, "d")) ? "monto" : "";
   if (t == "CETRADET")
@@ -155,10 +166,10 @@ std::string Quiebre(ContextoProc& c, const Llave& l) {
                ? "monto"
                : "";
   if (t == "TRASAPOR")
-    return hay("bursatil..TRASAPOR where facial <= 0 and num_ope = " + op + " and cons = " + LiteralSql(l[2])) ? "monto" : "";
+    return hay("bursatil..TRASAPOR where facial <= 0 and num_ope = " + op + " and cons = @k2") ? "monto" : "";
   if (t == "APORTES")
     return hay("bursatil..APORTES where MontoGarantia <= 0 and NumeroContratoNegociacion = " + op +
-               " and Consecutivo = " + LiteralSql(l[2]))
+               " and Consecutivo = @k2")
                ? "monto"
                : "";
   if (t == "MSGAROPE")
@@ -175,14 +186,13 @@ std::string Quiebre(ContextoProc& c, const Llave& l) {
     if (p.size() != 3 || !EnCustodiaLocal(c, p[2])) return "";
     return hay("bursatil..MSGAROPE g where g.num_ope = " + op + " and g.cons = 1 and g.fec_pla >= " + hoy +
                " and not exists "
-               "(select 1 from bursatil..TRASAPOR t where t.num_ope = g.num_ope and t.cons = " + LiteralSql(l[2]) +
-               " and t.cuenta = " + LiteralSql(p[1]) + " and upper(t.num_isi) = upper(" + LiteralSql(p[2]) + ")" +
-               " and t.facial >= convert(numeric(18,2), " + LiteralSql(p[0]) + "))")
+               "(select 1 from bursatil..TRASAPOR t where t.num_ope = g.num_ope and t.cons = @k2 and t.cuenta = @t2 "
+               "and upper(t.num_isi) = upper(@t3) and t.facial >= convert(numeric(18,2), @t1))")
                ? "prenda"
                : "";
   }
   if (t == "PLAZO") {
-    return hay("bursatil..TRASAPOR t where t.num_ope = " + op + " and t.cuenta is not null and " + Fecha(l[2]) +
+    return hay("bursatil..TRASAPOR t where t.num_ope = " + op + " and t.cuenta is not null and " + kFecha +
                " >= " + hoy + " and exists (select 1 from marbo..CEMAENCA e where upper(e.num_isi) = upper(t.num_isi)) and not "
                "exists (select 1 from bursatil..MSGAROPE g where g.num_ope = t.num_ope and g.cons = 1 and g.fec_pla >= " +
                hoy + ")")
@@ -190,12 +200,12 @@ std::string Quiebre(ContextoProc& c, const Llave& l) {
                : "";
   }
   if (t == "CEMAENCA")
-    return hay("marbo..CEMADETA d where d.num_ope = " + op + " and d.fec_ope = " + Fecha(l[2]) + " and not exists "
+    return hay("marbo..CEMADETA d where d.num_ope = " + op + " and d.fec_ope = " + kFecha + " and not exists "
                "(select 1 from marbo..CEMAENCA e where e.num_ope = d.num_ope and e.fec_ope = d.fec_ope)")
                ? "encabezado"
                : "";
   if (t == "CETRADIR") {
-    const std::string operacion = " and t.num_ope = " + op + " and t.fec_ope = " + Fecha(l[2]);
+    const std::string operacion = " and t.num_ope = " + op + " and t.fec_ope = " + kFecha;
     if (hay("marbo..CETRADET t where not exists (select 1 from marbo..CETRADIR i where i.num_ope = t.num_ope and "
             "i.fec_ope = t.fec_ope and i.nue_ope = t.nue_ope)" + operacion))
       return "encabezado";

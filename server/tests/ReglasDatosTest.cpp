@@ -468,4 +468,27 @@ TEST_F(ReglasDatos, UnaTransaccionDeTablasTemporalesNoRetieneMaster) {
   EXPECT_TRUE(srv_->TermineProceso(otra->Spid()));
 }
 
+// A transaction left open having written a watched table holds nothing of master: another login
+// enters its row among the processes at once, and its kill ends it at once, its write undone and
+// its turn let go (the next writer goes on at once), its next request finding it ended. Each
+// session here waits a second at most for a database another holds.
+TEST_F(ReglasDatos, UnaTransaccionAbiertaNoDetieneLoginsNiSuFin) {
+  srv_->CreeLogin("sa", "clave", "master");
+  std::vector<MensajeSql> mensajes;
+  const DatosLogin sa{"sa", "clave", "prueba", "prueba", 1};
+  auto duenia = srv_->Conecte(sa, mensajes);
+  ASSERT_NE(duenia, nullptr);
+  ASSERT_EQ(pruebas_servidor::Errores(duenia->EjecuteLote("begin tran update marbo..SALDOS_REGLA set saldo = 4 where id = 1")),
+            "");
+  std::unique_ptr<Sesion> otra;
+  ASSERT_NO_THROW(otra = srv_->Conecte(sa, mensajes));
+  ASSERT_NE(otra, nullptr);
+  const auto fin = otra->EjecuteLote("kill " + std::to_string(duenia->Spid()));
+  EXPECT_FALSE(fin.ocupado);
+  EXPECT_EQ(pruebas_servidor::Errores(fin), "");
+  EXPECT_FALSE(otra->EjecuteLote("update marbo..SALDOS_REGLA set saldo = 3 where id = 2").ocupado);
+  EXPECT_EQ(Saldos(), "1=5 2=3 ");
+  EXPECT_TRUE(duenia->EjecuteLote("select 1").muerta);
+}
+
 }  // namespace reglas_datos_test_cpp
