@@ -1638,8 +1638,11 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
     if (m.linea == 0) m.linea = sc.linea;
     Mensaje_(m);
     // a refused permission is not a statement that ran and stopped
-    if ((sc.k == KSentencia::Insert || sc.k == KSentencia::Update || sc.k == KSentencia::Delete) && m.numero != 229)
-      Mensaje_(MensajeTerminada());
+    if ((sc.k == KSentencia::Insert || sc.k == KSentencia::Update || sc.k == KSentencia::Delete) && m.numero != 229) {
+      MensajeSql terminada = MensajeTerminada();
+      terminada.linea = m.linea;  // the statement's line, as the error's
+      Mensaje_(terminada);
+    }
     fallo = m.severidad > 10;
     if (fallo) e_.ultimoError = m.numero;
     if (e_.ctx && fallo) e_.ctx->error_ = m.numero;
