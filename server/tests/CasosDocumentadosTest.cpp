@@ -202,8 +202,9 @@ const Caso kCasos[] = {
      "10.00;7.50;nulo", SUBCONSULTA_512("6") ";3621@6: The statement has been terminated."},
     {"Subconsultas", "lista_del_select",
      "create table #t (i int)\ninsert #t values (1)\ninsert #t values (2)\nselect (select i from #t)\n"
-     "select (select i from #t where i = 2), (select i from #t where i = 3)",
-     "2|", SUBCONSULTA_512("4")},
+     "select (select i from #t where i = 2), (select i from #t where i = 3)\n"
+     "select (select count(*) from #t group by i)\nselect (select top 1 i from #t order by i desc)",
+     "2|;2", SUBCONSULTA_512("4") ";" SUBCONSULTA_512("6")},
     {"Subconsultas", "isnull_y_coalesce",
      "create table #t (i int)\ninsert #t values (1)\ninsert #t values (2)\nselect isnull((select i from #t), 0)\n"
      "select coalesce((select i from #t), 0)\nselect isnull((select i from #t where i > 5), 0)",
@@ -233,11 +234,29 @@ const Caso kCasos[] = {
      "select count(*) from #t where estado = 'A'",
      "0", SUBCONSULTA_512("6") ";3621@6: The statement has been terminated."},
     // Data type precedence: a text column beside a number column converts to the number's type,
-    // as a literal does
+    // as a literal does, with the same message when it holds no number
     {"Precedencia_de_tipos", "texto_y_numeric",
      "create table #t (n numeric(18,2), c varchar(10))\ninsert #t values (1, 'x1')\n"
      "select count(*) as r from #t where n = c\nselect count(*) as r from #t where n = 'x1'",
      "", "8114@3: Error converting data type varchar to numeric.;8114@4: Error converting data type varchar to numeric."},
+    {"Precedencia_de_tipos", "columnas_como_literales",
+     "create table #p (i int, b bigint, f float, m money, n numeric(18,2), c varchar(10))\n"
+     "insert #p values (1, 1, 1, 1, 1, 'x1')\n"
+     "select count(*) from #p where i = c\nselect count(*) from #p where i = 'x1'\n"
+     "select count(*) from #p where b = c\nselect count(*) from #p where b = 'x1'\n"
+     "select count(*) from #p where f = c\nselect count(*) from #p where f = 'x1'\n"
+     "select count(*) from #p where m = c\nselect count(*) from #p where m = 'x1'\n"
+     "select count(*) from #p where c > n\nselect count(*) from #p where 'x1' > n\n"
+     "update #p set c = '1'\nselect count(*) from #p where i = c and b = c and f = c and m = c and n = c and c >= n",
+     "1",
+     "245@3: Conversion failed when converting the varchar value 'x1' to data type int.;"
+     "245@4: Conversion failed when converting the varchar value 'x1' to data type int.;"
+     "245@5: Conversion failed when converting the varchar value 'x1' to data type bigint.;"
+     "245@6: Conversion failed when converting the varchar value 'x1' to data type bigint.;"
+     "8114@7: Error converting data type varchar to float.;8114@8: Error converting data type varchar to float.;"
+     "235@9: Cannot convert a char value to money. The char value has incorrect syntax.;"
+     "235@10: Cannot convert a char value to money. The char value has incorrect syntax.;"
+     "8114@11: Error converting data type varchar to numeric.;8114@12: Error converting data type varchar to numeric."},
     // decimal and numeric: a value stored with more decimals than the type keeps is rounded
     {"decimal_y_numeric", "redondeo_de_una_tabla_temporal",
      "create table #t (n numeric(18,2))\ninsert #t values (1.005)\ninsert #t values (-1.005)\n"
