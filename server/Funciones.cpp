@@ -321,6 +321,30 @@ void Num(sqlite3_context* c, int n, sqlite3_value** v) {
   else sqlite3_result_double(c, d);
 }
 
+// tsql_uno(value), an aggregate: the one value a subquery used as a value found, null when it
+// found none; a second row ends the statement with 512.
+struct Uno {
+  long long filas;
+  sqlite3_value* valor;
+};
+
+void UnoPaso(sqlite3_context* c, int, sqlite3_value** v) {
+  auto* u = static_cast<Uno*>(sqlite3_aggregate_context(c, sizeof(Uno)));
+  if (!u) return sqlite3_result_error_nomem(c);
+  if (++u->filas > 1)
+    return Falle(c, 512, 16,
+                 "Subquery returned more than 1 value. This is not permitted when the subquery follows =, !=, <, "
+                 "<= , >, >= or when the subquery is used as an expression.");
+  u->valor = sqlite3_value_dup(v[0]);
+}
+
+void UnoFinal(sqlite3_context* c) {
+  auto* u = static_cast<Uno*>(sqlite3_aggregate_context(c, 0));
+  if (!u || !u->valor) return sqlite3_result_null(c);
+  sqlite3_result_value(c, u->valor);
+  sqlite3_value_free(u->valor);
+}
+
 // tsql_cabe(value, type class, precision, scale, source): the value stored in a column or
 // variable of an integer or decimal type when it fits, else the server's overflow message
 // (MensajeDesborde). A text that is no number passes on to its conversion's own message.
@@ -1459,6 +1483,7 @@ void RegistreFunciones(sqlite3* db, RanuraSesion* ranura) {
   sqlite3_create_function(db, "tsql_propio", 2, SQLITE_UTF8, ranura, funciones_cpp::Propio, nullptr, nullptr);
   sqlite3_create_window_function(db, "tsql_sum", 3, det, nullptr, funciones_cpp::SumaPaso, funciones_cpp::SumaFinal, funciones_cpp::SumaValor,
                                  funciones_cpp::SumaInversa, nullptr);
+  sqlite3_create_function(db, "tsql_uno", 1, det, nullptr, nullptr, funciones_cpp::UnoPaso, funciones_cpp::UnoFinal);
   sqlite3_create_function(db, "tsql_dmin", 1, det, nullptr, nullptr, funciones_cpp::ExtremoPaso<-1>, funciones_cpp::ExtremoFinal);
   sqlite3_create_function(db, "tsql_dmax", 1, det, nullptr, nullptr, funciones_cpp::ExtremoPaso<1>, funciones_cpp::ExtremoFinal);
   sqlite3_create_window_function(db, "tsql_sumd", 3, det, nullptr, funciones_cpp::SumaDistintaPaso<1>,

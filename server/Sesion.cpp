@@ -1679,7 +1679,11 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
     // a refused or failed write wrote no row
     if (escritura || sc.k == KSentencia::Truncar) e_.rowcount = 0;
     // a refused permission is not a statement that ran and stopped
-    if (escritura && m.numero != 229) Mensaje_(MensajeTerminada());
+    if (escritura && m.numero != 229) {
+      MensajeSql terminada = MensajeTerminada();
+      terminada.linea = m.linea;  // the statement's line, as the error's
+      Mensaje_(terminada);
+    }
     fallo = m.severidad > 10;
     if (fallo) e_.ultimoError = m.numero;
     if (e_.ctx && fallo) e_.ctx->error_ = m.numero;

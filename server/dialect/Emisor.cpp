@@ -519,12 +519,7 @@ Emisor::Trad Emisor::E(const Expr& e) {
       r.sql = sql + " END)";
       return r;
     }
-    case KExpr::Subconsulta: {
-      Tipo tipo;
-      Trad t = Subconsulta(*e.sub, &tipo);
-      t.tipo = tipo;
-      return t;
-    }
+    case KExpr::Subconsulta: return ValorDeSubconsulta(*e.sub);
     case KExpr::Existe: {
       Trad t = Subconsulta(*e.sub, nullptr);
       t.sql = "(EXISTS " + t.sql + ")";
@@ -636,6 +631,20 @@ Emisor::Trad Emisor::Subconsulta(const Consulta& c, Tipo* tipo) {
   return t;
 }
 
+// SQLite answers a scalar subquery's first row; the server refuses a second. A select that
+// cannot give two (an aggregate without groups, no table, top 1) is left as it is, as the check
+// reads every row the subquery finds.
+Emisor::Trad Emisor::ValorDeSubconsulta(const Consulta& c) {
+  Tipo tipo;
+  aliasPosicional_ = true;
+  Trad t = Subconsulta(c, &tipo);
+  aliasPosicional_ = false;
+  t.tipo = tipo;
+  if (c.partes.size() > 1 || c.partes[0].parentesis || !unaFila_)
+    t.sql = "(SELECT tsql_uno(\"_c1\") FROM " + t.sql + ")";
+  return t;
+}
+
 Tipo Emisor::TipoDeResultados(const std::vector<Tipo>& tipos) {
   Tipo t = Tipo::De(Clase::Nulo);
   for (const Tipo& x : tipos) t = TipoComun(t, x);
@@ -662,15 +671,15 @@ void Emisor::Unifique(Trad& a, Trad& b) {
     if (x.tipo.clase == Clase::Nulo || y.tipo.clase == Clase::Nulo) return;
     if (EsFecha(x.tipo) && !EsFecha(y.tipo)) {
       y = Convierta(y, x.tipo);
-    } else if (EsNumero(x.tipo) && y.literal && y.clase == Literal::Cadena) {
-      // a quoted number beside a decimal takes the decimal's type, as precedence says (every
-      // digit kept); '' is 0 but for a numeric, which refuses it
+    } else if (EsNumero(x.tipo) && ((y.literal && y.clase == Literal::Cadena) || (EsTexto(y.tipo) && !y.literal))) {
+      // a text (a quoted number or a column) beside a decimal takes the decimal's type, as
+      // precedence says (every digit kept); '' is 0 but for a numeric, which refuses it
       const Tipo entero = Tipo::De(x.tipo.clase == Clase::BigInt ? Clase::BigInt : Clase::Int);
       y = Convierta(y, EsDecimal(x.tipo) ? x.tipo : EsEntero(x.tipo) ? entero : Tipo::De(Clase::Float));
     } else if (x.tipo.clase == Clase::Timestamp && (EsTexto(y.tipo) || y.tipo.clase == Clase::Desconocido)) {
       y = Convierta(y, x.tipo);
-    } else if (EsNumero(x.tipo) && (y.tipo.clase == Clase::Desconocido || (EsTexto(y.tipo) && !y.literal))) {
-      // the server converts the text side to the number's type
+    } else if (EsNumero(x.tipo) && y.tipo.clase == Clase::Desconocido) {
+      // an argument of unknown type holding a text converts to the number's type
       y.sql = "tsql_num(" + y.sql +
               (x.tipo.clase == Clase::Numeric ? ", 'numeric')" : EsDinero(x.tipo) ? ", 'money')" : ")");
       y.tipo = Tipo::De(Clase::Float);
@@ -1918,6 +1927,8 @@ Emisor::Salida Emisor::Select(const SelectSimple& s, const std::vector<Orden>* o
     modoVentana_ = false;
     particion_.clear();
   }
+  const bool topUno = s.top && s.top->k == KExpr::Literal && (s.top->texto == "1" || s.top->texto == "0");
+  unaFila_ = s.from.empty() || topUno || (hayAgregado_ && grupos.empty() && !extension);
   columnasSueltas_ = sueltasPrevias;
   hayAgregado_ = agregadoPrevio;
 
@@ -2142,7 +2153,7 @@ Emisor::Trad Emisor::Asignado(Trad x, const Tipo& d, bool incierto) {
     x.tipo = Tipo::De(Clase::Desconocido);
     x.columna = x.cadena = x.suma = false;
   }
-  if (op_.sinRedondeo && emisor_cpp::PuedeRedondearse(x.tipo, x.literal, x.clase, x.valor, d)) {
+  if (sinRedondeo_ && emisor_cpp::PuedeRedondearse(x.tipo, x.literal, x.clase, x.valor, d)) {
     // the client's number is kept as sent or refused, never rounded to another
     x.sql = "tsql_sinredondeo(" + x.sql + ", " + std::to_string(static_cast<int>(d.clase)) + ", " +
             std::to_string(d.precision) + ", " + std::to_string(d.escala) + ", " +
@@ -2169,6 +2180,7 @@ SentenciaCompilada Emisor::Insert(const Sentencia& s) {
   sc.escribe = true;
   const TablaInfo& t = TablaExigida(s.objeto, s.linea);
   ExijaEscritura(t, "INSERT", s.linea);
+  sinRedondeo_ = op_.sinRedondeo && t.base != "tempdb";
   if (t.vista) throw ErrorSql(emisor_cpp::Error16(4406, "Update or insert of view or function '" + s.objeto.Texto() + "' failed because it contains a derived or constant field.", s.linea));
   sc.base = t.base;
   sc.objeto = t.nombre;
@@ -2309,6 +2321,7 @@ SentenciaCompilada Emisor::Update(const Sentencia& s) {
   if (objetivoEsAlias) tabla = amb.enlaces[objetivo].info;
   if (!tabla || tabla->vista) throw ErrorSql(MensajeObjetoInvalido(s.objeto.Texto(), s.linea));
   ExijaEscritura(*tabla, esDelete ? "DELETE" : "UPDATE", s.linea);
+  sinRedondeo_ = op_.sinRedondeo && tabla->base != "tempdb";
   sc.base = tabla->base;
   sc.objeto = tabla->nombre;
   int idxObjetivo = objetivo;

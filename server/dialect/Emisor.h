@@ -176,6 +176,8 @@ class Emisor {
   // text (a literal, a variable, a function's result) would meet SQLite's binary collation.
   static std::string Cotejada(const Trad& x);
   Trad Subconsulta(const Consulta& c, Tipo* tipo);
+  // A subquery used as one value: several rows end the statement with 512.
+  Trad ValorDeSubconsulta(const Consulta& c);
   std::string Condicion(const Expr& e);
   void Unifique(Trad& a, Trad& b);
   // The type the results of a case or coalesce, or a union's column, meet in (TipoComun); a value
@@ -226,6 +228,10 @@ class Emisor {
   bool leeProcesos_ = false;
   bool intoPermitido_ = false;  // the next select is the one of select ... into
   bool aliasPosicional_ = false;  // the next select names its columns _c1, _c2...
+  bool unaFila_ = false;          // the last select compiled gives one row at most
+  // the statement's client stores into a table of the books (not the connection's own #tables):
+  // a number its decimal column would round is refused (Opciones::sinRedondeo)
+  bool sinRedondeo_ = false;
   int linea_ = 1;
 };
 

@@ -22,6 +22,10 @@ struct Caso {
 
 std::ostream& operator<<(std::ostream& o, const Caso& c) { return o << c.pagina << "_" << c.nombre; }
 
+#define SUBCONSULTA_512(linea)                                                                         \
+  "512@" linea ": Subquery returned more than 1 value. This is not permitted when the subquery follows =, " \
+  "!=, <, <= , >, >= or when the subquery is used as an expression."
+
 const Caso kCasos[] = {
     // datetime: three-hundredths of a second, .999 being the next day's first instant
     {"datetime", "redondeo_de_literales",
@@ -187,6 +191,81 @@ const Caso kCasos[] = {
      "create table #s (c varchar(10) null)\ninsert #s values ('ABCDEF')\ndeclare @c varchar(3)\n"
      "select @c = c from #s\nselect @c\ncreate table #t (c varchar(3) null)\ninsert #t values (@c)\nselect c from #t",
      "ABC;ABC", ""},
+    // Subqueries: one used as a value that returns several rows ends its statement with 512 and
+    // writes nothing; one row gives its value, none null; exists and in take any number of rows
+    {"Subconsultas", "update_set_correlacionado",
+     "create table #t (k int, m numeric(18,2))\ncreate table #v (k int, o numeric(18,2))\ninsert #t values (1, 10)\n"
+     "insert #v values (1, 2.5)\ninsert #v values (1, 1)\nupdate #t set m = m - (select v.o from #v v where v.k = #t.k)\n"
+     "select m from #t\ndelete #v where o = 1\nupdate #t set m = m - (select v.o from #v v where v.k = #t.k)\n"
+     "insert #t values (2, 10)\nupdate #t set m = m - (select v.o from #v v where v.k = #t.k) where k = 2\n"
+     "select isnull(convert(varchar(10), m), 'nulo') from #t order by k",
+     "10.00;7.50;nulo", SUBCONSULTA_512("6") ";3621@6: The statement has been terminated."},
+    {"Subconsultas", "lista_del_select",
+     "create table #t (i int)\ninsert #t values (1)\ninsert #t values (2)\nselect (select i from #t)\n"
+     "select (select i from #t where i = 2), (select i from #t where i = 3)\n"
+     "select (select count(*) from #t group by i)\nselect (select top 1 i from #t order by i desc)",
+     "2|;2", SUBCONSULTA_512("4") ";" SUBCONSULTA_512("6")},
+    {"Subconsultas", "isnull_y_coalesce",
+     "create table #t (i int)\ninsert #t values (1)\ninsert #t values (2)\nselect isnull((select i from #t), 0)\n"
+     "select coalesce((select i from #t), 0)\nselect isnull((select i from #t where i > 5), 0)",
+     "0", SUBCONSULTA_512("4") ";" SUBCONSULTA_512("5")},
+    {"Subconsultas", "set_y_select_de_variable",
+     "create table #t (i int)\ninsert #t values (1)\ninsert #t values (2)\ndeclare @x int\nset @x = 7\n"
+     "set @x = (select i from #t)\nselect @x = (select i from #t)\nselect @x\nset @x = (select i from #t where i = 2)\n"
+     "select @x",
+     "7;2", SUBCONSULTA_512("6") ";" SUBCONSULTA_512("7")},
+    {"Subconsultas", "comparaciones",
+     "create table #t (i int)\ninsert #t values (1)\ninsert #t values (2)\n"
+     "select count(*) from #t where 0 < (select i from #t)\nselect count(*) from #t where i <> (select i from #t)\n"
+     "select count(*) from #t where i = (select max(i) from #t)\n"
+     "select count(*) from #t where i in (select i from #t) and exists (select i from #t)",
+     "1;2", SUBCONSULTA_512("4") ";" SUBCONSULTA_512("5")},
+    {"Subconsultas", "correlacionada",
+     "create table #a (k int)\ncreate table #b (k int, v int)\ninsert #a values (1)\ninsert #a values (2)\n"
+     "insert #b values (1, 10)\ninsert #b values (2, 20)\ninsert #b values (2, 21)\n"
+     "select (select v from #b b where b.k = a.k) from #a a\n"
+     "select count(*) from #a a where (select v from #b b where b.k = a.k) > 0\n"
+     "select (select v from #b b where b.k = a.k) from #a a where a.k = 1",
+     "10", SUBCONSULTA_512("8") ";" SUBCONSULTA_512("9")},
+    {"Subconsultas", "update_where",
+     "create table #t (k char(2), rep char(2), estado char(1))\ninsert #t values ('A1', 'B1', 'X')\n"
+     "insert #t values ('A2', 'B2', 'X')\ninsert #t values ('B1', '', 'X')\ninsert #t values ('B2', '', 'X')\n"
+     "update #t set estado = 'A' where k = (select rep from #t where k like 'A%')\n"
+     "select count(*) from #t where estado = 'A'",
+     "0", SUBCONSULTA_512("6") ";3621@6: The statement has been terminated."},
+    // Data type precedence: a text column beside a number column converts to the number's type,
+    // as a literal does, with the same message when it holds no number
+    {"Precedencia_de_tipos", "texto_y_numeric",
+     "create table #t (n numeric(18,2), c varchar(10))\ninsert #t values (1, 'x1')\n"
+     "select count(*) as r from #t where n = c\nselect count(*) as r from #t where n = 'x1'",
+     "", "8114@3: Error converting data type varchar to numeric.;8114@4: Error converting data type varchar to numeric."},
+    {"Precedencia_de_tipos", "columnas_como_literales",
+     "create table #p (i int, b bigint, f float, m money, n numeric(18,2), c varchar(10))\n"
+     "insert #p values (1, 1, 1, 1, 1, 'x1')\n"
+     "select count(*) from #p where i = c\nselect count(*) from #p where i = 'x1'\n"
+     "select count(*) from #p where b = c\nselect count(*) from #p where b = 'x1'\n"
+     "select count(*) from #p where f = c\nselect count(*) from #p where f = 'x1'\n"
+     "select count(*) from #p where m = c\nselect count(*) from #p where m = 'x1'\n"
+     "select count(*) from #p where c > n\nselect count(*) from #p where 'x1' > n\n"
+     "update #p set c = '1'\nselect count(*) from #p where i = c and b = c and f = c and m = c and n = c and c >= n",
+     "1",
+     "245@3: Conversion failed when converting the varchar value 'x1' to data type int.;"
+     "245@4: Conversion failed when converting the varchar value 'x1' to data type int.;"
+     "245@5: Conversion failed when converting the varchar value 'x1' to data type bigint.;"
+     "245@6: Conversion failed when converting the varchar value 'x1' to data type bigint.;"
+     "8114@7: Error converting data type varchar to float.;8114@8: Error converting data type varchar to float.;"
+     "235@9: Cannot convert a char value to money. The char value has incorrect syntax.;"
+     "235@10: Cannot convert a char value to money. The char value has incorrect syntax.;"
+     "8114@11: Error converting data type varchar to numeric.;8114@12: Error converting data type varchar to numeric."},
+    // decimal and numeric: a value stored with more decimals than the type keeps is rounded
+    {"decimal_y_numeric", "redondeo_de_una_tabla_temporal",
+     "create table #t (n numeric(18,2))\ninsert #t values (1.005)\ninsert #t values (-1.005)\n"
+     "select convert(varchar(30), n) as r from #t",
+     "1.01;-1.01", ""},
+    {"decimal_y_numeric", "suma_redondeada",
+     "create table #t (n numeric(18,2))\ninsert #t values (0.125)\ninsert #t values (0.125)\n"
+     "select round(sum(n), 1) from #t\ndeclare @v numeric(18,2)\nset @v = 1.005\nselect @v = @v + 0.005\nselect @v",
+     "0.30;1.02", ""},
 };
 
 std::string Filas(const SalidaLote& out) {
