@@ -161,11 +161,9 @@ void BajaAccionista(ContextoProc& c) {
     return Rechace(c, "El accionista " + TextoArgumento(c, "@num_acc") + " es el representante legal de " + representado +
                           ", no puede eliminarse.");
   if (!SinAcciones(c)) return;
-  for (const char* sql : {"delete CACCIEMI where num_acc = @num_acc",
-                          "update CECUENTA set num_acc = null where num_acc = @num_acc",
-                          "delete CACCIONI where num_acc = @num_acc"})
-    if (!c.Ejecute(sql)) return;
-  if (AuditeDatos(c)) Responda(c, "0", "Registro eliminado");
+  // nor one that an event's beneficiaries, an issuer's link or an account names: the rule of the
+  // books keeps them their holder
+  if (c.Ejecute("delete CACCIONI where num_acc = @num_acc") && AuditeDatos(c)) Responda(c, "0", "Registro eliminado");
 }
 
 // IA/MA become A, with the representative still awaiting confirmation; an empty first column

@@ -12,7 +12,6 @@
 #include "server/procedures/Bitacora.h"
 #include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/Mantenimiento.h"
-#include "server/procedures/MontosPositivos.h"
 #include "server/procedures/Parametros.h"
 
 namespace procedimientos {
@@ -75,18 +74,18 @@ bool SinNegativos(ContextoProc& c) {
   return true;
 }
 
-// After the write: the shares the event gives of the issue stay within the shares it issued.
-bool DentroDeLaEmision(ContextoProc& c) {
-  auto r = c.Consulte(
-      "select (select sum(b.aumento_ceb + b.aumento_cfb) from AES_SUCESO_BENEFICIARIO b where b.asamblea = @asamblea "
-      "and b.suceso = @suceso and b.instrumento = @instrumento and b.emision = @emision), "
-      "(select max(e.emitidas) from ACC_EMISION e where e.nem_ins = @instrumento and e.cod_emi = @emision)");
+// The issue exists, its codes compared as the register's are (in capitals, trailing blanks aside):
+// the row takes them as the issue has them. Whether it is the event's issuer's is the rule of the
+// books' to say.
+bool EmisionDelRegistro(ContextoProc& c) {
+  auto r = c.Consulte("select min(nemo_ins), min(serie) from estandar..MEMISION where upper(rtrim(nemo_ins)) = "
+                      "upper(rtrim(@instrumento)) and upper(rtrim(serie)) = upper(rtrim(@emision))");
   if (!r.ok) return false;
-  if (r.Filas() == 0 || r.EsNulo(0, 1)) return true;  // an issue the registry has no count of: the import reports it
-  const NumeroExacto total = MontoGuardado(r.Valor(0, 0)), emitidas = MontoGuardado(r.Valor(0, 1));
-  if (!(emitidas < total)) return true;
-  return Rechace(c, "Las acciones de los beneficiarios del suceso (" + total.Texto(2) + ") exceden las emitidas de " +
-                        Texto(c, "@instrumento") + " " + SinBlancos(Texto(c, "@emision")) + " (" + emitidas.Texto(2) + ").");
+  if (r.Filas() == 0 || r.EsNulo(0, 0))
+    return Rechace(c, "La emisión " + Texto(c, "@instrumento") + " " + Texto(c, "@emision") + " no existe.");
+  c.FijeVariable("@instrumento", Valor::DeTexto(r.Valor(0, 0)));
+  c.FijeVariable("@emision", Valor::DeTexto(r.Valor(0, 1)));
+  return true;
 }
 
 // The event takes beneficiaries, the holder owns the account, the custodian account and the
@@ -100,9 +99,7 @@ bool Valide(ContextoProc& c) {
   if (!ExisteFila(c, "INT_CUENTA_CUSTODIO where cod_custodio = @cod_custodio and num_cuenta = @num_cuenta"))
     return Rechace(c, "La cuenta " + Texto(c, "@num_cuenta") + " del custodio " + Texto(c, "@cod_custodio") +
                           " no existe.");
-  if (!ExisteFila(c, "estandar..MEMISION where nemo_ins = @instrumento and serie = @emision"))
-    return Rechace(c, "La emisión " + Texto(c, "@instrumento") + " " + Texto(c, "@emision") + " no existe.");
-  return true;
+  return EmisionDelRegistro(c);
 }
 
 bool Audite(ContextoProc& c, const std::string& datos) {
@@ -118,8 +115,9 @@ void Alta(ContextoProc& c, const GrabeGenerico&) {
     columnas += (columnas.empty() ? "" : ", ") + std::string(col);
     valores += (valores.empty() ? "@" : ", @") + std::string(col);
   }
-  if (!c.Ejecute("insert into AES_SUCESO_BENEFICIARIO (" + columnas + ") values (" + valores + ")")) return;
-  if (!DentroDeLaEmision(c) || !Audite(c, "AES_SUCESO_BENEFICIARIO,I")) return;
+  if (!c.Ejecute("insert into AES_SUCESO_BENEFICIARIO (" + columnas + ") values (" + valores + ")") ||
+      !Audite(c, "AES_SUCESO_BENEFICIARIO,I"))
+    return;
   auto fila = c.Consulte(kFilaCuadricula);
   if (!fila.ok) return;
   std::vector<std::string> nombres{"resultado", "mensaje"}, valoresFila{"0", "Registro incluido"};
@@ -131,7 +129,7 @@ void Alta(ContextoProc& c, const GrabeGenerico&) {
 }
 
 void Cambio(ContextoProc& c, const GrabeGenerico& grabe) {
-  if (Valide(c) && grabe()) DentroDeLaEmision(c);
+  if (Valide(c)) grabe();
 }
 
 void Baja(ContextoProc& c, const GrabeGenerico& grabe) {

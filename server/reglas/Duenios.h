@@ -119,7 +119,7 @@ struct Duenio {
   bool fideicomiso = false;           // the trust decides on every participant's rows
   const char* cambios = "";           // the columns whose update is watched; empty: any
   const char* pasoDelOtro = nullptr;  // the only columns the counterpart `otro` may change; null: any
-  bool antes = false;                 // read before the write: the stored row is the old one
+  bool antes = false;                 // the new row too read before the write: the stored row is the old one
   Columnas columnas = {};
   const char* base = "";  // set by the database's group
 };
