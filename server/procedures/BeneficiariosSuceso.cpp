@@ -209,9 +209,10 @@ void RegistreBeneficiariosSuceso() {
   servidor::RegistreProcedimiento(
       "marbo", "sp_CreaAccionista",
       Opcionales({"@nem_dep", "@nem_suc", "@cod_cta", "@cod_sub", "@nem_emi", "@sistema", "@cod_pro", "@nem_emp", "@usuario"}),
-      b::CreaAccionista);
+      ConCodigos({"@nem_dep", "@nem_suc", "@nem_emi"}, b::CreaAccionista));
   servidor::RegistreProcedimiento("custodia", "sp_INT_InformeDetSucFin",
-                                  Opcionales({"@nem_emi", "@asamblea", "@suceso", "@tipo_suceso"}), b::InformeDetalle);
+                                  Opcionales({"@nem_emi", "@asamblea", "@suceso", "@tipo_suceso"}),
+                                  ConCodigos({"@nem_emi"}, b::InformeDetalle));
 }
 
 }  // namespace procedimientos

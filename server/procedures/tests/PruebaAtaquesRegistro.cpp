@@ -238,6 +238,12 @@ TEST_F(AtaquesRegistro, LoPropioEnCualquierFormaDeSusCodigosPasa) {
   };
   EXPECT_EQ(libro("alims"), libro("ALIMS"));
   EXPECT_EQ(libro(" ALIMS"), libro("ALIMS"));
+  const auto detalle = [this](const char* emisor) {
+    return Filas(std::string("exec custodia..sp_INT_InformeDetSucFin @nem_emi = '") + emisor +
+                 "', @asamblea = null, @suceso = null");
+  };
+  EXPECT_NE(detalle("ALIMS"), "");
+  EXPECT_EQ(detalle("alims "), detalle("ALIMS"));
 }
 
 // Each demo event's beneficiaries hold, holder by holder, what the book gives them at the event's
