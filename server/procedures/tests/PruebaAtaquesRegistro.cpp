@@ -202,6 +202,83 @@ TEST_F(AtaquesRegistro, LoAjenoYLoQueNoDaElLibroSeRehusanYLoPropioPasa) {
   }
 }
 
+// What still passed after the rules: an unconfirmed client of another broker taken over through an
+// account linked to it first, a fraction and its payment typed on a dematerialisation, a paid
+// event's holder paid less than the book gave it, an issue moved out from under its issuer's
+// events, the administrator unprinting a note.
+TEST_F(AtaquesRegistro, LoQueAunPasaSeRehusa) {
+  // BOREA's notes and their print flags
+  const std::string kTodasLasNotas =
+      "select sum(case when ind_imp = 'S' then 1 else 0 end), min(ind_imp), max(ind_imp), count(*) from liquid..LINOTAS "
+      "where nemo_pue = 'BOREA'";
+  const std::vector<Caso> casos = {
+      {"another's unconfirmed client taken over through an account linked to it",
+       "marbo",
+       {"CORRBORE",
+        "exec marbo..sp_ACC_RelacionAccionistaCta @tip_per = '010', @num_ced = '109990051', @nem_dep = 'BOREA', "
+        "@nem_suc = 'BOREA', @cod_cta = '000', @cod_sub = '991', @accion = 'I'\n" +
+            Cambio("A000000051", "100240117", "LEON BOREA X", "BOREA")},
+       "no se grabó nada",
+       "select tip_per, num_ced, nom_acc, dir_acc, rtrim(estado) from marbo..CACCIONI where num_acc = 'A000000051'",
+       {"CORREDOR", Cambio("A000000051", "109990051", "ROJAS MORA CARLOS", "SAN PEDRO")}},
+      {"a fraction and its payment typed on a dematerialisation",
+       "custodia",
+       {"EMIALIM", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@fraccion = 999999, @monto_fraccion = 123456789.12")},
+       "no se grabó nada",
+       "select fraccion, monto_fraccion, aumento_ceb from custodia..AES_SUCESO_BENEFICIARIO where asamblea = 4 and "
+       "num_acc = 'A000000003'",
+       {"EMIALIM", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@aumento_ceb = 1350")}},
+      // a paid event's beneficiaries are what the book gave them at its record date, not less
+      {"a paid holder's balance and dividend taken out of a paid event by the administrator's statement",
+       "custodia",
+       {nullptr, "update custodia..AES_SUCESO_BENEFICIARIO set cantidad_ceb = 0, monto_div_ceb = 0, monto_isr_ceb = 0 "
+                 "where asamblea = 1 and suceso = 1 and num_acc = 'A000000003'"},
+       "no se grabó nada",
+       kBeneficiarios,
+       {nullptr, "update custodia..AES_SUCESO_BENEFICIARIO set monto_isr_ceb = 3000 where asamblea = 1 and "
+                 "suceso = 1 and num_acc = 'A000000002'"}},
+      // an event's issues are its issuer's: moving an issue named by another issuer's events breaks it
+      {"an issue moved to another issuer under the events that name it",
+       "marbo",
+       {nullptr, "update marbo..CEMISION set nem_emi = 'ALIMS' where cod_emi = 'HORIZ1'"},
+       "no es del emisor del suceso",
+       "select rtrim(nem_emi) from marbo..CEMISION where cod_emi in ('HORIZ1', 'ALIMS2') order by cod_emi",
+       {nullptr, "update marbo..CEMISION set nem_emi = 'HORIZ' where cod_emi = 'ALIMS2'"}},
+      {"a printed note unprinted by the administrator's statement",
+       "liquid",
+       {nullptr, "update liquid..LINOTAS set ind_imp = 'N' where consec_nota = 16"},
+       "una nota solo pasa de no impresa ('N') a impresa ('S')",
+       kTodasLasNotas,
+       {nullptr, "update liquid..LINOTAS set ind_imp = 'S' where consec_nota = 2"}},
+      {"a note's print flag set to neither by the administrator's statement",
+       "liquid",
+       {nullptr, "update liquid..LINOTAS set ind_imp = 'x' where consec_nota = 13"},
+       "una nota solo pasa de no impresa ('N') a impresa ('S')",
+       kTodasLasNotas,
+       {nullptr, "update liquid..LINOTAS set ind_imp = 'S' where consec_nota = 12"}},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    const std::string antes = Fila(k.base, k.estado);
+    const std::string errores = Rehusos(k.ataque.login, k.base, k.ataque.sql);
+    EXPECT_NE(errores.find(k.rechazo), std::string::npos) << errores;
+    EXPECT_EQ(Fila(k.base, k.estado), antes);
+    EXPECT_EQ(Rehusos(k.suyo.login, k.base, k.suyo.sql), "");
+    EXPECT_NE(Fila(k.base, k.estado), antes);
+  }
+}
+
+// Codes compared one way: a beneficiary's issue with a leading blank names it, as the book reports
+// take ' ALIMS'.
+TEST_F(AtaquesRegistro, LosCodigosDelBeneficiarioComoLosDelLibro) {
+  EXPECT_EQ(Rehusos("EMIALIM", "custodia",
+                    Beneficiario(kCambio, 4, kCuentaA3, "@instrumento = ' acom', @emision = ' alims'", "@aumento_ceb = 1360")),
+            "");
+  EXPECT_EQ(Fila("custodia", "select aumento_ceb from custodia..AES_SUCESO_BENEFICIARIO where asamblea = 4 and num_acc = "
+                             "'A000000003' and instrumento = 'ACOM' and emision = 'ALIMS'"),
+            "1360.00");
+}
+
 // What was refused to the rightful caller: a null issuer is the caller's own, as the book reports
 // take it; an issuer's codes in another case or with blanks name its issue.
 TEST_F(AtaquesRegistro, LoPropioEnCualquierFormaDeSusCodigosPasa) {
