@@ -205,7 +205,7 @@ TEST_F(AtaquesRegistro, LoAjenoYLoQueNoDaElLibroSeRehusanYLoPropioPasa) {
 // What still passed after the rules: an unconfirmed client of another broker taken over through an
 // account linked to it first, a fraction and its payment typed on a dematerialisation, a paid
 // event's holder paid less than the book gave it, an issue moved out from under its issuer's
-// events, the administrator unprinting a note.
+// events, a representative deleted, the administrator unprinting a note.
 TEST_F(AtaquesRegistro, LoQueAunPasaSeRehusa) {
   // BOREA's notes and their print flags
   const std::string kTodasLasNotas =
@@ -244,6 +244,14 @@ TEST_F(AtaquesRegistro, LoQueAunPasaSeRehusa) {
        "no es del emisor del suceso",
        "select rtrim(nem_emi) from marbo..CEMISION where cod_emi in ('HORIZ1', 'ALIMS2') order by cod_emi",
        {nullptr, "update marbo..CEMISION set nem_emi = 'HORIZ' where cod_emi = 'ALIMS2'"}},
+      // a holder another names as its representative stays, by any path, as its procedure keeps it
+      {"a representative deleted by the administrator's statement",
+       "marbo",
+       {nullptr, "delete marbo..CACCIONI where num_acc = 'A000000053'"},
+       "no se grabó nada",
+       "select (select count(*) from marbo..CACCIONI where num_acc = 'A000000053'), (select count(*) from "
+       "marbo..CACCIONI where representante = 'A000000053')",
+       {nullptr, "update marbo..CACCIONI set representante = null where num_acc = 'A000000055'"}},
       {"a printed note unprinted by the administrator's statement",
        "liquid",
        {nullptr, "update liquid..LINOTAS set ind_imp = 'N' where consec_nota = 16"},
