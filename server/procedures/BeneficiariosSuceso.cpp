@@ -3,6 +3,7 @@
 // checks in front; every refusal comes before the first write.
 #include "server/procedures/BeneficiariosSuceso.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,6 +13,7 @@
 #include "server/procedures/Bitacora.h"
 #include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/Mantenimiento.h"
+#include "server/procedures/MontosPositivos.h"
 #include "server/procedures/Parametros.h"
 
 namespace procedimientos {
@@ -79,7 +81,7 @@ bool SinNegativos(ContextoProc& c) {
 // books' to say.
 bool EmisionDelRegistro(ContextoProc& c) {
   auto r = c.Consulte("select min(nemo_ins), min(serie) from estandar..MEMISION where upper(rtrim(nemo_ins)) = "
-                      "upper(rtrim(@instrumento)) and upper(rtrim(serie)) = upper(rtrim(@emision))");
+                      "upper(ltrim(rtrim(@instrumento))) and upper(rtrim(serie)) = upper(ltrim(rtrim(@emision)))");
   if (!r.ok) return false;
   if (r.Filas() == 0 || r.EsNulo(0, 0))
     return Rechace(c, "La emisión " + Texto(c, "@instrumento") + " " + Texto(c, "@emision") + " no existe.");
@@ -106,12 +108,38 @@ bool Audite(ContextoProc& c, const std::string& datos) {
   return EscribaBitacora(c, {Texto(c, "@sistema"), Texto(c, "@cod_pro"), Texto(c, "@nem_emp"), Texto(c, "@usuario"), datos});
 }
 
+// The balances the screen leaves out (it types only the increase) are what the book gives the
+// holder of the issue at the event's record date, less what its other rows of the event hold:
+// bought on the exchange and still held, and the rest.
+bool SaldosDelLibro(ContextoProc& c) {
+  if (Enviado(c.Arg("@cantidad_ceb")) || Enviado(c.Arg("@cantidad_cfb"))) return true;
+  auto r = c.Consulte(
+      "select isnull(sum(case when m.bolsa = 'S' then m.cantidad else 0 end), 0), isnull(sum(m.cantidad), 0) "
+      "from ACC_MOVIMIENTO m, AES_SUCESO_FINANCIERO s where s.asamblea = @asamblea and s.suceso = @suceso and "
+      "m.num_acc = @num_acc and m.nem_ins = @instrumento and m.cod_emi = @emision and convert(char(8), m.fecha, 112) "
+      "<= convert(char(8), s.fecha_corte_suceso, 112)");
+  auto otras = c.Consulte(
+      "select isnull(sum(cantidad_ceb), 0), isnull(sum(cantidad_cfb), 0) from AES_SUCESO_BENEFICIARIO where "
+      "asamblea = @asamblea and suceso = @suceso and num_acc = @num_acc and instrumento = @instrumento and "
+      "emision = @emision");
+  if (!r.ok || !otras.ok || r.Filas() == 0 || otras.Filas() == 0) return false;
+  const NumeroExacto cero, total = MontoGuardado(r.Valor(0, 1));
+  const NumeroExacto enBolsa = std::max(cero, std::min(MontoGuardado(r.Valor(0, 0)), total));
+  const NumeroExacto ceb = std::max(cero, enBolsa - MontoGuardado(otras.Valor(0, 0)));
+  const NumeroExacto cfb = std::max(cero, total - enBolsa - MontoGuardado(otras.Valor(0, 1)));
+  c.FijeVariable("@cantidad_ceb", Valor::DeTexto(ceb.Texto(2)));
+  c.FijeVariable("@cantidad_cfb", Valor::DeTexto(cfb.Texto(2)));
+  return true;
+}
+
 // Answers 0, the message and the new row as the screen's grid lists it.
 void Alta(ContextoProc& c, const GrabeGenerico&) {
-  if (!Valide(c)) return;
+  if (!Valide(c) || !SaldosDelLibro(c)) return;
   std::string columnas, valores;
   for (const char* col : kColumnas) {
-    if (!Enviado(c.Arg(std::string("@") + col))) continue;  // the column's default
+    const std::string nombre(col);
+    const bool delLibro = nombre == "cantidad_ceb" || nombre == "cantidad_cfb";
+    if (!delLibro && !Enviado(c.Arg("@" + nombre))) continue;  // the column's default
     columnas += (columnas.empty() ? "" : ", ") + std::string(col);
     valores += (valores.empty() ? "@" : ", @") + std::string(col);
   }

@@ -55,21 +55,24 @@ Dominio NoNegativo(const char* columnas, const char* mensaje) {
 
 // A row naming a holder of the register (`columna`, or none when `vacio`): a holder's change or
 // deletion checks the rows of `tabla` that named it.
-Referencia DelRegistro(const char* columna, const char* tabla, const char* mensaje, bool vacio = false) {
+Referencia DelRegistro(const char* columna, const char* tabla, const char* mensaje, bool vacio = false,
+                       const char* nombrado = nullptr) {
   return {columna, vacio ? "a holder of the register, or none" : "a holder of the register",
           sql_columnas::TenedorRegistrado(columna, vacio), mensaje,
-          {{"marbo", "CACCIONI", sql_columnas::FilasDelTenedor(tabla, columna)}}};
+          {{"marbo", "CACCIONI", sql_columnas::FilasDelTenedor(tabla, nombrado ? nombrado : columna)}}};
 }
 // A beneficiary's cash dividend, from its shares and its event (whose dividend per share its value
 // holds); a write of the event or its value checks its rows again.
-Derivada DividendoDelSuceso(const char* columna, const std::string& regla) {
-  return {columna,
-          "its shares times the event's dividend per share (a cash dividend's value; none for any other event), "
-          "to the cent",
-          regla,
-          "El dividendo del beneficiario {fila} no es el que el suceso da a sus acciones: no se grabó nada.",
+Derivada DelSuceso(const char* columna, const char* como, const std::string& regla, const char* mensaje) {
+  return {columna, como, regla, mensaje,
           {{"custodia", "AES_SUCESO_FINANCIERO", sql_columnas::kBeneficiariosDelSuceso},
            {"custodia", "AES_SUCESO_VALOR", sql_columnas::kBeneficiariosDelSuceso}}};
+}
+Derivada DividendoDelSuceso(const char* columna, const std::string& regla) {
+  return DelSuceso(columna,
+                   "its shares times the event's dividend per share (a cash dividend's value; none for any other "
+                   "event), to the cent",
+                   regla, "El dividendo del beneficiario {fila} no es el que el suceso da a sus acciones: no se grabó nada.");
 }
 
 // A party of a step: the company a column of the row names, or one `empresa` reads.
@@ -385,13 +388,17 @@ std::vector<Duenio> DueniosMarbo() {
           // book of shares and the meetings, their events and beneficiaries are the issuer's
           {.tabla = "CACCIONI",
            .duenio = kAccionista,
-           .columnas = {.entradas = "representante, num_acc, nom_acc, dir_acc, apa_pos, tel_hab, tel_ofi1, tel_ofi2, "
+           .columnas = {.entradas = "num_acc, nom_acc, dir_acc, apa_pos, tel_hab, tel_ofi1, tel_ofi2, "
                                     "num_fax1, num_fax2, dir_int, cod_pai, apellido1, apellido2, nombres, estado, "
                                     "fecha_ingreso, exento, oficio_exento, fecha_ven_oficio, fecha_nacimiento",
                         .referencias = {{"tip_per, num_ced", "a person type, and a number of its form",
                                          kIdentificacionDelTenedor,
                                          "El tenedor {fila} lleva un tipo de identificación que no existe o un número "
-                                         "que no es de ese tipo: no se grabó nada."}},
+                                         "que no es de ese tipo: no se grabó nada."},
+                                        DelRegistro("representante", "marbo.CACCIONI",
+                                                    "El tenedor {fila} se quedaría sin su representante legal: no se "
+                                                    "grabó nada.",
+                                                    true, "representante")},
                         // the register's screen never changes a holder's identification: whose client it is
                         // follows from it
                         .aperturas = {{"tip_per, num_ced", "estado", "IA, IR",
@@ -549,16 +556,16 @@ std::vector<Duenio> DueniosCustodia() {
            .columnas =
                {.entradas = "asamblea, suceso, nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, "
                             "cantidad_ceb, cantidad_cfb, aumento_ceb, aumento_cfb, monto_isr_ceb, monto_isr_cfb, "
-                            "fraccion, monto_fraccion, pago_dividendos",
+                            "pago_dividendos",
                 .dominios =
-                    {NoNegativo("cantidad_ceb, cantidad_cfb, aumento_ceb, aumento_cfb, fraccion, monto_fraccion",
+                    {NoNegativo("cantidad_ceb, cantidad_cfb, aumento_ceb, aumento_cfb",
                                 "Los montos del beneficiario {fila} no pueden ser menores que cero: no se grabó "
                                 "nada."),
                      {"cantidad_ceb, cantidad_cfb",
-                      "with the holder's other rows of the event and issue, within its holdings of the issue in the "
-                      "book at the event's record date",
+                      "with the holder's other rows of the event and issue, its holdings of the issue in the book at "
+                      "the event's record date",
                       kSaldoAlCorte,
-                      "Los saldos del beneficiario {fila} exceden lo que el libro de accionistas le da a la fecha de "
+                      "Los saldos del beneficiario {fila} no son lo que el libro de accionistas le da a la fecha de "
                       "corte del suceso: no se grabó nada.",
                       {{"custodia", "ACC_MOVIMIENTO", kBeneficiariosDelTenedor},
                        {"custodia", "AES_SUCESO_FINANCIERO", kBeneficiariosDelSuceso}}},
@@ -571,10 +578,21 @@ std::vector<Duenio> DueniosCustodia() {
                       "El impuesto del beneficiario {fila} no puede ser negativo ni exceder su dividendo: no se grabó "
                       "nada."}},
                 .derivadas = {DividendoDelSuceso("monto_div_ceb", kDividendoCeb),
-                              DividendoDelSuceso("monto_div_cfb", kDividendoCfb)},
+                              DividendoDelSuceso("monto_div_cfb", kDividendoCfb),
+                              DelSuceso("fraccion",
+                                        "at least zero: its shares times an event in securities' factor less the "
+                                        "whole shares it gives (none for any other event)",
+                                        "0 <= f.fraccion and " + kFraccionDelSuceso,
+                                        "La fracción del beneficiario {fila} no es la que el suceso deja de sus "
+                                        "acciones: no se grabó nada."),
+                              DelSuceso("monto_fraccion", "its fraction at the event's market value, to the cent",
+                                        kMontoDeLaFraccion,
+                                        "El monto de la fracción del beneficiario {fila} no es el que el suceso le "
+                                        "da: no se grabó nada.")},
                 .referencias = {{"instrumento, emision", "an issue of the event's issuer", kEmisionDelSuceso,
                                  "La emisión del beneficiario {fila} no es del emisor del suceso: no se grabó nada.",
-                                 {{"custodia", "AES_ASAMBLEA_ACCIONISTA", kBeneficiariosDeLaAsamblea}}},
+                                 {{"custodia", "AES_ASAMBLEA_ACCIONISTA", kBeneficiariosDeLaAsamblea},
+                                  {"marbo", "CEMISION", kBeneficiariosDeLaEmision}}},
                                 DelRegistro("num_acc", "custodia.AES_SUCESO_BENEFICIARIO",
                                             "El beneficiario {fila} se quedaría sin su tenedor: no se grabó nada.")},
                 .nombre = "f.asamblea || '.' || f.suceso || ' ' || rtrim(f.num_acc) || ' ' || rtrim(f.instrumento) || "
@@ -950,7 +968,11 @@ std::vector<Duenio> DueniosLiquid() {
                         .estados = {{"ind_imp",
                                      {{"", "N", "depósito"}, {"N", "S", "f.nemo_pue"}, {"N", "S", "depósito"}},
                                      "La marca de impresión de la nota {fila} no pasa de '{de}' a '{a}': una nota solo "
-                                     "pasa de no impresa ('N') a impresa ('S') al imprimirse; no se grabó nada."}},
+                                     "pasa de no impresa ('N') a impresa ('S') al imprimirse; no se grabó nada.",
+                                     "rtrim(f.ind_imp) in ('N', 'S')", "'N' or 'S', whoever writes it",
+                                     "La marca de impresión de la nota {fila} no es 'N' ni 'S': una nota solo pasa de no "
+                                     "impresa ('N') a impresa ('S') al imprimirse; no se grabó nada.",
+                                     {}, "", "", true, true}},
                         .nombre = "f.consec_nota"}},
           {.tabla = "LIRETREC",
            .duenio = "{fila}.nemo_pue",

@@ -61,6 +61,7 @@ struct Estado {
   const char* fijos = "";
   const char* mensajeFijo = "";
   bool fijoCierra = true;  // false: there the row is kept from deletion alone (its entered columns stay open)
+  bool tambienAdministrador = false;  // the administrator too takes only its steps (the depository's)
 };
 
 struct Referencia {

@@ -237,7 +237,7 @@ const std::string kAumentosDeLaEmision =
             "e.emitidas") +
     " > 0)";
 const std::string kSaldoAlCorte =
-    Hasta(Suma(Exacta('+', "b.cantidad_ceb", "b.cantidad_cfb"),
+    Igual(Suma(Exacta('+', "b.cantidad_ceb", "b.cantidad_cfb"),
                "custodia.AES_SUCESO_BENEFICIARIO b where b.asamblea = f.asamblea and b.suceso = f.suceso and b.num_acc "
                "= f.num_acc and " + MismaEmision("b.instrumento", "b.emision")),
           Suma("m.cantidad", "custodia.ACC_MOVIMIENTO m where m.num_acc = f.num_acc and " +
@@ -250,6 +250,21 @@ const std::string kDividendoPorAccion =
     " and s.asamblea = v.asamblea and s.suceso = v.suceso and rtrim(s.tipo_suceso) = 'DI'), 0)";
 const std::string kDividendoCeb = Igual("f.monto_div_ceb", Exacta('*', "f.cantidad_ceb", kDividendoPorAccion, "2"));
 const std::string kDividendoCfb = Igual("f.monto_div_cfb", Exacta('*', "f.cantidad_cfb", kDividendoPorAccion, "2"));
+// What an event paid in securities (a dividend in shares, a split) leaves of each beneficiary's
+// shares times its factor past the whole shares it gives, and that fraction at the event's market
+// value; nothing for any other event.
+const std::string kEnTitulos =
+    "custodia.AES_SUCESO_VALOR v join " + kSucesoDelBeneficiario +
+    " and s.asamblea = v.asamblea and s.suceso = v.suceso and rtrim(s.tipo_suceso) in ('CA', 'SP')";
+const std::string kFraccionDelSuceso = Igual(
+    "f.fraccion",
+    "ifnull((select " +
+        Exacta('-', Exacta('*', Exacta('+', "f.cantidad_ceb", "f.cantidad_cfb"), "v.factor", "6"),
+               Exacta('+', "f.aumento_ceb", "f.aumento_cfb"), "6") +
+        " from " + kEnTitulos + "), 0)");
+const std::string kMontoDeLaFraccion =
+    Igual("f.monto_fraccion",
+          "ifnull((select " + Exacta('*', "f.fraccion", "v.valor_mercado", "2") + " from " + kEnTitulos + "), 0)");
 const std::string kImpuestoDelDividendo = AlMenos("f.monto_isr_ceb", "0") + " and " + AlMenos("f.monto_isr_cfb", "0") +
                                           " and " + Hasta("f.monto_isr_ceb", "f.monto_div_ceb") + " and " +
                                           Hasta("f.monto_isr_cfb", "f.monto_div_cfb");

@@ -124,23 +124,24 @@ TEST_F(AtaquesRegistro, LoAjenoYLoQueNoDaElLibroSeRehusanYLoPropioPasa) {
       {"a beneficiary's balance typed past the book",
        "custodia",
        {"EMIALIM", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@cantidad_ceb = 9999999")},
-       "exceden lo que el libro de accionistas le da a la fecha de corte",
+       "no son lo que el libro de accionistas le da a la fecha de corte",
        kBeneficiarios,
        {"EMIALIM", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@aumento_ceb = 1300")}},
       {"a beneficiary's balance typed past the book by the depository",
        "custodia",
        {"OPERADOR", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@cantidad_cfb = 0.01")},
-       "exceden lo que el libro de accionistas le da a la fecha de corte",
+       "no son lo que el libro de accionistas le da a la fecha de corte",
        kBeneficiarios,
        {"OPERADOR", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@aumento_ceb = 1400")}},
       {"a holder's balance raised past the book by the administrator's statement",
        "custodia",
        {nullptr, "update custodia..AES_SUCESO_BENEFICIARIO set cantidad_ceb = cantidad_ceb + 1 where asamblea = 6 and "
                  "num_acc = 'L000000003'"},
-       "exceden lo que el libro de accionistas le da a la fecha de corte",
-       kBeneficiarios,
-       {nullptr, "update custodia..AES_SUCESO_BENEFICIARIO set cantidad_ceb = cantidad_ceb - 1 where asamblea = 6 and "
-                 "num_acc = 'L000000003'"}},
+       "no son lo que el libro de accionistas le da a la fecha de corte",
+       "select cantidad_ceb, cantidad_cfb from custodia..AES_SUCESO_BENEFICIARIO where asamblea = 6 and num_acc = "
+       "'L000000003'",
+       {nullptr, "update custodia..AES_SUCESO_BENEFICIARIO set cantidad_ceb = cantidad_ceb - 1, cantidad_cfb = "
+                 "cantidad_cfb + 1 where asamblea = 6 and num_acc = 'L000000003'"}},
       {"a dividend typed on a dematerialisation",
        "custodia",
        {"EMIALIM", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@monto_div_ceb = 123456789.12")},
@@ -235,7 +236,7 @@ TEST_F(AtaquesRegistro, LoQueAunPasaSeRehusa) {
                  "where asamblea = 1 and suceso = 1 and num_acc = 'A000000003'"},
        "no se grabó nada",
        kBeneficiarios,
-       {nullptr, "update custodia..AES_SUCESO_BENEFICIARIO set monto_isr_ceb = 3000 where asamblea = 1 and "
+       {nullptr, "update custodia..AES_SUCESO_BENEFICIARIO set monto_isr_ceb = 3100 where asamblea = 1 and "
                  "suceso = 1 and num_acc = 'A000000002'"}},
       // an event's issues are its issuer's: moving an issue named by another issuer's events breaks it
       {"an issue moved to another issuer under the events that name it",
