@@ -332,6 +332,9 @@ struct VigiaRegla {
   // Its keys read no row (only "{tabla}", "{evento}" and the login): recorded once per table and
   // kind of write a statement makes, without a stored trigger (see below).
   bool porTabla = false;
+  // The old row of an update or delete recorded before the write, on the tables as they stood,
+  // whatever `antes` says of the new one (an owner read from other rows of the same table).
+  bool viejaAntes = false;
 };
 struct ReglaDatos {
   std::string nombre;  // letters and '_'

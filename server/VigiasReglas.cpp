@@ -35,11 +35,11 @@ struct Disparo {
 struct Evento {
   std::string evento;  // INSERT, DELETE or UPDATE [OF ...]
   std::vector<std::pair<std::string, const Disparo*>> filas;
+  bool antes = false;  // a BEFORE trigger
 };
 
 struct Vigia {
   std::string base, tabla;
-  bool antes = false;
   std::string sinVigia;
   std::vector<Evento> eventos;
   std::vector<std::string> disparadores;  // the server's own triggers of the table (stamps)
@@ -179,7 +179,7 @@ std::shared_ptr<const Plan> PlanDeReglas() {
     std::set<std::string> nombradas;
     for (const VigiaRegla& v : regla->vigias) nombradas.insert(dialecto::Minusculas(v.base + "." + v.tabla));
     for (const VigiaRegla& v : regla->vigias) {
-      Vigia g{v.base, v.tabla, v.antes, SinVigia(regla->nombre, v), {}, v.disparadores, {}};
+      Vigia g{v.base, v.tabla, SinVigia(regla->nombre, v), {}, v.disparadores, {}};
       if (v.base == "*") g.nombradas = nombradas;
       const struct {
         std::string evento, nombre;
@@ -188,15 +188,17 @@ std::shared_ptr<const Plan> PlanDeReglas() {
                      {"DELETE", "DELETE", {"old"}},
                      {"UPDATE", v.cambios.empty() ? "UPDATE" : "UPDATE OF " + v.cambios, {"old", "new"}}};
       for (const auto& e : eventos) {
-        Evento ev{e.nombre, {}};
+        // the old row before the write and the new one after it: two triggers of one write
+        Evento ev{e.nombre, {}, v.antes}, previo{e.nombre, {}, true};
         for (const auto& f : e.filas) {
           Disparo d = Prepare(*regla, v, e.evento, f);
           const std::string id = d.id;
-          ev.filas.emplace_back(f, &p->disparos.emplace(id, std::move(d)).first->second);
+          (v.viejaAntes && f == "old" ? previo : ev).filas.emplace_back(f, &p->disparos.emplace(id, std::move(d)).first->second);
         }
-        g.eventos.push_back(std::move(ev));
+        if (!previo.filas.empty()) g.eventos.push_back(std::move(previo));
+        if (!ev.filas.empty()) g.eventos.push_back(std::move(ev));
       }
-      g.porTabla = v.porTabla && v.cambios.empty() && !v.antes && SinFila(g);
+      g.porTabla = v.porTabla && v.cambios.empty() && !v.antes && !v.viejaAntes && SinFila(g);
       if (g.base != "*") p->bases.insert(g.base);
       p->vigias.push_back(std::move(g));
     }
@@ -371,7 +373,7 @@ std::optional<std::string> Gatillo(sqlite3* db, const std::string& esquema, cons
       cuerpo += c == kTabla ? ", '" + g.base + "." + g.tabla + "'" : ", " + fila + ".\"" + c + "\"";
     cuerpo += "); ";
   }
-  const std::string resto = std::string(g.antes ? " BEFORE " : " AFTER ") + e.evento + " ON \"" + g.tabla +
+  const std::string resto = std::string(e.antes ? " BEFORE " : " AFTER ") + e.evento + " ON \"" + g.tabla +
                             "\" WHEN tsql_vigilando() BEGIN " + cuerpo + "END";
   return "tsql_vigia_" + Hash(g.tabla + resto) + resto;
 }

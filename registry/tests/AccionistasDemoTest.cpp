@@ -100,13 +100,14 @@ TEST_F(AccionistasDemo, DirectorVeTodosConfirmaYElimina) {
   EXPECT_EQ(a->Accionistas->CantidadSeleccionadas(), 0);
   EXPECT_EQ(mensajes_.Cajas().size(), 1u);
 
-  const int modificado = Fila(*a, QStringLiteral("A000000052"));
-  ASSERT_GE(modificado, 0);
-  a->Accionistas->SeleccioneFilas(modificado, modificado);
+  // a holder with nothing under it (no links, book or events)
+  const int libre = Fila(*a, QStringLiteral("A000000056"));
+  ASSERT_GE(libre, 0);
+  a->Accionistas->SeleccioneFilas(libre, libre);
   mensajes_.Responda(plataforma::vbYes);
   Pulse(*a, "borrar");
-  EXPECT_EQ(Fila(*a, QStringLiteral("A000000052")), -1);
-  EXPECT_EQ(Valor(QStringLiteral("select count(*) from marbo..CACCIONI where num_acc='A000000052'")), "0");
+  EXPECT_EQ(Fila(*a, QStringLiteral("A000000056")), -1);
+  EXPECT_EQ(Valor(QStringLiteral("select count(*) from marbo..CACCIONI where num_acc='A000000056'")), "0");
   EXPECT_EQ(mensajes_.Cajas().size(), 2u);
   EXPECT_EQ(a->Pantalla.modo, "X");
 }

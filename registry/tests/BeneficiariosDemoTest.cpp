@@ -70,7 +70,8 @@ TEST_F(BeneficiariosDemo, DirectorAgregaCambiaYElimina) {
   CIMADESF* p = Abra("director");
   ASSERT_NE(p, nullptr);
   BusqueSuceso(*p, "4", "1");
-  EXPECT_EQ(p->Detalle->CantidadFilas(), 3);
+  // the holders of the book at the record date and those whose physical shares enter it
+  EXPECT_EQ(p->Detalle->CantidadFilas(), 15);
   EXPECT_EQ(p->Detalle->Texto(0, 0), "4.1");
 
   Pulse(*p, "agregar");
@@ -208,7 +209,8 @@ TEST_F(BeneficiariosDemo, DirectorImportaYGeneraDocumentos) {
   EXPECT_EQ(libro.Celda("A2").numero, 4);
   EXPECT_EQ(libro.Celda("M2").texto, "000344");
   EXPECT_EQ(libro.Celda("K2").texto, "* Acceso restringido *");
-  EXPECT_EQ(libro.Celda("A7").tipo, pruebas::CeldaLeida::Vacia);
+  EXPECT_EQ(libro.Celda("A18").numero, 4);
+  EXPECT_EQ(libro.Celda("A19").tipo, pruebas::CeldaLeida::Vacia);
   EXPECT_TRUE(documentos_.Abiertos().isEmpty());
 }
 
@@ -246,7 +248,7 @@ TEST_F(BeneficiariosDemo, EmisorSoloSusSucesos) {
   });
   Pulse(*p, "importar");
   EXPECT_EQ(mensajes_.Textos().back(), "Suceso 5.1 no pertenece al emisor ALIMS");
-  EXPECT_EQ(Valor("select count(*) from custodia..AES_SUCESO_BENEFICIARIO where asamblea=5"), "1");
+  EXPECT_EQ(Valor("select count(*) from custodia..AES_SUCESO_BENEFICIARIO where asamblea=5"), "5");
 }
 
 // An issuer's operator types the identification of another participant's client that has no

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/Servidor.h"
@@ -161,11 +162,9 @@ void BajaAccionista(ContextoProc& c) {
     return Rechace(c, "El accionista " + TextoArgumento(c, "@num_acc") + " es el representante legal de " + representado +
                           ", no puede eliminarse.");
   if (!SinAcciones(c)) return;
-  for (const char* sql : {"delete CACCIEMI where num_acc = @num_acc",
-                          "update CECUENTA set num_acc = null where num_acc = @num_acc",
-                          "delete CACCIONI where num_acc = @num_acc"})
-    if (!c.Ejecute(sql)) return;
-  if (AuditeDatos(c)) Responda(c, "0", "Registro eliminado");
+  // nor one that an event's beneficiaries, an issuer's link or an account names: the rule of the
+  // books keeps them their holder
+  if (c.Ejecute("delete CACCIONI where num_acc = @num_acc") && AuditeDatos(c)) Responda(c, "0", "Registro eliminado");
 }
 
 // IA/MA become A, with the representative still awaiting confirmation; an empty first column
@@ -331,19 +330,24 @@ void RegistreAccionistas() {
                                                       "@cod_pai"})),
                           a::ProceseRepresentante);
     const auto enlace = ConAuditoria(Opcionales({"@num_acc", "@nem_emi", "@pago_dividendos", "@cuenta", "@banco"}));
-    RegistreProcedimiento("marbo", "sp_Alta_CACCIEMI", enlace,
-                          [](servidor::ContextoProc& c) { a::EnlaceEmisor(c, a::Accion::Alta); });
-    RegistreProcedimiento("marbo", "sp_Cambio_CACCIEMI", enlace,
-                          [](servidor::ContextoProc& c) { a::EnlaceEmisor(c, a::Accion::Cambio); });
-    RegistreProcedimiento("marbo", "sp_Baja_CACCIEMI", enlace,
-                          [](servidor::ContextoProc& c) { a::EnlaceEmisor(c, a::Accion::Baja); });
+    RegistreProcedimiento("marbo", "sp_Alta_CACCIEMI", enlace, ConCodigos({"@nem_emi"}, [](servidor::ContextoProc& c) {
+                            a::EnlaceEmisor(c, a::Accion::Alta);
+                          }));
+    RegistreProcedimiento("marbo", "sp_Cambio_CACCIEMI", enlace, ConCodigos({"@nem_emi"}, [](servidor::ContextoProc& c) {
+                            a::EnlaceEmisor(c, a::Accion::Cambio);
+                          }));
+    RegistreProcedimiento("marbo", "sp_Baja_CACCIEMI", enlace, ConCodigos({"@nem_emi"}, [](servidor::ContextoProc& c) {
+                            a::EnlaceEmisor(c, a::Accion::Baja);
+                          }));
     const std::initializer_list<const char*> siete = {"@tip_per", "@num_ced", "@num_acc", "@nem_dep",
                                                        "@nem_suc", "@cod_cta", "@cod_sub"};
-    RegistreProcedimiento("marbo", "sp_ACC_CompareAccionistaCuenta", Opcionales(siete), a::CompareAccionistaCuenta);
+    // codes compared as the register's are: in capitals, trailing blanks aside
+    const auto cuenta = [](servidor::FuncionProc f) { return ConCodigos({"@nem_dep", "@nem_suc"}, std::move(f)); };
+    RegistreProcedimiento("marbo", "sp_ACC_CompareAccionistaCuenta", Opcionales(siete), cuenta(a::CompareAccionistaCuenta));
     auto relacion = Opcionales(siete);
     for (const char* n : {"@comentario", "@accion"}) relacion.push_back(servidor::ParametroProc::Opcional(n));
     RegistreProcedimiento("marbo", "sp_ACC_RelacionAccionistaCta", ConAuditoria(relacion),
-                          a::RelacionAccionistaCta);
+                          cuenta(a::RelacionAccionistaCta));
   });
 }
 

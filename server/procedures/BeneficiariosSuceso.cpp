@@ -3,6 +3,7 @@
 // checks in front; every refusal comes before the first write.
 #include "server/procedures/BeneficiariosSuceso.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -75,18 +76,18 @@ bool SinNegativos(ContextoProc& c) {
   return true;
 }
 
-// After the write: the shares the event gives of the issue stay within the shares it issued.
-bool DentroDeLaEmision(ContextoProc& c) {
-  auto r = c.Consulte(
-      "select (select sum(b.aumento_ceb + b.aumento_cfb) from AES_SUCESO_BENEFICIARIO b where b.asamblea = @asamblea "
-      "and b.suceso = @suceso and b.instrumento = @instrumento and b.emision = @emision), "
-      "(select max(e.emitidas) from ACC_EMISION e where e.nem_ins = @instrumento and e.cod_emi = @emision)");
+// The issue exists, its codes compared as the register's are (in capitals, trailing blanks aside):
+// the row takes them as the issue has them. Whether it is the event's issuer's is the rule of the
+// books' to say.
+bool EmisionDelRegistro(ContextoProc& c) {
+  auto r = c.Consulte("select min(nemo_ins), min(serie) from estandar..MEMISION where upper(rtrim(nemo_ins)) = "
+                      "upper(ltrim(rtrim(@instrumento))) and upper(rtrim(serie)) = upper(ltrim(rtrim(@emision)))");
   if (!r.ok) return false;
-  if (r.Filas() == 0 || r.EsNulo(0, 1)) return true;  // an issue the registry has no count of: the import reports it
-  const NumeroExacto total = MontoGuardado(r.Valor(0, 0)), emitidas = MontoGuardado(r.Valor(0, 1));
-  if (!(emitidas < total)) return true;
-  return Rechace(c, "Las acciones de los beneficiarios del suceso (" + total.Texto(2) + ") exceden las emitidas de " +
-                        Texto(c, "@instrumento") + " " + SinBlancos(Texto(c, "@emision")) + " (" + emitidas.Texto(2) + ").");
+  if (r.Filas() == 0 || r.EsNulo(0, 0))
+    return Rechace(c, "La emisión " + Texto(c, "@instrumento") + " " + Texto(c, "@emision") + " no existe.");
+  c.FijeVariable("@instrumento", Valor::DeTexto(r.Valor(0, 0)));
+  c.FijeVariable("@emision", Valor::DeTexto(r.Valor(0, 1)));
+  return true;
 }
 
 // The event takes beneficiaries, the holder owns the account, the custodian account and the
@@ -100,26 +101,51 @@ bool Valide(ContextoProc& c) {
   if (!ExisteFila(c, "INT_CUENTA_CUSTODIO where cod_custodio = @cod_custodio and num_cuenta = @num_cuenta"))
     return Rechace(c, "La cuenta " + Texto(c, "@num_cuenta") + " del custodio " + Texto(c, "@cod_custodio") +
                           " no existe.");
-  if (!ExisteFila(c, "estandar..MEMISION where nemo_ins = @instrumento and serie = @emision"))
-    return Rechace(c, "La emisión " + Texto(c, "@instrumento") + " " + Texto(c, "@emision") + " no existe.");
-  return true;
+  return EmisionDelRegistro(c);
 }
 
 bool Audite(ContextoProc& c, const std::string& datos) {
   return EscribaBitacora(c, {Texto(c, "@sistema"), Texto(c, "@cod_pro"), Texto(c, "@nem_emp"), Texto(c, "@usuario"), datos});
 }
 
+// The balances the screen leaves out (it types only the increase) are what the book gives the
+// holder of the issue at the event's record date, less what its other rows of the event hold:
+// bought on the exchange and still held, and the rest.
+bool SaldosDelLibro(ContextoProc& c) {
+  if (Enviado(c.Arg("@cantidad_ceb")) || Enviado(c.Arg("@cantidad_cfb"))) return true;
+  auto r = c.Consulte(
+      "select isnull(sum(case when m.bolsa = 'S' then m.cantidad else 0 end), 0), isnull(sum(m.cantidad), 0) "
+      "from ACC_MOVIMIENTO m, AES_SUCESO_FINANCIERO s where s.asamblea = @asamblea and s.suceso = @suceso and "
+      "m.num_acc = @num_acc and m.nem_ins = @instrumento and m.cod_emi = @emision and convert(char(8), m.fecha, 112) "
+      "<= convert(char(8), s.fecha_corte_suceso, 112)");
+  auto otras = c.Consulte(
+      "select isnull(sum(cantidad_ceb), 0), isnull(sum(cantidad_cfb), 0) from AES_SUCESO_BENEFICIARIO where "
+      "asamblea = @asamblea and suceso = @suceso and num_acc = @num_acc and instrumento = @instrumento and "
+      "emision = @emision");
+  if (!r.ok || !otras.ok || r.Filas() == 0 || otras.Filas() == 0) return false;
+  const NumeroExacto cero, total = MontoGuardado(r.Valor(0, 1));
+  const NumeroExacto enBolsa = std::max(cero, std::min(MontoGuardado(r.Valor(0, 0)), total));
+  const NumeroExacto ceb = std::max(cero, enBolsa - MontoGuardado(otras.Valor(0, 0)));
+  const NumeroExacto cfb = std::max(cero, total - enBolsa - MontoGuardado(otras.Valor(0, 1)));
+  c.FijeVariable("@cantidad_ceb", Valor::DeTexto(ceb.Texto(2)));
+  c.FijeVariable("@cantidad_cfb", Valor::DeTexto(cfb.Texto(2)));
+  return true;
+}
+
 // Answers 0, the message and the new row as the screen's grid lists it.
 void Alta(ContextoProc& c, const GrabeGenerico&) {
-  if (!Valide(c)) return;
+  if (!Valide(c) || !SaldosDelLibro(c)) return;
   std::string columnas, valores;
   for (const char* col : kColumnas) {
-    if (!Enviado(c.Arg(std::string("@") + col))) continue;  // the column's default
+    const std::string nombre(col);
+    const bool delLibro = nombre == "cantidad_ceb" || nombre == "cantidad_cfb";
+    if (!delLibro && !Enviado(c.Arg("@" + nombre))) continue;  // the column's default
     columnas += (columnas.empty() ? "" : ", ") + std::string(col);
     valores += (valores.empty() ? "@" : ", @") + std::string(col);
   }
-  if (!c.Ejecute("insert into AES_SUCESO_BENEFICIARIO (" + columnas + ") values (" + valores + ")")) return;
-  if (!DentroDeLaEmision(c) || !Audite(c, "AES_SUCESO_BENEFICIARIO,I")) return;
+  if (!c.Ejecute("insert into AES_SUCESO_BENEFICIARIO (" + columnas + ") values (" + valores + ")") ||
+      !Audite(c, "AES_SUCESO_BENEFICIARIO,I"))
+    return;
   auto fila = c.Consulte(kFilaCuadricula);
   if (!fila.ok) return;
   std::vector<std::string> nombres{"resultado", "mensaje"}, valoresFila{"0", "Registro incluido"};
@@ -131,7 +157,7 @@ void Alta(ContextoProc& c, const GrabeGenerico&) {
 }
 
 void Cambio(ContextoProc& c, const GrabeGenerico& grabe) {
-  if (Valide(c) && grabe()) DentroDeLaEmision(c);
+  if (Valide(c)) grabe();
 }
 
 void Baja(ContextoProc& c, const GrabeGenerico& grabe) {
@@ -211,9 +237,10 @@ void RegistreBeneficiariosSuceso() {
   servidor::RegistreProcedimiento(
       "marbo", "sp_CreaAccionista",
       Opcionales({"@nem_dep", "@nem_suc", "@cod_cta", "@cod_sub", "@nem_emi", "@sistema", "@cod_pro", "@nem_emp", "@usuario"}),
-      b::CreaAccionista);
+      ConCodigos({"@nem_dep", "@nem_suc", "@nem_emi"}, b::CreaAccionista));
   servidor::RegistreProcedimiento("custodia", "sp_INT_InformeDetSucFin",
-                                  Opcionales({"@nem_emi", "@asamblea", "@suceso", "@tipo_suceso"}), b::InformeDetalle);
+                                  Opcionales({"@nem_emi", "@asamblea", "@suceso", "@tipo_suceso"}),
+                                  ConCodigos({"@nem_emi"}, b::InformeDetalle));
 }
 
 }  // namespace procedimientos

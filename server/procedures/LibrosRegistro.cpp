@@ -307,21 +307,24 @@ void RegistreLibrosRegistro() {
                                          ParametroProc::Opcional("@fecha"),    ParametroProc::Opcional("@emision"),
                                          ParametroProc::Opcional("@instrumento"), ParametroProc::Opcional("@num_isi"),
                                          ParametroProc::Opcional("@moneda")};
-  servidor::RegistreProcedimiento("custodia", "sp_ACC_ResumenLibroAccio", libro, libros_registro_cpp::Libro);
-  servidor::RegistreProcedimiento("custodia", "sp_ACC_InformeLibroAccionistas", libro, libros_registro_cpp::Libro);
+  // codes compared as the register's are: in capitals, trailing blanks aside
+  const auto libroPorCodigos = ConCodigos({"@emisor", "@emision", "@instrumento", "@num_isi", "@moneda"}, libros_registro_cpp::Libro);
+  servidor::RegistreProcedimiento("custodia", "sp_ACC_ResumenLibroAccio", libro, libroPorCodigos);
+  servidor::RegistreProcedimiento("custodia", "sp_ACC_InformeLibroAccionistas", libro, libroPorCodigos);
   servidor::RegistreProcedimiento(
       "custodia", "sp_ACC_InformeMovAccionista",
       {ParametroProc::Opcional("@num_acc"), ParametroProc::Opcional("@emisor"), ParametroProc::Opcional("@desde"),
        ParametroProc::Opcional("@hasta"), ParametroProc::Opcional("@tipo_informe", "A"), ParametroProc::Opcional("@num_isi"),
        ParametroProc::Opcional("@serie"), ParametroProc::Opcional("@instru")},
-      libros_registro_cpp::Movimientos);
+      ConCodigos({"@num_acc", "@emisor", "@num_isi", "@serie", "@instru"}, libros_registro_cpp::Movimientos));
   servidor::RegistreProcedimiento(
       "custodia", "sp_ACC_InformeMovEmisor",
       {ParametroProc::Opcional("@emisor"), ParametroProc::Opcional("@desde"), ParametroProc::Opcional("@hasta"),
        ParametroProc::Opcional("@puesto"), ParametroProc::Opcional("@accionista"), ParametroProc::Opcional("@operacion"),
        ParametroProc::Opcional("@origen", "AES"), ParametroProc::Opcional("@orden", "1"), ParametroProc::Opcional("@emision"),
        ParametroProc::Opcional("@instrumento"), ParametroProc::Opcional("@num_isi")},
-      libros_registro_cpp::MovimientosEmisor);
+      ConCodigos({"@emisor", "@puesto", "@accionista", "@emision", "@instrumento", "@num_isi"},
+                 libros_registro_cpp::MovimientosEmisor));
   servidor::RegistreProcedimiento("custodia", "sp_INT_ultimoDia", {ParametroProc::Opcional("@fecha")},
                                   libros_registro_cpp::UltimoDia);
 }

@@ -46,7 +46,8 @@ std::optional<Suceso> LeaSuceso(ContextoProc& c, const std::vector<std::string>&
       "from AES_SUCESO_FINANCIERO s join AES_ASAMBLEA_ACCIONISTA a on a.asamblea = s.asamblea "
       "left join marbo..CEMISORE e on e.nem_emi = a.emisor "
       "left join AES_SUCESO_VALOR v on v.asamblea = s.asamblea and v.suceso = s.suceso "
-      "where s.asamblea = @asamblea and s.suceso = @suceso and (@_lee is null or a.emisor = @_lee)");
+      "where s.asamblea = @asamblea and s.suceso = @suceso and (@_lee is null or upper(rtrim(a.emisor)) = "
+      "upper(rtrim(@_lee)))");
   std::string rechazo;
   Suceso s;
   if (r.Filas() == 0) {
@@ -54,8 +55,11 @@ std::optional<Suceso> LeaSuceso(ContextoProc& c, const std::vector<std::string>&
   } else {
     s = {Recorte(r.Valor(0, 0)), Recorte(r.Valor(0, 1)), Recorte(r.Valor(0, 2)), Recorte(r.Valor(0, 3)), r.Valor(0, 4),
          r.Valor(0, 5), r.Valor(0, 6), r.Valor(0, 7), r.Valor(0, 8), r.Valor(0, 9), r.Valor(0, 10), r.Valor(0, 11)};
-    if (s.emisor != Recorte(c.Arg("@emisor").Texto()))
-      rechazo = "El suceso financiero no pertenece al emisor " + Recorte(c.Arg("@emisor").Texto());
+    // a null issuer is the caller's own (any, for those who read every issuer's); codes compared in
+    // capitals, trailing blanks aside
+    const std::string pedido = c.Arg("@emisor").EsNulo() ? s.emisor : SinBlancos(c.Arg("@emisor").Texto());
+    if (Mayusculas(s.emisor) != Mayusculas(pedido))
+      rechazo = "El suceso financiero no pertenece al emisor " + pedido;
     else if ((!tipos.empty() && std::find(tipos.begin(), tipos.end(), s.tipo) == tipos.end()) ||
              (!origen.empty() && s.origen != origen))
       rechazo = "El suceso financiero no es del tipo que pide el informe";

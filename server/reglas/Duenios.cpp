@@ -53,6 +53,28 @@ Dominio NoNegativo(const char* columnas, const char* mensaje) {
   return {columnas, "at least zero", sql_columnas::AlMenosCero(columnas), mensaje};
 }
 
+// A row naming a holder of the register (`columna`, or none when `vacio`): a holder's change or
+// deletion checks the rows of `tabla` that named it.
+Referencia DelRegistro(const char* columna, const char* tabla, const char* mensaje, bool vacio = false,
+                       const char* nombrado = nullptr) {
+  return {columna, vacio ? "a holder of the register, or none" : "a holder of the register",
+          sql_columnas::TenedorRegistrado(columna, vacio), mensaje,
+          {{"marbo", "CACCIONI", sql_columnas::FilasDelTenedor(tabla, nombrado ? nombrado : columna)}}};
+}
+// A beneficiary's cash dividend, from its shares and its event (whose dividend per share its value
+// holds); a write of the event or its value checks its rows again.
+Derivada DelSuceso(const char* columna, const char* como, const std::string& regla, const char* mensaje) {
+  return {columna, como, regla, mensaje,
+          {{"custodia", "AES_SUCESO_FINANCIERO", sql_columnas::kBeneficiariosDelSuceso},
+           {"custodia", "AES_SUCESO_VALOR", sql_columnas::kBeneficiariosDelSuceso}}};
+}
+Derivada DividendoDelSuceso(const char* columna, const std::string& regla) {
+  return DelSuceso(columna,
+                   "its shares times the event's dividend per share (a cash dividend's value; none for any other "
+                   "event), to the cent",
+                   regla, "El dividendo del beneficiario {fila} no es el que el suceso da a sus acciones: no se grabó nada.");
+}
+
 // A party of a step: the company a column of the row names, or one `empresa` reads.
 struct Parte {
   const char* quien;
@@ -182,7 +204,7 @@ std::vector<Duenio> DueniosMarbo() {
            .pasoDelOtro = {"num_acc", kCambio},
            .antes = true,
            .columnas =
-               {.entradas = "nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_acc, num_ced, des_cta, des_suc, cta_exe, "
+               {.entradas = "nem_dep, nem_suc, cod_cta, cod_sub, cuenta, num_ced, des_cta, des_suc, cta_exe, "
                             "residente, extranjero, email, num_ofi, fec_ven_ofi, fec_mod",
                 .estados = {{"estado",
                              // a new account in the state its screen chose, the registry deciding; later its
@@ -207,7 +229,11 @@ std::vector<Duenio> DueniosMarbo() {
                              "El estado de la cuenta {fila} no pasa de '{de}' a '{a}' por mano de este usuario: su "
                              "participante solo la deja pendiente ('P'); no se grabó nada."}},
                 .referencias = {{"tip_per", "a person type", kTipoDeLaCuenta,
-                                 "La cuenta {fila} nombra un tipo de identificación que no existe: no se grabó nada."}},
+                                 "La cuenta {fila} nombra un tipo de identificación que no existe: no se grabó nada."},
+                                DelRegistro("num_acc", "marbo.CECUENTA",
+                                            "La cuenta {fila} se quedaría ligada a un tenedor que no existe: no se "
+                                            "grabó nada.",
+                                            true)},
                 .nombre = "f.nem_dep || ' ' || f.cod_cta || '/' || f.cod_sub"}},
           {.tabla = "CUENTAS_EMISORES_EXENTOS",
            .duenio = "{fila}.nem_dep",
@@ -368,18 +394,31 @@ std::vector<Duenio> DueniosMarbo() {
           // book of shares and the meetings, their events and beneficiaries are the issuer's
           {.tabla = "CACCIONI",
            .duenio = kAccionista,
-           .columnas = {.entradas = "representante, num_acc, nom_acc, dir_acc, apa_pos, tel_hab, tel_ofi1, tel_ofi2, "
+           .columnas = {.entradas = "num_acc, nom_acc, dir_acc, apa_pos, tel_hab, tel_ofi1, tel_ofi2, "
                                     "num_fax1, num_fax2, dir_int, cod_pai, apellido1, apellido2, nombres, estado, "
                                     "fecha_ingreso, exento, oficio_exento, fecha_ven_oficio, fecha_nacimiento",
                         .referencias = {{"tip_per, num_ced", "a person type, and a number of its form",
                                          kIdentificacionDelTenedor,
                                          "El tenedor {fila} lleva un tipo de identificación que no existe o un número "
-                                         "que no es de ese tipo: no se grabó nada."}},
+                                         "que no es de ese tipo: no se grabó nada."},
+                                        DelRegistro("representante", "marbo.CACCIONI",
+                                                    "El tenedor {fila} se quedaría sin su representante legal: no se "
+                                                    "grabó nada.",
+                                                    true, "representante")},
+                        // the register's screen never changes a holder's identification: whose client it is
+                        // follows from it
+                        .aperturas = {{"tip_per, num_ced", "estado", "IA, IR",
+                                       "El tenedor {fila} ya no espera su primera confirmación ('{de}'): solo el "
+                                       "depósito cambia su identificación; no se grabó nada."}},
                         .nombre = "f.tip_per || ' ' || f.num_ced"}},
           {.tabla = "CACCIEMI",
            .duenio = kEmisorDelTenedor,
            .otro = Lista(CuentasDelTenedor("= {fila}.num_acc")),
-           .columnas = {.entradas = "num_acc, nem_emi, pago_dividendos, cuenta, banco"}},
+           .columnas = {.entradas = "nem_emi, pago_dividendos, cuenta, banco",
+                        .referencias = {DelRegistro("num_acc", "marbo.CACCIEMI",
+                                                    "La relación {fila} con su emisor se quedaría sin su tenedor: no "
+                                                    "se grabó nada.")},
+                        .nombre = "f.num_acc || ' ' || f.nem_emi"}},
           // local custody: a delivery's observations and distribution (its seller and buyer), an
           // operation's totals (its holder, and the receiver of its transfer)
           {.tabla = "CEOBSEDE",
@@ -500,8 +539,12 @@ std::vector<Duenio> DueniosCustodia() {
            .columnas = {.entradas = "Entidad, Correo"}},
           {.tabla = "ACC_MOVIMIENTO",
            .duenio = "{fila}.nem_emi",
-           .columnas = {.entradas = "movimiento, num_acc, nem_emi, nem_ins, cod_emi, fecha, hora, tipo, pue_ven, "
-                                    "pue_com, documento, cantidad, anotada, recompra, bolsa, precio"}},
+           .columnas = {.entradas = "movimiento, nem_emi, nem_ins, cod_emi, fecha, hora, tipo, pue_ven, "
+                                    "pue_com, documento, cantidad, anotada, recompra, bolsa, precio",
+                        .referencias = {DelRegistro("num_acc", "custodia.ACC_MOVIMIENTO",
+                                                    "El movimiento {fila} del libro de accionistas se quedaría sin su "
+                                                    "tenedor: no se grabó nada.")},
+                        .nombre = "f.movimiento"}},
           {.tabla = "ACC_EMISION",
            .duenio = "{fila}.nem_emi",
            .columnas = {.entradas = "nem_emi, nem_ins, cod_emi, emitidas, no_desmaterializadas, valor_nominal"}},
@@ -512,13 +555,54 @@ std::vector<Duenio> DueniosCustodia() {
            .duenio = kDeLaAsamblea,
            .columnas = {.entradas = "asamblea, suceso, tipo_suceso, estado, origen, fecha_registro, fecha_ejecucion, "
                                     "fecha_corte_suceso, nota, tipo_accion"}},
+          // an event's beneficiary: a holder of the book at the record date, of an issue of the event's
+          // issuer, paid what the event gives its shares
           {.tabla = "AES_SUCESO_BENEFICIARIO",
            .duenio = kDeLaAsamblea,
            .columnas =
-               {.entradas =
-                    "asamblea, suceso, num_acc, nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, "
-                    "instrumento, emision, cantidad_ceb, cantidad_cfb, aumento_ceb, aumento_cfb, monto_div_ceb, "
-                    "monto_div_cfb, monto_isr_ceb, monto_isr_cfb, fraccion, monto_fraccion, pago_dividendos"}},
+               {.entradas = "asamblea, suceso, nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, "
+                            "cantidad_ceb, cantidad_cfb, aumento_ceb, aumento_cfb, monto_isr_ceb, monto_isr_cfb, "
+                            "pago_dividendos",
+                .dominios =
+                    {NoNegativo("cantidad_ceb, cantidad_cfb, aumento_ceb, aumento_cfb",
+                                "Los montos del beneficiario {fila} no pueden ser menores que cero: no se grabó "
+                                "nada."),
+                     {"cantidad_ceb, cantidad_cfb",
+                      "with the holder's other rows of the event and issue, its holdings of the issue in the book at "
+                      "the event's record date",
+                      kSaldoAlCorte,
+                      "Los saldos del beneficiario {fila} no son lo que el libro de accionistas le da a la fecha de "
+                      "corte del suceso: no se grabó nada.",
+                      {{"custodia", "ACC_MOVIMIENTO", kBeneficiariosDelTenedor},
+                       {"custodia", "AES_SUCESO_FINANCIERO", kBeneficiariosDelSuceso}}},
+                     {"aumento_ceb, aumento_cfb", "the issue's increases over all its events within its shares issued",
+                      kAumentosDeLaEmision,
+                      "Los aumentos de la emisión del beneficiario {fila} en sus sucesos exceden las acciones "
+                      "emitidas: no se grabó nada.",
+                      {{"custodia", "ACC_EMISION", kBeneficiariosDeLaEmision}}},
+                     {"monto_isr_ceb, monto_isr_cfb", "at least zero, within its dividend", kImpuestoDelDividendo,
+                      "El impuesto del beneficiario {fila} no puede ser negativo ni exceder su dividendo: no se grabó "
+                      "nada."}},
+                .derivadas = {DividendoDelSuceso("monto_div_ceb", kDividendoCeb),
+                              DividendoDelSuceso("monto_div_cfb", kDividendoCfb),
+                              DelSuceso("fraccion",
+                                        "at least zero: its shares times an event in securities' factor less the "
+                                        "whole shares it gives (none for any other event)",
+                                        "0 <= f.fraccion and " + kFraccionDelSuceso,
+                                        "La fracción del beneficiario {fila} no es la que el suceso deja de sus "
+                                        "acciones: no se grabó nada."),
+                              DelSuceso("monto_fraccion", "its fraction at the event's market value, to the cent",
+                                        kMontoDeLaFraccion,
+                                        "El monto de la fracción del beneficiario {fila} no es el que el suceso le "
+                                        "da: no se grabó nada.")},
+                .referencias = {{"instrumento, emision", "an issue of the event's issuer", kEmisionDelSuceso,
+                                 "La emisión del beneficiario {fila} no es del emisor del suceso: no se grabó nada.",
+                                 {{"custodia", "AES_ASAMBLEA_ACCIONISTA", kBeneficiariosDeLaAsamblea},
+                                  {"marbo", "CEMISION", kBeneficiariosDeLaEmision}}},
+                                DelRegistro("num_acc", "custodia.AES_SUCESO_BENEFICIARIO",
+                                            "El beneficiario {fila} se quedaría sin su tenedor: no se grabó nada.")},
+                .nombre = "f.asamblea || '.' || f.suceso || ' ' || rtrim(f.num_acc) || ' ' || rtrim(f.instrumento) || "
+                          "' ' || rtrim(f.emision)"}},
           // international positions: the depositant's; entered and annotated by the depository
           {.tabla = "INT_CUSTODIA",
            .duenio = "{fila}.nem_dep",
@@ -883,10 +967,19 @@ std::vector<Duenio> DueniosLiquid() {
   return EnLaBase(
       "liquid",
       {
+          // a note is printed once: its mark goes from unprinted to printed, by the notes screen's print
           {.tabla = "LINOTAS",
            .duenio = "{fila}.nemo_pue",
-           .columnas = {.entradas =
-                            "consec_nota, num_nota, fec_nota, ind_deb_cre, cod_mone, nemo_pue, observa, ind_imp"}},
+           .columnas = {.entradas = "consec_nota, num_nota, fec_nota, ind_deb_cre, cod_mone, nemo_pue, observa",
+                        .estados = {{"ind_imp",
+                                     {{"", "N", "depósito"}, {"N", "S", "f.nemo_pue"}, {"N", "S", "depósito"}},
+                                     "La marca de impresión de la nota {fila} no pasa de '{de}' a '{a}': una nota solo "
+                                     "pasa de no impresa ('N') a impresa ('S') al imprimirse; no se grabó nada.",
+                                     "rtrim(f.ind_imp) in ('N', 'S')", "'N' or 'S', whoever writes it",
+                                     "La marca de impresión de la nota {fila} no es 'N' ni 'S': una nota solo pasa de no "
+                                     "impresa ('N') a impresa ('S') al imprimirse; no se grabó nada.",
+                                     {}, "", "", true, true}},
+                        .nombre = "f.consec_nota"}},
           {.tabla = "LIRETREC",
            .duenio = "{fila}.nemo_pue",
            .columnas = {.entradas = "nemo_pue, nemo_suc, nemo_sis, num_ope, fec_liq, fec_ope, dias_reco, val_tran, "

@@ -61,6 +61,7 @@ struct Estado {
   const char* fijos = "";
   const char* mensajeFijo = "";
   bool fijoCierra = true;  // false: there the row is kept from deletion alone (its entered columns stay open)
+  bool tambienAdministrador = false;  // the administrator too takes only its steps (the depository's)
 };
 
 struct Referencia {
@@ -129,7 +130,7 @@ struct Duenio {
   bool fideicomiso = false;           // the trust decides on every participant's rows
   const char* cambios = "";           // the columns whose update is watched; empty: any
   PasoDelOtro pasoDelOtro = {};       // what the counterpart `otro` writes
-  bool antes = false;                 // read before the write: the stored row is the old one
+  bool antes = false;                 // the new row too read before the write: the stored row is the old one
   Columnas columnas = {};
   const char* base = "";  // set by the database's group
 };

@@ -244,11 +244,11 @@ bool ComoDeposito(const EmpresaLogin& s) { return TomaTodoPaso(s) || s.rol == Ro
 bool Permitido(ContextoProc& c, const Duenio& d, const Estado& e, const std::string& rowid, const std::string& de,
                const std::string& a) {
   const EmpresaLogin s = LeaEmpresaLogin(c);
-  if (TomaTodoPaso(s)) return true;
+  if (TomaTodoPaso(s) && !e.tambienAdministrador) return true;
   for (const Paso& p : e.pasos) {
     if ((std::string(p.de) != "*" && p.de != de) || p.a != a) continue;
     const std::string quien = p.quien;
-    if (quien == "depósito" && s.rol == Rol::Bolsa) return true;
+    if (quien == "depósito" && (s.rol == Rol::Bolsa || TomaTodoPaso(s))) return true;
     if (quien == "fideicomiso" && s.rol == Rol::Fideicomiso) return true;
     const std::string empresa = p.empresa ? p.empresa : quien;
     if ((!p.empresa && quien.rfind("f.", 0) != 0) || s.empresa.empty()) continue;
@@ -373,6 +373,7 @@ std::string Pasos(const Estado& e) {
   if (*e.como) r += std::string("; ") + e.como;
   if (*e.fijos)
     r += std::string(e.fijoCierra ? "; changed or deleted in " : "; deleted in ") + e.fijos + " by the depository alone";
+  if (e.tambienAdministrador) r += "; the administrator too takes only the depository's steps";
   return r;
 }
 

@@ -200,7 +200,9 @@ std::string PasoDelOtroSql(const PasoDelOtro& p) {
 servidor::VigiaRegla VigiaDuenio(const Duenio& d) {
   const bool todo = d.pasoDelOtro.escrituras == kCualquierEscritura && !d.pasoDelOtro.columnas;
   const std::string otro = todo ? d.otro : "case when " + PasoDelOtroSql(d.pasoDelOtro) + " then " + d.otro + " end";
-  // companies compared in capitals, as the server's codes of another case name the same one; a
+  // companies compared in capitals, as the server's codes of another case name the same one; the
+  // owner before an update or delete read from the rows as they stood before it (a holder's by the
+  // accounts of the identification it had), after it from what the write left; a
   // stored row whose owner cannot be read is nobody's; one inserted is read again when the
   // statement ends (it may name its owner by the rows written after it, as an instruction by its
   // cash rows)
@@ -209,7 +211,7 @@ servidor::VigiaRegla VigiaDuenio(const Duenio& d) {
               ")), case when '{fila}' = 'old' then '" + kNadie + "' when '{evento}' = 'INSERT' then '" + kIlegible +
               "' || {fila}.rowid end), ifnull(upper(rtrim(" + otro + ")), ''), ifnull(upper(rtrim(" + d.otroMas +
               ")), '')",
-          d.cambios, d.antes};
+          d.cambios, d.antes, {}, false, true};
 }
 
 // Every declaration's watch, and for what none declares (deny by default) the watch of nobody's.

@@ -218,4 +218,72 @@ const std::string kIdentificacionDelTenedor =
     "exists (select 1 from custodia.GEN_TIPO_PERSONA t where t.tipo = f.tip_per and length(rtrim(f.num_ced)) between "
     "t.largo_minimo and t.largo_maximo and (t.formato not like '%#%' or rtrim(f.num_ced) not glob '*[^0-9]*'))";
 
+// The beneficiary f's codes and its event's, compared as the codes of the register are: in
+// capitals, trailing blanks aside.
+std::string Codigo(const std::string& columna) { return "upper(rtrim(" + columna + "))"; }
+const std::string kEmisorDelBeneficiario =
+    "(select " + Codigo("a.emisor") + " from custodia.AES_ASAMBLEA_ACCIONISTA a where a.asamblea = f.asamblea)";
+const std::string kSucesoDelBeneficiario =
+    "custodia.AES_SUCESO_FINANCIERO s where s.asamblea = f.asamblea and s.suceso = f.suceso";
+std::string MismaEmision(const std::string& instrumento, const std::string& emision) {
+  return Codigo(instrumento) + " = " + Codigo("f.instrumento") + " and " + Codigo(emision) + " = " + Codigo("f.emision");
+}
+const std::string kEmisionDelSuceso = "exists (select 1 from marbo.CEMISION m where " + Codigo("m.nem_emi") + " = " +
+                                      kEmisorDelBeneficiario + " and " + MismaEmision("m.nem_ins", "m.cod_emi") + ")";
+const std::string kAumentosDeLaEmision =
+    "not exists (select 1 from custodia.ACC_EMISION e where " + MismaEmision("e.nem_ins", "e.cod_emi") + " and " +
+    Compare(Suma(Exacta('+', "b.aumento_ceb", "b.aumento_cfb"),
+                 "custodia.AES_SUCESO_BENEFICIARIO b where " + MismaEmision("b.instrumento", "b.emision")),
+            "e.emitidas") +
+    " > 0)";
+const std::string kSaldoAlCorte =
+    Igual(Suma(Exacta('+', "b.cantidad_ceb", "b.cantidad_cfb"),
+               "custodia.AES_SUCESO_BENEFICIARIO b where b.asamblea = f.asamblea and b.suceso = f.suceso and b.num_acc "
+               "= f.num_acc and " + MismaEmision("b.instrumento", "b.emision")),
+          Suma("m.cantidad", "custodia.ACC_MOVIMIENTO m where m.num_acc = f.num_acc and " +
+                                 MismaEmision("m.nem_ins", "m.cod_emi") +
+                                 " and substr(m.fecha, 1, 10) <= (select substr(s.fecha_corte_suceso, 1, 10) from " +
+                                 kSucesoDelBeneficiario + ")"));
+// The event's dividend per share: its value's for a cash dividend ('DI'), none for any other event.
+const std::string kDividendoPorAccion =
+    "ifnull((select v.factor from custodia.AES_SUCESO_VALOR v join " + kSucesoDelBeneficiario +
+    " and s.asamblea = v.asamblea and s.suceso = v.suceso and rtrim(s.tipo_suceso) = 'DI'), 0)";
+const std::string kDividendoCeb = Igual("f.monto_div_ceb", Exacta('*', "f.cantidad_ceb", kDividendoPorAccion, "2"));
+const std::string kDividendoCfb = Igual("f.monto_div_cfb", Exacta('*', "f.cantidad_cfb", kDividendoPorAccion, "2"));
+// What an event paid in securities (a dividend in shares, a split) leaves of each beneficiary's
+// shares times its factor past the whole shares it gives, and that fraction at the event's market
+// value; nothing for any other event.
+const std::string kEnTitulos =
+    "custodia.AES_SUCESO_VALOR v join " + kSucesoDelBeneficiario +
+    " and s.asamblea = v.asamblea and s.suceso = v.suceso and rtrim(s.tipo_suceso) in ('CA', 'SP')";
+const std::string kFraccionDelSuceso = Igual(
+    "f.fraccion",
+    "ifnull((select " +
+        Exacta('-', Exacta('*', Exacta('+', "f.cantidad_ceb", "f.cantidad_cfb"), "v.factor", "6"),
+               Exacta('+', "f.aumento_ceb", "f.aumento_cfb"), "6") +
+        " from " + kEnTitulos + "), 0)");
+const std::string kMontoDeLaFraccion =
+    Igual("f.monto_fraccion",
+          "ifnull((select " + Exacta('*', "f.fraccion", "v.valor_mercado", "2") + " from " + kEnTitulos + "), 0)");
+const std::string kImpuestoDelDividendo = AlMenos("f.monto_isr_ceb", "0") + " and " + AlMenos("f.monto_isr_cfb", "0") +
+                                          " and " + Hasta("f.monto_isr_ceb", "f.monto_div_ceb") + " and " +
+                                          Hasta("f.monto_isr_cfb", "f.monto_div_cfb");
+const std::string kBeneficiariosDelSuceso =
+    "custodia.AES_SUCESO_BENEFICIARIO v where v.asamblea = {fila}.asamblea and v.suceso = {fila}.suceso";
+const std::string kBeneficiariosDeLaAsamblea = "custodia.AES_SUCESO_BENEFICIARIO v where v.asamblea = {fila}.asamblea";
+const std::string kBeneficiariosDelTenedor = "custodia.AES_SUCESO_BENEFICIARIO v where v.num_acc = {fila}.num_acc";
+const std::string kBeneficiariosDeLaEmision =
+    "custodia.AES_SUCESO_BENEFICIARIO v where upper(rtrim(v.instrumento)) = upper(rtrim({fila}.nem_ins)) and "
+    "upper(rtrim(v.emision)) = upper(rtrim({fila}.cod_emi))";
+
+std::string TenedorRegistrado(const char* columna, bool vacio) {
+  const std::string c = std::string("f.") + columna;
+  return (vacio ? "ifnull(rtrim(" + c + "), '') = '' or " : std::string()) +
+         "exists (select 1 from marbo.CACCIONI t where t.num_acc = " + c + ")";
+}
+// Only the rows as they stood: a holder inserted leaves nothing naming nothing.
+std::string FilasDelTenedor(const char* tabla, const char* columna) {
+  return std::string(tabla) + " v where '{fila}' = 'old' and v." + columna + " = {fila}.num_acc";
+}
+
 }  // namespace procedimientos::sql_columnas

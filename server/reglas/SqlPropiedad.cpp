@@ -85,13 +85,17 @@ std::string Lista(const std::string& select) {
 // its issuers' holder, and so is the legal representative of a company they hold; a new one,
 // awaiting confirmation, is anybody's until its links are made. Confirming ('A') and deleting a
 // holder are the depository's steps alone. `cuales` names the holders: "= x" or "in (select ...)".
-// A participant keeps a confirmed holder through an account of the holder's own identification: an
-// account linked to another's client, as the register lets one be after its warning, gives it no
-// say on that client (one awaiting confirmation is linked from any account, as an import does).
+// A participant keeps a holder through an account of the holder's own identification: an account
+// linked to another's client, as the register lets one be after its warning, gives it no say on
+// that client, confirmed or awaiting confirmation. One awaiting confirmation that no account of its
+// identification names yet is kept through any account linked to it, as an import links them.
 std::string CuentasDelTenedor(const std::string& cuales) {
+  const auto suya = [](const char* c) {
+    return std::string("rtrim(") + c + ".tip_per) = rtrim(t.tip_per) and rtrim(" + c + ".num_ced) = rtrim(t.num_ced)";
+  };
   return "select c.nem_dep e from marbo.CECUENTA c join marbo.CACCIONI t on t.num_acc = c.num_acc where c.num_acc " +
-         cuales + " and ((rtrim(c.tip_per) = rtrim(t.tip_per) and rtrim(c.num_ced) = rtrim(t.num_ced)) or "
-         "rtrim(t.estado) in ('IA', 'IR'))";
+         cuales + " and (" + suya("c") + " or (rtrim(t.estado) in ('IA', 'IR') and not exists (select 1 from "
+         "marbo.CECUENTA k where k.num_acc = t.num_acc and " + suya("k") + ")))";
 }
 std::string DelTenedor(const std::string& cuales) {
   return CuentasDelTenedor(cuales) + " union select r.nem_emi from marbo.CACCIEMI r where r.num_acc " + cuales;

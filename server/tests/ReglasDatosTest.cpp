@@ -6,8 +6,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "server/tests/Fixture.h"
 #include "server/tests/Vias.h"
@@ -338,6 +340,29 @@ void RegistreReglaPorTabla() {
   });
 }
 
+// A rule whose key of a row reads other rows of its table (as a holder's owner reads the holders of
+// its identification): the old row of an update or delete read before the write, the new one after.
+std::vector<std::vector<std::string>>& LlavesVistas() {
+  static std::vector<std::vector<std::string>> vistas;
+  return vistas;
+}
+void RegistreReglaViejaAntes() {
+  static std::once_flag una;
+  std::call_once(una, [] {
+    servidor::VigiaRegla v{"marbo", "VIEJA_ANTES",
+                           "select '{evento} ' || '{fila}' || ' ' || (select count(*) from marbo.VIEJA_ANTES x where x.v = {fila}.v)",
+                           "", false};
+    v.viejaAntes = true;
+    RegistreRegla({"vieja_antes_prueba", 1, {v},
+                   [](ContextoProc&, const std::vector<std::vector<std::string>>& tocadas)
+                       -> std::optional<std::vector<std::string>> {
+                     LlavesVistas().insert(LlavesVistas().end(), tocadas.begin(), tocadas.end());
+                     return std::nullopt;
+                   },
+                   [](ContextoProc&, const std::vector<std::string>&) {}});
+  });
+}
+
 void EjecuteEnArchivo(const std::string& ruta, const std::string& sql) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(ruta.c_str(), &db), SQLITE_OK);
@@ -489,6 +514,32 @@ TEST_F(ReglasDatos, UnaTransaccionAbiertaNoDetieneLoginsNiSuFin) {
   EXPECT_FALSE(otra->EjecuteLote("update marbo..SALDOS_REGLA set saldo = 3 where id = 2").ocupado);
   EXPECT_EQ(Saldos(), "1=5 2=3 ");
   EXPECT_TRUE(duenia->EjecuteLote("select 1").muerta);
+}
+
+// The rows two rows of the same value count, each row's key reading them: before an update or a
+// deletion, as they stood (both); after it, as the write left them.
+TEST_F(ReglasDatos, LaFilaViejaSeLeeAntesDeLaEscritura) {
+  RegistreReglaViejaAntes();
+  ASSERT_EQ(srv_->EjecuteTextoGuion("use marbo\ngo\ncreate table VIEJA_ANTES (id int not null, v int not null)\ngo\n"
+                                    "insert into VIEJA_ANTES values (1, 5)\ngo\ninsert into VIEJA_ANTES values (2, 5)\ngo\n")
+                .errores,
+            0);
+  const struct {
+    const char* lote;
+    std::vector<std::vector<std::string>> llaves;
+  } casos[] = {
+      {"update VIEJA_ANTES set v = 6 where id = 1", {{"UPDATE new 1"}, {"UPDATE old 2"}}},
+      {"delete VIEJA_ANTES where id = 2", {{"DELETE old 1"}}},
+      {"insert into VIEJA_ANTES values (3, 6)", {{"INSERT new 2"}}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.lote);
+    LlavesVistas().clear();
+    EXPECT_EQ(pruebas_servidor::Errores(s_->EjecuteLote(c.lote)), "");
+    auto vistas = LlavesVistas();
+    std::sort(vistas.begin(), vistas.end());
+    EXPECT_EQ(vistas, c.llaves);
+  }
 }
 
 }  // namespace reglas_datos_test_cpp

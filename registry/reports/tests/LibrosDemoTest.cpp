@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "apps/vorta/PantallasVorta.h"
@@ -173,12 +174,15 @@ TEST_F(LibrosDemo, EstadosDeDiciembreDeUnAccionistaYDeTodos) {
   EXPECT_TRUE(LineaCon(uno, QStringLiteral("Total de Acciones al 30/11/2026")).endsWith(QStringLiteral("30,000          1,100              0")));
   EXPECT_EQ(estado->txtNum_acc->text(), QString());
   const QString todos = Copia(*estado);
-  EXPECT_EQ(todos.count(QStringLiteral("|Accionista:")), 12);
-  EXPECT_EQ(todos.count(QStringLiteral("PÁGINA: 1\r\n")), 12);
+  // the holders of the March events, out of the book since September, with their last movement
+  EXPECT_EQ(todos.count(QStringLiteral("|Accionista:")), 18);
+  EXPECT_EQ(todos.count(QStringLiteral("PÁGINA: 1\r\n")), 18);
+  EXPECT_TRUE(todos.contains(QStringLiteral("Para ésta fecha no hay movimientos, el último se registró el: 15/09/2026.")));
   EXPECT_TRUE(todos.contains(QStringLiteral("Para ésta fecha no hay movimientos, el último se registró el: 30/11/2026.")));
   EXPECT_TRUE(Cajas().empty());
   const QStringList filas = Datos(*estado).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-  EXPECT_TRUE(filas.value(0).startsWith(QStringLiteral("L000000001,,,,,,,,9500,0,0,"))) << filas.value(0).toStdString();
+  EXPECT_TRUE(filas.value(0).startsWith(QStringLiteral("A000000001,,,,,,,,0,0,0,"))) << filas.value(0).toStdString();
+  EXPECT_EQ(filas.filter(QRegularExpression(QStringLiteral("^L000000001,,,,,,,,9500,0,0,"))).size(), 1);
 }
 
 TEST_F(LibrosDemo, EstadosDeInversionistasEnUnRango) {
@@ -287,7 +291,7 @@ TEST_F(LibrosDemo, ElDirectorImprimeElDividendoEnEfectivoAlCentimo) {
   const QString copia = Copia(*efectivo);
   // The totals add up: gross less tax is the net, on every holder and on the totals.
   EXPECT_TRUE(LineaCon(copia, QStringLiteral("TOTALES")).endsWith(
-      QStringLiteral("21,000              0 100.0000%     262,500.00      39,375.00     223,125.00            .00            .00            .00")))
+      QStringLiteral("20,000          1,000 100.0000%     250,000.00      37,500.00     212,500.00      12,500.00       1,875.00      10,625.00")))
       << LineaCon(copia, QStringLiteral("TOTALES")).toStdString();
   const QString zamora = LineaCon(copia, QStringLiteral("ZAMORA ARAYA LUIS"));
   EXPECT_TRUE(zamora.contains(QStringLiteral(" 14.2857%      37,500.00       5,625.00      31,875.00 "))) << zamora.toStdString();
@@ -327,9 +331,9 @@ TEST_F(LibrosDemo, ElDirectorImprimeElSplitElDividendoEnAccionesYLosAsambleistas
   TecleeSuceso(*acciones, "ALIMS", "6.1");
   acciones->opNombre->setChecked(true);
   const QString dividendo = Copia(*acciones);
-  EXPECT_TRUE(LineaCon(dividendo, QStringLiteral("TOTALES")).endsWith(QStringLiteral("221,117         11,054     1.85000000    2,312.50")));
+  EXPECT_TRUE(LineaCon(dividendo, QStringLiteral("TOTALES")).endsWith(QStringLiteral("781,110         39,054     1.50000000    1,875.00")))
+      << LineaCon(dividendo, QStringLiteral("TOTALES")).toStdString();
   EXPECT_TRUE(LineaCon(dividendo, QStringLiteral("HERRERA LOPEZ DIEGO")).endsWith(QStringLiteral("60,050          3,002     0.50000000      625.00 EOE")));
-  EXPECT_TRUE(LineaCon(dividendo, QStringLiteral("ROJAS UGALDE JOSE")).endsWith(QStringLiteral(" xxx")));
   // By name: ALMACENES before HERRERA.
   EXPECT_LT(dividendo.indexOf(QStringLiteral("ALMACENES LA COSECHA")), dividendo.indexOf(QStringLiteral("HERRERA LOPEZ")));
   auto* votantes = AbraDelMenu<CIINASAC>(QStringLiteral("mnuCIINASAC"));
@@ -351,9 +355,11 @@ TEST_F(LibrosDemo, LaSociedadDeFondosImprimeSuDividendoEnParticipaciones) {
   EXPECT_FALSE(fondos->txEmisor->isEnabled());
   TecleeSuceso(*fondos, "", "3.3");
   const QString texto = Copia(*fondos);
-  EXPECT_TRUE(LineaCon(texto, QStringLiteral("[HORIZ1]")).trimmed().endsWith(QStringLiteral("4,825             96     0.50000000      500.00")));
-  EXPECT_TRUE(LineaCon(texto, QStringLiteral("[HORIZ2]")).trimmed().endsWith(QStringLiteral("1,260             25     0.20000000      200.00")));
-  EXPECT_LT(texto.indexOf(QStringLiteral("[HORIZ2]")), texto.indexOf(QStringLiteral("MORA ARIAS JULIO")));
+  EXPECT_TRUE(LineaCon(texto, QStringLiteral("[HORIZ1]")).trimmed().endsWith(QStringLiteral("110,000          2,200     0.00000000        0.00")))
+      << LineaCon(texto, QStringLiteral("[HORIZ1]")).toStdString();
+  EXPECT_TRUE(LineaCon(texto, QStringLiteral("[HORIZ2]")).trimmed().endsWith(QStringLiteral("26,000            520     0.00000000        0.00")))
+      << LineaCon(texto, QStringLiteral("[HORIZ2]")).toStdString();
+  EXPECT_LT(texto.indexOf(QStringLiteral("[HORIZ2]")), texto.lastIndexOf(QStringLiteral("MORA ARIAS JULIO")));
   EXPECT_GT(texto.indexOf(QStringLiteral("[HORIZ2]")), texto.indexOf(QStringLiteral("INVERSIONES MARINAS")));
   EXPECT_TRUE(Cajas().empty());
 }

@@ -115,16 +115,21 @@ TEST_F(Accionistas, NombreDePersonaFisicaSeArmaDeSusPartes) {
   EXPECT_EQ(Marbo("select nom_acc from CACCIONI where num_acc = '" + representante + "'"), "SOLIS ANA");
 }
 
-// A representative cannot go while a company names it; any other holder goes with its issuer
-// links, and its accounts stay without holder.
+// A representative cannot go while a company names it, nor a holder while its links to issuers
+// and accounts name it; unlinked, it goes.
 TEST_F(Accionistas, BajaDeRepresentanteYDeEnlaces) {
   EXPECT_EQ(Llame("execute marbo..sp_Baja_CACCIONI @num_acc='A000000053'" + kAuditoria),
             "El accionista A000000053 es el representante legal de COMERCIAL LA SABANA S.A., no puede eliminarse.");
-  EXPECT_EQ(Llame("execute marbo..sp_Baja_CACCIONI @num_acc='A000000052'" + kAuditoria), "0|Registro eliminado");
+  const std::string baja = "execute marbo..sp_Baja_CACCIONI @num_acc='A000000052'" + kAuditoria;
+  EXPECT_EQ(Llame(baja), "La relación A000000052 ALIMS con su emisor se quedaría sin su tenedor: no se grabó nada.");
+  EXPECT_EQ(Llame("execute marbo..sp_Baja_CACCIEMI @num_acc='A000000052', @nem_emi='ALIMS'" + kAuditoria), "0|");
+  EXPECT_EQ(Llame(baja), "La cuenta BOREA 000/052 se quedaría ligada a un tenedor que no existe: no se grabó nada.");
+  EXPECT_EQ(Marbo("select count(*) from CACCIONI where num_acc = 'A000000052'"), "1");
+  EXPECT_EQ(Llame("execute marbo..sp_ACC_RelacionAccionistaCta @tip_per=null, @num_ced=null, @nem_dep='BOREA', "
+                  "@nem_suc='BOREA', @cod_cta='000', @cod_sub='052', @accion='E'" + kAuditoria),
+            "");
+  EXPECT_EQ(Llame(baja), "0|Registro eliminado");
   EXPECT_EQ(Marbo("select count(*) from CACCIONI where num_acc = 'A000000052'"), "0");
-  EXPECT_EQ(Marbo("select count(*) from CACCIEMI where num_acc = 'A000000052'"), "0");
-  EXPECT_EQ(Marbo("select rtrim(isnull(num_acc, 'ninguno')) from CECUENTA where nem_dep = 'BOREA' and cod_sub = '052'"),
-            "ninguno");
 }
 
 // The register's confirm batch begins with the procedure's name: a holder awaiting confirmation

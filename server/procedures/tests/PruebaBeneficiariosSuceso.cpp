@@ -105,17 +105,21 @@ TEST_F(BeneficiariosSuceso, CreaAccionistaDesdeLaCuenta) {
 // On the demo rows as they are.
 class DetalleSucesos : public pruebas::PruebaConCarpeta {};
 
-// Dematerialisation events only, grouped by event, with the event's total on every row.
+// Dematerialisation events only, grouped by event, with the event's total on every row: the holders
+// of the book at the record date (no increase) and those whose physical shares enter it.
 TEST_F(DetalleSucesos, SoloDesmaterializacionPorSuceso) {
   const std::vector<int> columnas{1, 2, 3, 8, 10, 11, 13, 18, 19};
+  std::size_t total = 0;
   EXPECT_EQ(Filas("exec custodia..sp_INT_InformeDetSucFin @nem_emi=null, @asamblea=null, @suceso=null, @tipo_suceso='DE'",
-                  9, columnas),
+                  3, columnas, &total),
             "4|1|ALIMS|1994.75|100022947|ZAMORA ARAYA LUIS|000344|1234.50|10.00;"
             "4|1|ALIMS|1994.75|100045894|CORDERO ZAMORA ELENA|000631|0.25|0.00;"
-            "4|1|ALIMS|1994.75|3101616161|GRANOS & <CEREALES> DEL VALLE S.A.|000616|500.00|250.00;"
-            "5|1|HORIZ|300.00|100038245|QUESADA JIMENEZ JORGE|000505|300.00|0.00");
-  EXPECT_EQ(Filas("exec custodia..sp_INT_InformeDetSucFin @nem_emi='HORIZ', @asamblea=null, @suceso=null", 9, {1, 2, 4}),
-            "5|1|HORIZONTE SOCIEDAD DE FONDOS DE INVERSION");
+            "4|1|ALIMS|1994.75|200011111|PEREIRA SOTO HUGO|000201|0.00|0.00");
+  EXPECT_EQ(total, 20u);
+  EXPECT_EQ(Filas("exec custodia..sp_INT_InformeDetSucFin @nem_emi='HORIZ', @asamblea=null, @suceso=null", 9, {1, 2, 4, 8}),
+            "5|1|HORIZONTE SOCIEDAD DE FONDOS DE INVERSION|300.00;5|1|HORIZONTE SOCIEDAD DE FONDOS DE INVERSION|300.00;"
+            "5|1|HORIZONTE SOCIEDAD DE FONDOS DE INVERSION|300.00;5|1|HORIZONTE SOCIEDAD DE FONDOS DE INVERSION|300.00;"
+            "5|1|HORIZONTE SOCIEDAD DE FONDOS DE INVERSION|300.00");
   EXPECT_EQ(Filas("exec custodia..sp_INT_InformeDetSucFin @nem_emi=null, @asamblea=1, @suceso=1", 9), "");
 }
 

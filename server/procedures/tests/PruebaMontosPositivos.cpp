@@ -343,8 +343,8 @@ TEST_F(MontosPositivos, AccionistaConAccionesNoSeElimina) {
   EXPECT_EQ(Marbo("select count(*) from CACCIONI where num_acc = 'L000000012'"), "1");
   EXPECT_EQ(Marbo("select count(*) from CACCIEMI where num_acc = 'L000000012'"), enlaces);
   EXPECT_EQ(Custodia("select sum(cantidad) from ACC_MOVIMIENTO where num_acc = 'L000000012'"), "121000");
-  // A holder with nothing in the book goes.
-  EXPECT_EQ(Marbo("execute marbo..sp_Baja_CACCIONI @num_acc='A000000052'" + kAuditoria), "0|Registro eliminado");
+  // A holder with nothing in the book (nor links) goes.
+  EXPECT_EQ(Marbo("execute marbo..sp_Baja_CACCIONI @num_acc='A000000056'" + kAuditoria), "0|Registro eliminado");
 }
 
 // An account that holds titles in custody and a position with face value are not deleted through

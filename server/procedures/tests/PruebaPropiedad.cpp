@@ -364,9 +364,10 @@ TEST_F(Propiedad, ElRegistroEsDelEmisorYDeLosParticipantesDelTenedor) {
        "CORREDOR", "UPDATE permission denied on object 'CACCIEMI'", nullptr,
        "select banco from marbo..CACCIEMI where num_acc = 'A000000003'"},
       // the book of shares and the meetings: no screen maintains them
-      {"an issuer's book entry", "custodia", "exec custodia..sp_cambio_ACC_MOVIMIENTO @movimiento = 1, @cantidad = 1",
+      // (its price: its shares are the record of the events after it)
+      {"an issuer's book entry", "custodia", "exec custodia..sp_cambio_ACC_MOVIMIENTO @movimiento = 1, @precio = 1",
        "CORRBORE", "Could not find stored procedure 'custodia..sp_cambio_ACC_MOVIMIENTO'.", kAdministrador,
-       "select cantidad from custodia..ACC_MOVIMIENTO where movimiento = 1"},
+       "select precio from custodia..ACC_MOVIMIENTO where movimiento = 1"},
       {"a book entry by statement", "custodia", "update custodia..ACC_MOVIMIENTO set cantidad = 1 where movimiento = 1",
        "EMIALIM", "UPDATE permission denied on object 'ACC_MOVIMIENTO'", nullptr,
        "select cantidad from custodia..ACC_MOVIMIENTO where movimiento = 1"},

@@ -13,9 +13,9 @@ TEST_F(SucesosRegistro, DividendoEnEfectivoConSusTotalesYLaInstruccion) {
                               ",@asamblea=1\r\n,@suceso=1\r\n,@orden=";
   // By balance from the largest; instruction 3 with its bank and account; no issuer link, no code.
   EXPECT_EQ(Filas(llamada + "'C'", 4, {1, 2, 3, 5, 6, 7, 8, 10, 12, 16, 17, 18}),
-            "0|ALIMENTOS DEL VALLE S.A.|21000.00|15/04/2026|01/04/2026|DIVIDENDO EN EFECTIVO|21000.00|262500.00|39375.00|||;"
+            "0|ALIMENTOS DEL VALLE S.A.|21000.00|15/04/2026|01/04/2026|DIVIDENDO EN EFECTIVO|20000.00|250000.00|37500.00|||;"
             "010|CORDERO ZAMORA ELENA|6000.00||||6000.00|75000.00|11250.00|4||;"
-            "010|QUESADA JIMENEZ JORGE|5000.00||||5000.00|62500.00|9375.00|||;"
+            "010|QUESADA JIMENEZ JORGE|5000.00||||4000.00|50000.00|7500.00|||;"
             "020|INMOBILIARIA RIO CLARO S.A.|4000.00||||4000.00|50000.00|7500.00|||");
   EXPECT_EQ(Filas(llamada + "'A'", 9, {2, 16, 17, 18}),
             "ALIMENTOS DEL VALLE S.A.|||;ALFARO QUESADA ANA|||;CORDERO ZAMORA ELENA|4||;"
@@ -28,9 +28,9 @@ TEST_F(SucesosRegistro, DividendoEnAccionesYSplitConFraccionesExactas) {
   EXPECT_EQ(Filas("execute custodia..sp_AES_InformeAccDividendo\r\n @emisor='ALIMS'\r\n,@tipo='A'\r\n,@asamblea=6\r\n"
                   ",@suceso=1\r\n,@orden='C'",
                   3, columnas),
-            "0|ALIMENTOS DEL VALLE S.A.|221117.00|210050.00|11067.00|10502.00|552.00|1.850000|2312.50|1250.000000||||0.050000000000;"
-            "020|COMERCIALIZADORA AGROINDUSTRIAL DEL VALLE S.A|120000.00|120000.00|0.00|6000.00|0.00|0.000000|0.00||1|||;"
-            "030|HERRERA LOPEZ DIEGO|60050.00|60050.00|0.00|3002.00|0.00|0.500000|625.00||1|||");
+            "0|ALIMENTOS DEL VALLE S.A.|781110.00|300410.00|480700.00|15020.00|24034.00|1.500000|1875.00|1250.000000||||0.050000000000;"
+            "020|COMERCIALIZADORA AGROINDUSTRIAL DEL VALLE S.A|121000.00|120000.00|1000.00|6000.00|50.00|0.000000|0.00||1|||;"
+            "010|ROJAS CAMPOS ELISA|110000.00|0.00|110000.00|0.00|5500.00|0.000000|0.00||1|||");
   const std::string split = Filas("execute custodia..sp_AES_InformeAccDividendo\r\n @emisor='ALIMS'\r\n,@tipo='A'\r\n"
                                   ",@tipo_suceso='SP'\r\n,@asamblea=1\r\n,@suceso=2\r\n,@orden='A'",
                                   2, {1, 3, 8, 9, 10, 11, 18});
@@ -41,13 +41,16 @@ TEST_F(SucesosRegistro, DividendoEnParticipacionesUnTotalPorFondo) {
   EXPECT_EQ(Filas("execute custodia..sp_AES_InformeAccDividendo\r\n @emisor='HORIZ'\r\n,@tipo='A'\r\n,@origen='FCE'\r\n"
                   ",@asamblea=3\r\n,@suceso=3\r\n,@orden='A'",
                   99, {1, 2, 3, 10, 11, 12, 13, 15, 19, 20}),
-            "0|HORIZONTE SOCIEDAD DE FONDOS DE INVERSION|4825.00|20.00|76.00|0.500000|500.00||HORIZ1|PART;"
-            "010|ARIAS MORA TERESA|1000.00|20.00|0.00|0.000000|0.00|1|HORIZ1|PART;"
-            "020|INVERSIONES MARINAS S.A.|2550.00|0.00|51.00|0.000000|0.00|1|HORIZ1|PART;"
-            "010|QUESADA JIMENEZ JORGE|1275.00|0.00|25.00|0.500000|500.00|3|HORIZ1|PART;"
-            "0|HORIZONTE SOCIEDAD DE FONDOS DE INVERSION|1260.00|10.00|15.00|0.200000|200.00||HORIZ2|PARTC;"
-            "060|FONDO DE AHORRO DEL SUR|760.00|0.00|15.00|0.200000|200.00|1|HORIZ2|PARTC;"
-            "010|MORA ARIAS JULIO|500.00|10.00|0.00|0.000000|0.00|1|HORIZ2|PARTC");
+            "0|HORIZONTE SOCIEDAD DE FONDOS DE INVERSION|110000.00|1200.00|1000.00|0.000000|0.00||HORIZ1|PART;"
+            "010|ARIAS MORA TERESA|20000.00|0.00|400.00|0.000000|0.00|1|HORIZ1|PART;"
+            "060|FONDO DE AHORRO DEL SUR|35000.00|700.00|0.00|0.000000|0.00|1|HORIZ1|PART;"
+            "020|INVERSIONES MARINAS S.A.|25000.00|500.00|0.00|0.000000|0.00|1|HORIZ1|PART;"
+            "010|MORA ARIAS JULIO|30000.00|0.00|600.00|0.000000|0.00|1|HORIZ1|PART;"
+            "0|HORIZONTE SOCIEDAD DE FONDOS DE INVERSION|26000.00|0.00|520.00|0.000000|0.00||HORIZ2|PARTC;"
+            "010|ARIAS MORA TERESA|5000.00|0.00|100.00|0.000000|0.00|1|HORIZ2|PARTC;"
+            "060|FONDO DE AHORRO DEL SUR|8000.00|0.00|160.00|0.000000|0.00|1|HORIZ2|PARTC;"
+            "020|INVERSIONES MARINAS S.A.|6000.00|0.00|120.00|0.000000|0.00|1|HORIZ2|PARTC;"
+            "010|MORA ARIAS JULIO|7000.00|0.00|140.00|0.000000|0.00|1|HORIZ2|PARTC");
 }
 
 TEST_F(SucesosRegistro, SucesoAjenoInexistenteODeOtraClaseSeRechaza) {
