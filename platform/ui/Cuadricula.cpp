@@ -356,6 +356,7 @@ class DelegadoCuadricula : public QStyledItemDelegate {
       const QPersistentModelIndex celda(indice);
       InstaleFiltroTeclas(editor, [c, celda](int& codigo) { c->FiltreTeclaEditor(celda, codigo); });
       c->editor_ = qobject_cast<QLineEdit*>(editor);
+      c->RegistreEditor(editor);
     }
     return editor;
   }
@@ -402,6 +403,9 @@ void Cuadricula::ConecteEventos() {
   connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& actual, const QModelIndex& previa) {
             const bool delUsuario = std::exchange(entradaDelUsuario_, false);
+            // A handler run by this move (a commit's box) moved the cursor again: that move
+            // has been told, this one is past.
+            if (actual != currentIndex()) return;
             if (!moviendo_ && previa.isValid() && actual != previa && SalgaDeCelda(actual, previa)) return;
             if (delUsuario) usuarioPendiente_ = true;
             NotifiqueFila(actual);
@@ -610,7 +614,24 @@ bool Cuadricula::TeclaDeLineas(const QKeyEvent& evento) {
 }
 
 void Cuadricula::FiltreTeclaEditor(const QModelIndex& indice, int& codigo) {
-  if (!teclaYaFiltrada_ && indice.isValid()) emit TeclaCelda(indice.row(), indice.column(), codigo);
+  if (teclaYaFiltrada_ || !indice.isValid()) return;
+  ++retenido_;
+  emit TeclaCelda(indice.row(), indice.column(), codigo);
+  --retenido_;
+  CierrePendiente();
+}
+
+void Cuadricula::RegistreEditor(QWidget* editor) {
+  abiertos_.insert(editor);
+  connect(editor, &QObject::destroyed, this, [this, editor] { abiertos_.erase(editor); });
+}
+
+// A close asked for while the editor was held, done once nothing holds it; the screen's handler
+// chose where the cursor is.
+void Cuadricula::CierrePendiente() {
+  if (retenido_ > 0 || !cierrePendiente_) return;
+  QWidget* editor = std::exchange(cierrePendiente_, nullptr);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void Cuadricula::Limpie() {
@@ -682,6 +703,7 @@ int Cuadricula::ColumnaActual() const {
 }
 
 void Cuadricula::FijeFilaActual(int fila, int columna) {
+  if (retenido_ > 0) celdaElegida_ = true;
   if (fila < 0 || CantidadFilas() == 0) {
     MuevaSinSalida(QModelIndex());
     return;
@@ -724,8 +746,29 @@ void Cuadricula::TermineEdicion() {
 }
 
 void Cuadricula::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista) {
+  if (!abiertos_.count(editor)) return;
+  if (retenido_ > 0) {
+    cierrePendiente_ = editor;
+    return;
+  }
+  abiertos_.erase(editor);
+  if (cierrePendiente_ == editor) cierrePendiente_ = nullptr;
   if (editor == editor_) editor_ = nullptr;
+  // The user's Tab or Enter does not move on from the cell the screen chose.
+  if (std::exchange(celdaElegida_, false)) pista = QAbstractItemDelegate::NoHint;
   QTableView::closeEditor(editor, pista);
+}
+
+// The caller closes the editor once its value is written; the closes the handlers' boxes cause
+// meanwhile wait for it.
+void Cuadricula::commitData(QWidget* editor) {
+  if (!abiertos_.count(editor) || confirmando_) return;
+  confirmando_ = true;
+  celdaElegida_ = false;
+  ++retenido_;
+  QTableView::commitData(editor);
+  --retenido_;
+  confirmando_ = false;
 }
 
 void Cuadricula::SeleccioneFilas(int desde, int hasta) {

@@ -59,10 +59,7 @@ class MensajesQt : public ServicioMensajes {
  public:
   int Muestre(const CajaMensaje& caja) override {
     const std::unique_ptr<QMessageBox> box = CreeCajaQt(caja);
-    box->exec();
-    for (int b : BotonesDe(caja.Botones()))
-      if (box->clickedButton() == box->button(BotonQt(b))) return b;
-    return RespuestaDefecto(caja);
+    return EjecuteCajaQt(*box, caja);
   }
   void Beep() override { QApplication::beep(); }
 };
@@ -88,6 +85,13 @@ std::unique_ptr<QMessageBox> CreeCajaQt(const CajaMensaje& caja) {
   if (botones.size() == 1 || caja.Botones() == vbOKCancel || caja.Botones() == vbYesNoCancel)
     box->setEscapeButton(mensajes_cpp::BotonQt(botones.size() == 1 ? vbOK : vbCancel));
   return box;
+}
+
+int EjecuteCajaQt(QMessageBox& box, const CajaMensaje& caja) {
+  box.exec();
+  for (int b : mensajes_cpp::BotonesDe(caja.Botones()))
+    if (box.clickedButton() == box.button(mensajes_cpp::BotonQt(b))) return b;
+  return RespuestaDefecto(caja);
 }
 
 void InstaleServicioMensajes(ServicioMensajes* servicio) { mensajes_cpp::Instalado() = servicio; }

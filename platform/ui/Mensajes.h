@@ -53,6 +53,8 @@ QString TituloProgramaMensajes();
 // The real box the program shows for `caja`, not yet shown: Spanish buttons in the classic
 // order, its default and escape buttons set.
 std::unique_ptr<QMessageBox> CreeCajaQt(const CajaMensaje& caja);
+// Runs such a box in its own event loop until the user closes it; answers the button chosen.
+int EjecuteCajaQt(QMessageBox& box, const CajaMensaje& caja);
 
 // The answer a box gives when closed without choosing: its default button.
 int RespuestaDefecto(const CajaMensaje& caja);

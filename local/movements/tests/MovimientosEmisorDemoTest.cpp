@@ -2,6 +2,7 @@
 // embedded server: the real login, rights and main window, the screens opened from their menu.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "platform/ui/Mensajes.h"
 #include "shell/AbridoresMenu.h"
 #include "shell/tests/EntornoDemo.h"
+#include "testing/TecleoCuadricula.h"
 
 namespace movimientos_emisor_demo_test_cpp {
 
@@ -91,6 +93,50 @@ TEST_F(MovimientosEmisorDemo, CorredorApruebaYRechazaEntregas) {
   mueve->CmdAceptar_Click();
   EXPECT_EQ(UltimaCaja(), " No se puede realizar la transferencia si existen operaciones con títulos devueltos ");
   EXPECT_EQ(Valor("select est_ope from marbo..CEOPENDI where num_ope = '202601207602'"), "000");
+}
+
+// DEPOSITA splits its macro-title: 60000 to its account, Enter adds a line, and an account it
+// does not hold is typed there and left with Enter. Its message is the program's real box in its
+// own event loop, closed each way a user closes it: the program lives, the new line's account is
+// empty and holds the cursor, and the amount typed first is kept.
+TEST_F(MovimientosEmisorDemo, CuentaRehusadaAlSalirConEnter) {
+  using Cierre = pruebas::MensajesGuionados::Cierre;
+  IngreseAlMenu(QStringLiteral("deposita"));
+  auto* p = AbraDelMenu<CEAPRENT>(QStringLiteral("mnuCEAPRENT"));
+  ASSERT_NE(p, nullptr);
+  pruebas::ActiveVentana(*p);
+  p->CmdRefrescar->click();
+  const int operacion = Fila(p->OPEGRID, "202601207603");
+  ASSERT_GE(operacion, 0);
+  for (Cierre cierre : {Cierre::Enter, Cierre::Escape, Cierre::Tab, Cierre::Clic}) {
+    SCOPED_TRACE(static_cast<int>(cierre));
+    p->OPEGRID->FijeFilaActual(operacion, 0);
+    emit p->OPEGRID->DobleClicEn(plataforma::kZonaCelda, operacion, 0);
+    const int titulo = Fila(p->TITCUPGRID, "000000760301");
+    ASSERT_GE(titulo, 0);
+    p->TITCUPGRID->FijeFilaActual(titulo, 0);
+    emit p->TITCUPGRID->DobleClicEn(plataforma::kZonaCelda, titulo, 0);
+    ASSERT_EQ(p->OBSERVGRID->CantidadFilas(), 1);
+    pruebas::ClicEnCelda(*p->OBSERVGRID, 0, GrillaDistribucion::kMonto);
+    pruebas::Teclee(QStringLiteral("60000"));
+    pruebas::Pulse(Qt::Key_Return);
+    ASSERT_EQ(p->OBSERVGRID->CantidadFilas(), 2);
+    EXPECT_EQ(p->OBSERVGRID->FilaActual(), 1);
+    mensajes_.cierre = cierre;
+    const pruebas::AvisosQt avisos;
+    pruebas::Teclee(QStringLiteral("999"));
+    pruebas::Pulse(Qt::Key_Return);
+    QApplication::processEvents();
+    pruebas::ActiveVentana(*p);
+    mensajes_.cierre = Cierre::Guion;
+    EXPECT_EQ(UltimaCaja(), "Cuenta digitada no existe o se encuentra inactiva");
+    EXPECT_FALSE(avisos.textos.join('\n').contains("does not belong to this view")) << avisos.textos.join('\n').toStdString();
+    EXPECT_EQ(p->OBSERVGRID->FilaActual(), 1);
+    EXPECT_EQ(p->OBSERVGRID->ColumnaActual(), GrillaDistribucion::kCuenta);
+    EXPECT_EQ(p->OBSERVGRID->Texto(1, GrillaDistribucion::kCuenta), "");
+    EXPECT_EQ(p->OBSERVGRID->Texto(0, GrillaDistribucion::kCuenta), "000187");
+    EXPECT_EQ(p->OBSERVGRID->Texto(0, GrillaDistribucion::kMonto), "60000");
+  }
 }
 
 // The exchange's operator pages ALDEB's operation of 105 titles and splits DEPAL's macro-title
