@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -54,6 +55,16 @@ void ClicEnCelda(plataforma::Cuadricula& grilla, int fila, int columna) {
 void Teclee(const QString& texto) {
   for (const QChar c : texto)
     tecleo_cuadricula_cpp::DesdeElBucle([c] { QTest::keyClick(tecleo_cuadricula_cpp::Foco(), c.toLatin1()); });
+}
+
+void Clic(QWidget& control) {
+  QPointer<QWidget> vivo = &control;
+  const QPoint centro = control.rect().center();
+  QTimer::singleShot(0, &control, [vivo, centro] {
+    if (vivo) QTest::mouseRelease(vivo, Qt::LeftButton, {}, centro);
+  });
+  tecleo_cuadricula_cpp::DesdeElBucle([&control, centro] { QTest::mousePress(&control, Qt::LeftButton, {}, centro); });
+  QApplication::processEvents();
 }
 
 void Pulse(Qt::Key tecla) {

@@ -20,6 +20,9 @@ void ActiveVentana(QWidget& control);
 void ClicEnCelda(plataforma::Cuadricula& grilla, int fila, int columna);
 void Teclee(const QString& texto);
 void Pulse(Qt::Key tecla);
+// A click whose release reaches the program at its next turn of an event loop: the loop of a box
+// the press opened, if it opened one, as the user's hand does not wait for the box.
+void Clic(QWidget& control);
 
 // Qt's warnings while it lives (passed on as well): a view handed an editor it no longer holds
 // says so here, where on the desktop that editor may already be gone.

@@ -348,6 +348,7 @@ class DelegadoCuadricula : public QStyledItemDelegate {
       // A choice counts at once, as the classic grid's list did.
       auto* delegado = const_cast<DelegadoCuadricula*>(this);
       QObject::connect(lista, &QComboBox::activated, delegado, [delegado, lista] { emit delegado->commitData(lista); });
+      cuadricula_->RegistreEditor(lista);
       return lista;
     }
     QWidget* editor = QStyledItemDelegate::createEditor(padre, opcion, indice);
@@ -559,6 +560,7 @@ bool Cuadricula::edit(const QModelIndex& indice, EditTrigger disparo, QEvent* ev
 }
 
 void Cuadricula::keyPressEvent(QKeyEvent* evento) {
+  clicTrasCaja_ = false;
   if (!EnEdicion() && TeclaDeLineas(*evento)) return;
   const int original = CodigoTecla(*evento);
   int codigo = original;
@@ -583,6 +585,8 @@ void Cuadricula::keyPressEvent(QKeyEvent* evento) {
 // A click on the row already current chooses it again: the screen shows its record or detail
 // as for a row the user moves to.
 void Cuadricula::mousePressEvent(QMouseEvent* evento) {
+  // The box took the click: the cursor stays where the screen put it.
+  if (std::exchange(clicTrasCaja_, false)) return evento->accept();
   const QModelIndex pulsada = indexAt(evento->position().toPoint());
   const bool filaActual = pulsada.isValid() && pulsada.row() == filaAnterior_;
   entradaDelUsuario_ = true;
@@ -621,13 +625,15 @@ void Cuadricula::FiltreTeclaEditor(const QModelIndex& indice, int& codigo) {
   CierrePendiente();
 }
 
-void Cuadricula::RegistreEditor(QWidget* editor) {
-  abiertos_.insert(editor);
-  connect(editor, &QObject::destroyed, this, [this, editor] { abiertos_.erase(editor); });
+void Cuadricula::RegistreEditor(QWidget* editor) { abiertos_.insert(editor); }
+
+void Cuadricula::editorDestroyed(QObject* editor) {
+  abiertos_.erase(static_cast<QWidget*>(editor));
+  QTableView::editorDestroyed(editor);
 }
 
-// A close asked for while the editor was held, done once nothing holds it; the screen's handler
-// chose where the cursor is.
+// A close asked for by a box's event loop while the editor was held, done once nothing holds it
+// (a commit's caller closes it itself); the screen's handler chose where the cursor is.
 void Cuadricula::CierrePendiente() {
   if (retenido_ > 0 || !cierrePendiente_) return;
   QWidget* editor = std::exchange(cierrePendiente_, nullptr);
@@ -747,7 +753,7 @@ void Cuadricula::TermineEdicion() {
 
 void Cuadricula::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista) {
   if (!abiertos_.count(editor)) return;
-  if (retenido_ > 0) {
+  if (retenido_ > 0 && CajasAbiertas() > 0) {
     cierrePendiente_ = editor;
     return;
   }
@@ -763,12 +769,17 @@ void Cuadricula::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
 // meanwhile wait for it.
 void Cuadricula::commitData(QWidget* editor) {
   if (!abiertos_.count(editor) || confirmando_) return;
+  // A click on another cell gives the grid the focus first, and that writes the value: a box
+  // then means the click's own move comes after the screen chose the cell.
+  const bool porClic = QApplication::focusWidget() == this;
+  const int cajas = CajasMostradas();
   confirmando_ = true;
   celdaElegida_ = false;
   ++retenido_;
   QTableView::commitData(editor);
   --retenido_;
   confirmando_ = false;
+  clicTrasCaja_ = porClic && CajasMostradas() != cajas;
 }
 
 void Cuadricula::SeleccioneFilas(int desde, int hasta) {

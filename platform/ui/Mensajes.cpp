@@ -69,6 +69,21 @@ ServicioMensajes*& Instalado() {
   return servicio;
 }
 
+int& Mostradas() {
+  static int mostradas = 0;
+  return mostradas;
+}
+
+int& Abiertas() {
+  static int abiertas = 0;
+  return abiertas;
+}
+
+struct CajaAbierta {
+  CajaAbierta() { ++Abiertas(); }
+  ~CajaAbierta() { --Abiertas(); }
+};
+
 QString& Titulo() {
   static QString titulo;
   return titulo;
@@ -103,10 +118,15 @@ ServicioMensajes& Mensajes() {
 
 int MsgBox(const QString& texto, int estilo, const QString& titulo) {
   CajaMensaje caja{texto, estilo, titulo.isEmpty() ? mensajes_cpp::Titulo() : titulo};
+  ++mensajes_cpp::Mostradas();
+  const mensajes_cpp::CajaAbierta abierta;
   return Mensajes().Muestre(caja);
 }
 
 void Beep() { Mensajes().Beep(); }
+
+int CajasMostradas() { return mensajes_cpp::Mostradas(); }
+int CajasAbiertas() { return mensajes_cpp::Abiertas(); }
 
 void FijeTituloProgramaMensajes(const QString& titulo) { mensajes_cpp::Titulo() = titulo; }
 QString TituloProgramaMensajes() { return mensajes_cpp::Titulo(); }

@@ -45,6 +45,10 @@ ServicioMensajes& Mensajes();
 // A box; an empty title means the program's title.
 int MsgBox(const QString& texto, int estilo = vbOKOnly, const QString& titulo = QString());
 void Beep();
+// How many boxes the program has shown: code that runs handlers tells by it whether one came.
+int CajasMostradas();
+// How many boxes are up now, each in its own event loop until the user closes it.
+int CajasAbiertas();
 
 // The program's title, shown on boxes without a title of their own.
 void FijeTituloProgramaMensajes(const QString& titulo);
