@@ -24,6 +24,13 @@
 
 namespace movimientos_emisor_demo_test_cpp {
 
+// What an approval of operation 202601207603 would change: its state, its titles' and its
+// distribution.
+const QString kGuardado = QStringLiteral(
+    "select o.est_ope + '/' + convert(varchar(10), (select count(*) from marbo..CEDISENT d where d.num_ope = "
+    "o.num_ope)) + '/' + (select min(est_tit) from marbo..CETITULO t where t.num_ope = o.num_ope) from "
+    "marbo..CEOPENDI o where o.num_ope = '202601207603'");
+
 class MovimientosEmisorDemo : public pruebas::EntornoDemo {
  protected:
   void SetUp() override {
@@ -106,7 +113,7 @@ TEST_F(MovimientosEmisorDemo, CorredorApruebaYRechazaEntregas) {
 // DEPOSITA splits its macro-title: 60000 to its account, Enter adds a line, and an account it
 // does not hold is typed there and left with Enter. Its message is the program's real box in its
 // own event loop, closed each way a user closes it: the program lives, the new line's account is
-// empty and holds the cursor, and the amount typed first is kept.
+// empty and holds the cursor, the amount typed first is kept, and nothing is written.
 TEST_F(MovimientosEmisorDemo, CuentaRehusadaAlSalirConEnter) {
   using Cierre = pruebas::MensajesGuionados::Cierre;
   IngreseAlMenu(QStringLiteral("deposita"));
@@ -116,6 +123,8 @@ TEST_F(MovimientosEmisorDemo, CuentaRehusadaAlSalirConEnter) {
   p->CmdRefrescar->click();
   const int operacion = Fila(p->OPEGRID, "202601207603");
   ASSERT_GE(operacion, 0);
+  const QString guardado = Valor(kGuardado);
+  ASSERT_EQ(guardado, "011/0/011");
   for (Cierre cierre : {Cierre::Enter, Cierre::Escape, Cierre::Tab, Cierre::Clic}) {
     SCOPED_TRACE(static_cast<int>(cierre));
     AbraDistribucion(*p, operacion);
@@ -140,6 +149,7 @@ TEST_F(MovimientosEmisorDemo, CuentaRehusadaAlSalirConEnter) {
     EXPECT_EQ(p->OBSERVGRID->Texto(0, GrillaDistribucion::kCuenta), "000187");
     EXPECT_EQ(p->OBSERVGRID->Texto(0, GrillaDistribucion::kMonto), "60000");
   }
+  EXPECT_EQ(Valor(kGuardado), guardado);  // nothing was written
 }
 
 // An amount above the title's face value, left with Enter: its message once, however the real
