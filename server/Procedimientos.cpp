@@ -247,8 +247,9 @@ void RegistreProcedimientosSistema() {
             return;
           }
           c.FijeVariable("@_hash", Valor::DeTexto(srv->HashClave(c.Arg("@new_pwd").Texto())));
+          // a change that succeeds says so by its status alone: the password dialog shows the
+          // server's message only when the change failed
           c.Consulte("update master..syslogins set password = @_hash where name = @_login");
-          c.Mensaje(15478, 10, "Password changed.");
         });
     // Every session to the administrator (who holds the server's state), the caller's own to any
     // other login; narrowed to a login or a session number when one is named.

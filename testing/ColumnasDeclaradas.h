@@ -9,7 +9,9 @@ namespace pruebas {
 struct TipoDeclarado {
   std::string tipo;  // lower case ("varchar", "char", "numeric", ...); empty: no such column
   int largo = 0;     // the declared length of a text type
+  int escala = 0;    // the declared decimals of a number type
   bool EsTexto() const;  // char, varchar, nchar or nvarchar
+  bool EsMonto() const;  // numeric or decimal of two decimals: an amount
 };
 
 // `columna` as "base..TABLA.columna", in the folder `carpeta`.

@@ -94,6 +94,8 @@ void MNUREPOR::CreeBarras() {
         paneles_ << panel;
       }
   }
+  // nothing writes the time panel: its design word is no time, so it is not shown
+  paneles_[3]->hide();
 }
 
 QAction* MNUREPOR::Item(const QString& nombre) const { return findChild<QAction*>(nombre); }

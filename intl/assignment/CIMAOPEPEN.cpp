@@ -199,6 +199,7 @@ void CIMAOPEPEN::Configure() {
 
   using enum claCampo::Bandera;
   constexpr unsigned kPropioBuscable = kPropio | kConsultable;
+  constexpr unsigned kMontoBuscable = kPropioBuscable | kMonto;
   constexpr unsigned kAjenoBuscable = kSinTabla | kConsultable;
   m.AgregueCampos({
       {txVenta, "v", "venta", "C", kLlave | kPropioBuscable, 1, "Número de operación", {}, 12},
@@ -222,10 +223,10 @@ void CIMAOPEPEN::Configure() {
       {txCod_emi, "v", "cod_emi", "C", kPropioBuscable | kNulo, 0, "Código de emisión", {}, 10},
       {txTasa, "v", "tasa", "N", kPropioBuscable, 0, "Tasa de interés"},
       {txPeriodicidad, "v", "periodicidad", "N", kPropioBuscable, 0, "Periodicidad"},
-      {txFacial, "v", "facial", "N", kPropioBuscable, 0, "Valor facial"},
-      {txAsignado, "v", "asignado", "N", kPropioBuscable, 0, "Monto asignado"},
+      {txFacial, "v", "facial", "N", kMontoBuscable, 0, "Valor facial"},
+      {txAsignado, "v", "asignado", "N", kMontoBuscable, 0, "Monto asignado"},
       {txSaldo, {}, "v.facial-v.asignado", "N", kAjenoBuscable, 0, "Saldo por asignar"},
-      {txFacial_negociado, "v", "facial_negociado", "N", kPropioBuscable, 0, "Valor facial negociado"},
+      {txFacial_negociado, "v", "facial_negociado", "N", kMontoBuscable, 0, "Valor facial negociado"},
       {coRecompra, {}, {}, "c", kConsultable, 0, "Tipo de operación"},
       {txRecompra, "v", "recompra", "C", kPropio, 0, "Indicador de recompra"},
       {coEstado, {}, {}, "c", kConsultable, 0, "Estado de la operación"},

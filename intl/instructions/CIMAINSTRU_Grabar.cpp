@@ -72,8 +72,11 @@ void CIMAINSTRU::BarraMenu_ButtonClick(const QString& boton) {
   }
   CopieCodigos();
   SeleccioneFicha(0);
-  if (clave == QLatin1String("anular") || clave == QLatin1String("autorizar"))
-    return AnuleOAutorice(clave == QLatin1String("anular"));
+  if (clave == QLatin1String("anular") || clave == QLatin1String("autorizar")) {
+    AnuleOAutorice(clave == QLatin1String("anular"));
+    // the instruction on screen keeps its tab, whichever rows went through
+    return SeleccioneFicha(cimainstru_grabar_cpp::FichaDe(TipoInstruccion));
+  }
   if (clave == QLatin1String("enviar")) return Envie();
   if (clave == QLatin1String("cerrar")) return Cierre();
   if (clave == QLatin1String("imprimir")) return Imprima();
@@ -122,13 +125,14 @@ void CIMAINSTRU::BarraMenu_ButtonClick(const QString& boton) {
     static const QRegularExpression kNumero(QStringLiteral("^[0-9]+$"));
     if (!CAMPOS.UltimaAccionExitosa && kNumero.match(LlaveDetalle).hasMatch())
       ModUtil::EjecuteSql(QStringLiteral("delete custodia..INT_DETALLE_COMPRAS_TMP where llave=") + LlaveDetalle);
+    // saved or refused, the instruction being worked on keeps its type's tab
+    SeleccioneFicha(cimainstru_grabar_cpp::FichaDe(TipoInstruccion));
     if (CAMPOS.UltimaAccionExitosa) {
       const bool valores = QStringList{"41", "51", "4F", "5F"}.contains(TipoInstruccion);
       if (fila >= 0 && fila < Instrucciones->CantidadFilas())
         Instrucciones->FijeTexto(fila, cimainstru_grabar_cpp::kColumnaMonto,
                                  ModUtil::FormateeConMascara(cimainstru_grabar_cpp::Valor(valores ? txFacial : txValor_negociado).Redondeado(2),
                                                              QStringLiteral("0.00")));
-      SeleccioneFicha(cimainstru_grabar_cpp::FichaDe(TipoInstruccion));
       // The accepted line leaves the import table only once its instruction is stored.
       if (gImportadaAceptada && CIINSTRU::BorreImportada(gInstruccionImportada)) gImportadaAceptada = false;
     }

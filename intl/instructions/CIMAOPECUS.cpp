@@ -175,6 +175,7 @@ void CIMAOPECUS::Configure() {
   using enum claCampo::Bandera;
   constexpr unsigned kLlaveBuscable = kLlave | kPropio | kConsultable;
   constexpr unsigned kPropioBuscable = kPropio | kConsultable;
+  constexpr unsigned kMontoBuscable = kPropioBuscable | kMonto;
   m.AgregueCampos({
       {txNem_dep, "c", "nem_dep", "C", kLlaveBuscable, 1, "Código de depositante", {}, 5},
       {txNom_dep, {}, {}, "C", 0, 0, "Nombre del depositante"},
@@ -198,17 +199,17 @@ void CIMAOPECUS::Configure() {
       {txFec_emi, "e", "fec_emi", "F", kSinTabla | kConsultable, 8, "Fecha de emisión"},
       {txFec_ven, "e", "fec_ven", "F", kSinTabla | kConsultable, 9, "Fecha de vencimiento"},
       {txFecha_ingreso, "c", "fecha_ingreso", "F", kPropioBuscable, 0, "Fecha de ingreso"},
-      {txFacial, "c", "facial", "N", kPropioBuscable, 0, "Valor facial"},
-      {txCosto, "c", "costo", "N", kPropioBuscable, 0, "Costo"},
-      {txFacial_liquidado, "c", "facial_liquidado", "N", kPropioBuscable, 0,
+      {txFacial, "c", "facial", "N", kMontoBuscable, 0, "Valor facial"},
+      {txCosto, "c", "costo", "N", kMontoBuscable, 0, "Costo"},
+      {txFacial_liquidado, "c", "facial_liquidado", "N", kMontoBuscable, 0,
        "Valor facial vendido o liquidado"},
       {txCosto_liquidado, {}, {}, "N", 0, 0, "Costo liquidado"},
       {txCosto_anotado, {}, {}, "N", 0, 0, "Costo anotado o pignorado"},
       {txCosto_proceso, {}, {}, "N", 0, 0, "Costo proceso"},
       {txSaldo_costo, {}, {}, "N", 0, 0, "Saldo actual del costo"},
-      {txFacial_proceso, "c", "facial_proceso", "N", kPropioBuscable, 0,
+      {txFacial_proceso, "c", "facial_proceso", "N", kMontoBuscable, 0,
        "Valor facial en proceso de venta"},
-      {txFacial_anotado, "c", "facial_anotado", "N", kPropioBuscable, 0,
+      {txFacial_anotado, "c", "facial_anotado", "N", kMontoBuscable, 0,
        "Valor facial anotado o pignorado"},
       {txSaldo_facial, {}, "c.facial-c.facial_liquidado-c.facial_proceso-facial_anotado", "N",
        kSinTabla | kConsultable, 0, "Saldo de la operación"},

@@ -14,6 +14,7 @@
 #include "foundation/Funciones_Varias_Textos.h"
 #include "foundation/Int_Funciones.h"
 #include "foundation/ModUtil_Formatos.h"
+#include "foundation/ModUtil_FormatosVisuales.h"
 #include "foundation/ModUtil_Literales.h"
 #include "foundation/ModUtil_Sesion.h"
 #include "platform/ui/EventosFoco.h"
@@ -107,6 +108,9 @@ CIUTINGVAL::CIUTINGVAL(QWidget* padre) : QDialog(padre) {
   // a title's or coupon's number is stored as long as the screen makes it
   for (QLineEdit* numero : {txPrimerValor, txPrimerCupon, txPrimerAmortizacion})
     numero->setMaxLength(ciutingval_cpp::kAncho);
+  for (QLineEdit* monto : {txMontoValor, txMontoPrimerCupon, txMontoCuponIntermedio, txMontoUltimoCupon,
+                           txMontoPrimerAmortizacion, txMontoUltimaAmortizacion})
+    ModUtil::FijeCajaMonto(monto, ciutingval_cpp::kMascaraMonto);
 
   boLimpiar = new QPushButton(QStringLiteral("Limpiar"), this);
   boLimpiar->setToolTip(QStringLiteral("Reinicializar campos"));

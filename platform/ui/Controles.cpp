@@ -21,6 +21,7 @@
 
 #include "platform/ui/FormatoVisual.h"
 #include "platform/ui/Mensajes.h"
+#include "platform/ui/Mensajes.h"
 
 namespace plataforma {
 namespace controles_cpp {
@@ -233,12 +234,15 @@ void FijeCajaClave(QLineEdit* caja) {
 
 namespace controles_cpp {
 
-// Every text but a number with more decimals than the format shows.
+// Every text but a number with more decimals than the format shows; the key that would make one
+// beeps, as the number filter's refused keys do.
 class DecimalesDelFormato : public QValidator {
  public:
   DecimalesDelFormato(FormatoVisual formato, QObject* padre) : QValidator(padre), formato_(std::move(formato)) {}
   State validate(QString& texto, int&) const override {
-    return formato_.SobranDecimales(texto).isEmpty() ? Acceptable : Invalid;
+    if (formato_.SobranDecimales(texto).isEmpty()) return Acceptable;
+    Beep();
+    return Invalid;
   }
 
  private:

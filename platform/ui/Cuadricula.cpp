@@ -15,6 +15,7 @@
 #include <numeric>
 #include <utility>
 
+#include "platform/ui/Controles.h"
 #include "platform/ui/FiltroTeclas.h"
 #include "platform/ui/Mensajes.h"
 
@@ -358,6 +359,8 @@ class DelegadoCuadricula : public QStyledItemDelegate {
       InstaleFiltroTeclas(editor, [c, celda](int& codigo) { c->FiltreTeclaEditor(celda, codigo); });
       c->editor_ = qobject_cast<QLineEdit*>(editor);
       c->RegistreEditor(editor);
+      // an amount column's cell takes the decimals its format shows, as an amount box does
+      if (c->editor_) LimiteDecimales(c->editor_, c->FormatoColumna(indice.column()));
     }
     return editor;
   }

@@ -182,6 +182,7 @@ QWidget* REMANGAR::ConstruyaTraspasos() {
   CamposGarantia::Fila(r, 3, 1, "Días Acumulados", txtDiasAcumuladosAporte = Caja(marco, "txtDiasAcumuladosAporte"));
   CamposGarantia::Fila(r, 3, 2, "Precio Sucio", txtPrecioSucio = Caja(marco, "txtPrecioSucio"));
   CamposGarantia::Fila(r, 4, 0, "Facial del Aporte", txtAporte = Caja(marco, "txtAporte", false));
+  ModUtil::FijeCajaMonto(txtAporte);
   CamposGarantia::Fila(r, 4, 1, "Transado", txtTransadoTraspaso = Caja(marco, "txtTransadoTraspaso"));
   auto* botones = new QHBoxLayout;
   Command2 = ControlesCaptura::Boton(marco, "Command2", "montos", "Valorar el aporte", "Valorar");

@@ -45,8 +45,8 @@ const DisenoInformeGarantias kDiseno{
                {7, CampoArchivo::Monto},
                {8, CampoArchivo::SinComas},
                {9, CampoArchivo::SinComas},
-               {10},
-               {11},
+               {10, CampoArchivo::Monto},  // the consecutive and the currency code as amounts: 1 and "01" read 1.00
+               {11, CampoArchivo::Monto},
                {13, CampoArchivo::Monto},
                {14, CampoArchivo::Monto},
                {15, CampoArchivo::Monto}},

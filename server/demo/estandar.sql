@@ -123,6 +123,9 @@ insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind
 insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('GERMA', 'bund', 'DBR340215', 'DEGERM017770', 'A', 'N', 2.5000, '20340215', null, null, '03', 0.0000, 1, 1000.00, null)
 insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('TESUS', 'tbill', 'T261015', 'USTESU018148', 'V', 'S', 4.3000, '20261015', null, null, '02', 0.0000, 2, 1000.00, null)
 insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('TESUS', 'tbill', 'T280120', 'USTESU018510', 'B', 'N', 4.3000, '20280120', null, null, '02', 0.0000, 2, 1000.00, null)
+insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('TESUS', 'bono$', 'UST280715', 'USTESU018882', 'A', 'N', 5.5000, '20280715', null, null, '02', 0.0000, 2, 1000.00, null)
+insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('TESUS', 'bono$', 'UST281115', 'USTESU019252', 'A', 'N', 6.0000, '20281115', null, null, '02', 0.0000, 2, 1000.00, null)
+insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, num_isi, est_emi, ind_pre, tasa, fec_ven, fec_int, fec_pag, moneda, premio, perio, multiplos, cenac) values ('TESUS', 'tbill', 'T300615', 'USTESU019625', 'A', 'N', 4.2500, '20300615', null, null, '02', 0.0000, 2, 1000.00, null)
 go
 
 -- FENIX's colón issues annotated in custody, one of them expired.

@@ -543,6 +543,12 @@ insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ve
 insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('T280120', 'TESUS', 'tbill', 'USTESU018510', '20250116', '20280120', 'I', 'A', 0, 4.3000, 'S', 5000000000.00)
 go
 
+-- The issues the entry batches' value groups mature with: a batch's titles go to the issue of their
+-- maturity and currency.
+insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('UST280715', 'TESUS', 'bono$', 'USTESU018882', '20250715', '20280715', 'I', 'A', 0, 5.5000, 'S', 5000000000.00)
+insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('UST281115', 'TESUS', 'bono$', 'USTESU019252', '20251115', '20281115', 'I', 'A', 0, 6.0000, 'S', 5000000000.00)
+insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, tas_nom, negociable, mon_con) values ('T300615', 'TESUS', 'tbill', 'USTESU019625', '20260615', '20300615', 'I', 'A', 0, 4.2500, 'S', 5000000000.00)
+
 -- Custody places a purchase's client lines may take: the free one (which also takes the
 -- denominations of pending operations, ind_cus S) and the one of repurchases.
 insert into marbo..CECUSTOD (nem_cus, des_cus, sub_cus, des_sub, ind_cus, estado, pig_bol, pig_dep, ope_sal) values ('CUSLI', 'CUSTODIA LIBRE', 'CUSLI', 'LIBRE', 'S', 'A', 'N', 'N', 'N')

@@ -488,13 +488,42 @@ struct Cuentas {
   long long lotes = 0, operaciones = 0, titulos = 0, cupones = 0;
 };
 
-// A column of the issue a value group `v` names, its codes compared as the rules compare them (in
-// capitals, trailing blanks aside): the position takes the issue's own codes.
-std::string DeLaEmision(const char* columna) {
-  return std::string("(select min(e.") + columna + ") from marbo..CEMISION e where upper(rtrim(e.nem_emi)) = "
-         "upper(rtrim(v.nem_emi)) and upper(rtrim(e.nem_ins)) = upper(rtrim(v.nem_ins)))";
+// The issue a value group's titles belong to: of its issuer and instrument (codes compared in
+// capitals, trailing blanks aside), maturing on the group's maturity, in the batch's currency,
+// active and not yet matured. Sets @c_emision, @c_nem_emi and @c_nem_ins; false with `paso`
+// saying which issue is missing when none is.
+bool BusqueEmision(ContextoProc& c, const std::string& grupo, std::string& paso) {
+  auto r = c.Consulte(
+      "select min(e.cod_emi), min(e.nem_emi), min(e.nem_ins), count(*) from marbo..CEMISION e, estandar..MEMISION m, "
+      "custodia..INT_LOTE_VALOR v, custodia..INT_LOTE l where v.lote = @c_lote and v.consecutivo = @c_grupo and "
+      "l.lote = v.lote and m.serie = e.cod_emi and m.nemo_emi = e.nem_emi and m.nemo_ins = e.nem_ins and "
+      "upper(rtrim(e.nem_emi)) = upper(rtrim(v.nem_emi)) and upper(rtrim(e.nem_ins)) = upper(rtrim(v.nem_ins)) and "
+      "convert(char(8), m.fec_ven, 112) = convert(char(8), v.fecha_vencim, 112) and m.moneda = l.cod_mon_ori and "
+      "m.est_emi = 'A' and convert(char(8), m.fec_ven, 112) > convert(char(8), getdate(), 112)");
+  if (!r.ok) return false;
+  if (std::atoll(r.Valor(0, 3).c_str()) > 0) {
+    c.FijeVariable("@c_emision", Valor::DeTexto(r.Valor(0, 0)));
+    c.FijeVariable("@c_nem_emi", Valor::DeTexto(r.Valor(0, 1)));
+    c.FijeVariable("@c_nem_ins", Valor::DeTexto(r.Valor(0, 2)));
+    return true;
+  }
+  auto g = c.Consulte("select rtrim(v.nem_emi), rtrim(v.nem_ins), isnull(convert(char(10), v.fecha_vencim, 103), ''), "
+                      "l.cod_mon_ori, (select count(*) from marbo..CEMISION e where upper(rtrim(e.nem_emi)) = "
+                      "upper(rtrim(v.nem_emi)) and upper(rtrim(e.nem_ins)) = upper(rtrim(v.nem_ins))) from "
+                      "custodia..INT_LOTE_VALOR v, custodia..INT_LOTE l where v.lote = @c_lote and "
+                      "v.consecutivo = @c_grupo and l.lote = v.lote");
+  if (!g.ok || g.Filas() == 0) return false;
+  if (std::atoll(g.Valor(0, 4).c_str()) == 0) {
+    // codes of no issue at all: the position is written as named, and the books refuse it
+    c.FijeVariable("@c_emision", Valor::DeTexto(""));
+    c.FijeVariable("@c_nem_emi", Valor::DeTexto(g.Valor(0, 0)));
+    c.FijeVariable("@c_nem_ins", Valor::DeTexto(g.Valor(0, 1)));
+    return true;
+  }
+  paso = "porque su grupo de valores " + grupo + " (" + g.Valor(0, 0) + " " + g.Valor(0, 1) +
+         ") no tiene una emisión activa y sin vencer que venza el " + g.Valor(0, 2) + " en la moneda " + g.Valor(0, 3);
+  return false;
 }
-
 std::string Operacion(long long n) {
   std::string s = std::to_string(n);
   return std::string(s.size() < kAnchoNumero ? kAnchoNumero - s.size() : 0, '0') + s;
@@ -521,15 +550,14 @@ bool ConfirmeUno(ContextoProc& c, long long lote, Cuentas& k, std::string& paso)
     c.FijeVariable("@c_grupo", Valor::DeEntero(std::atoll(grupos.Valor(f, 0).c_str())));
     c.FijeVariable("@c_operacion", Valor::DeTexto(Operacion(operacion)));
     c.FijeVariable("@c_asiento", Valor::DeEntero(asiento));
+    if (!BusqueEmision(c, grupos.Valor(f, 0), paso)) return false;
     paso = "al crear su operación de custodia";
     if (!c.Ejecute("insert into custodia..INT_CUSTODIA (nem_dep, nem_suc, cod_cta, cod_sub, cod_custodio, num_cuenta, "
                   "nem_emi, nem_ins, cod_emi, asiento, operacion, fecha_ingreso, facial, costo) select v.nem_dep, "
                   "v.nem_suc, v.cod_cta, v.cod_sub, l.cod_custodio, isnull(isnull((select min(k.num_cuenta) "
                   "from custodia..INT_CUENTA_CUSTODIO k where k.cod_custodio = l.cod_custodio and "
                   "k.depositante = l.nem_dep), (select min(k.num_cuenta) from custodia..INT_CUENTA_CUSTODIO k "
-                  "where k.cod_custodio = l.cod_custodio)), ''), isnull(" + DeLaEmision("nem_emi") + ", v.nem_emi), "
-                  "isnull(" + DeLaEmision("nem_ins") + ", v.nem_ins), isnull(" + DeLaEmision("cod_emi") + ", ''), "
-                  "@c_asiento, @c_operacion, getdate(), v.monto_original, "
+                  "where k.cod_custodio = l.cod_custodio)), ''), @c_nem_emi, @c_nem_ins, @c_emision, @c_asiento, @c_operacion, getdate(), v.monto_original, "
                   "v.monto_convertido from custodia..INT_LOTE_VALOR v, custodia..INT_LOTE l where "
                   "v.lote = @c_lote and v.consecutivo = @c_grupo and l.lote = v.lote"))
       return false;

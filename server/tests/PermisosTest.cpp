@@ -208,11 +208,11 @@ TEST_F(Permisos, SpPasswordSoloSobreLaPropiaSalvoElAdministrador) {
   EXPECT_EQ(Numeros(ana_->EjecuteLote("sp_password 'mala', 'nueva'")), (std::vector<long>{15211}));
   EXPECT_EQ(Numeros(ana_->EjecuteLote("sp_password 'mala', 'nueva', 'ANA'")), (std::vector<long>{15211}));
   EXPECT_TRUE(srv_->VerifiqueClave("ANA", "clave1"));
-  EXPECT_EQ(Numeros(ana_->EjecuteLote("sp_password 'clave1', 'nueva', 'ana'")), (std::vector<long>{15478}));
+  EXPECT_EQ(Numeros(ana_->EjecuteLote("sp_password 'clave1', 'nueva', 'ana'")), (std::vector<long>{}));
   EXPECT_TRUE(srv_->VerifiqueClave("ANA", "nueva"));
 
   auto admin = srv_->SesionAdministrador("master");
-  EXPECT_EQ(Numeros(admin->EjecuteLote("sp_password null, 'otra2', 'LUIS'")), (std::vector<long>{15478}));
+  EXPECT_EQ(Numeros(admin->EjecuteLote("sp_password null, 'otra2', 'LUIS'")), (std::vector<long>{}));
   EXPECT_TRUE(srv_->VerifiqueClave("LUIS", "otra2"));
   EXPECT_EQ(Numeros(admin->EjecuteLote("sp_password null, 'x', 'NADIE'")), (std::vector<long>{15151}));
 }

@@ -197,6 +197,8 @@ TEST_F(Demo, ClaveVencidaSeCambiaYLaNuevaSirve) {
                       "La contraseña ha sido modificada, si está entrando al sistema se desplegará nuevamente la "
                       "pantalla de identificación"),
             textos.end());
+  // the change succeeded: no server message is shown as an error
+  for (const QString& t : textos) EXPECT_FALSE(t.startsWith(QStringLiteral("Error:"))) << t.toStdString();
   const auto guardada = Consulte("select cla_usu from seguridad..SEUSUARI where cod_usu = 'CONSULTA'");
   ASSERT_EQ(guardada.size(), 1u);
   EXPECT_TRUE(Sistemas::ClaveCorresponde("NUEVA7", QString::fromStdString(guardada[0])));

@@ -69,6 +69,7 @@ TEST_F(PrincipalSelka, ArranqueConSuLoginYSusConstantes) {
   EXPECT_EQ(v.Panel(2)->text(), "ANA");
   EXPECT_EQ(v.Panel(3)->text(), "14/12/2026");
   EXPECT_EQ(v.Panel(4)->text(), "Hora");
+  EXPECT_TRUE(v.Panel(4)->isHidden());  // the word is never shown for a time
   EXPECT_EQ(gFechaServidor, "20261214");
   EXPECT_EQ(gHoraServidor, "9:11:12AM");
   EXPECT_EQ(gTitulo, "Sistema Administracion Tramonteles");

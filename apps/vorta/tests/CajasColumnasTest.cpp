@@ -2,7 +2,10 @@
 // than the column its text is stored in, since the server refuses a text too long for its column
 // rather than cut it. Each screen is opened on the demo data as the layout test opens it, and its
 // boxes are measured against the columns the tables CajasCustodia and CajasLocales give them; each
-// stored multi-line box is also driven every way a text goes in, past its column. A screen that
+// stored multi-line box is also driven every way a text goes in, past its column; every box stored in
+// an amount column or declared an amount box by its screen, and every amount column of an editable
+// grid, refuses a decimal more than it keeps as it is typed, so that what the user sees is what is
+// stored. A screen that
 // stores what is typed lists every box the user can type in, and every screen and dialog of the
 // programs is in one of the tables.
 #include <gtest/gtest.h>
@@ -17,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTest>
 #include <cxxabi.h>
 
 #include <algorithm>
@@ -31,7 +35,9 @@
 #include "apps/vorta/tests/EntornoSelka.h"
 #include "apps/vorta/tests/VentanasDePantallas.h"
 #include "local/capture/CEMODPEN.h"
+#include "platform/ui/CajaMascara.h"
 #include "platform/ui/Controles.h"
+#include "platform/ui/Cuadricula.h"
 #include "platform/ui/EjecutorModal.h"
 #include "testing/ColumnasDeclaradas.h"
 #include "testing/EntradasDeTexto.h"
@@ -134,13 +140,91 @@ QStringList FaltasDeEntradas(QPlainTextEdit& caja, int columna, const pruebas::M
   return faltas;
 }
 
+// Amounts with a third decimal, typed key by key where an amount goes.
+const char* const kTercerDecimal[] = {"0.005", "10000.005"};
+
+// What is kept of `tecleado` typed key by key into the emptied box.
+QString Tecleado(QLineEdit& caja, const char* tecleado) {
+  auto* mascara = qobject_cast<plataforma::CajaMascara*>(&caja);
+  if (mascara) mascara->FijeTexto(QString());
+  else caja.clear();
+  QTest::keyClicks(&caja, QString::fromLatin1(tecleado));
+  return mascara ? mascara->Texto() : caja.text();
+}
+
+// The refusal a kept text of more decimals than `decimales` deserves; empty when it has no more.
+QString SobranDecimales(const QString& texto, int decimales) {
+  plataforma::FormatoVisual formato;
+  formato.decimales = decimales;
+  return formato.SobranDecimales(texto);
+}
+
+// The decimals of a box the screen declares an amount box (made one, or masked with an amount format);
+// -1 for any other box.
+int DecimalesDeCajaDeMonto(const QLineEdit& caja) {
+  if (const auto* mascara = qobject_cast<const plataforma::CajaMascara*>(&caja); mascara && mascara->Formato().numerico)
+    return mascara->Formato().decimales;
+  return caja.property("cajaMonto").toBool() ? 2 : -1;
+}
+
+// A box of amounts of `decimales` keeps no decimal more typed into it, and beeps at the key it
+// refuses. The box is unlocked for it and given back its text and lock after.
+QStringList FaltasDeMonto(QLineEdit& caja, const pruebas::MensajesGuionados& mensajes, int decimales = 2) {
+  QStringList faltas;
+  auto* mascara = qobject_cast<plataforma::CajaMascara*>(&caja);
+  const QString antes = mascara ? mascara->Texto() : caja.text();
+  const bool soloLectura = caja.isReadOnly(), habilitada = caja.isEnabled();
+  caja.setReadOnly(false);
+  caja.setEnabled(true);
+  for (const char* tecleado : kTercerDecimal) {
+    const int pitidos = mensajes.Beeps();
+    if (const QString queda = Tecleado(caja, tecleado); !SobranDecimales(queda, decimales).isEmpty())
+      faltas << Nombre(&caja) + QStringLiteral(" toma \"") + queda +
+                    QStringLiteral("\" con más decimales de los que guarda");
+    else if (decimales < 3 && mensajes.Beeps() == pitidos)
+      faltas << Nombre(&caja) + QStringLiteral(" deja afuera un decimal sin pitido");
+  }
+  if (mascara) mascara->FijeTexto(antes);
+  else caja.setText(antes);
+  caja.setEnabled(habilitada);
+  caja.setReadOnly(soloLectura);
+  return faltas;
+}
+
+// Every amount column of an editable grid (a number format with decimals) keeps no decimal more
+// than its format shows typed into its cell's editor; an empty grid is given a row for it, taken
+// away after. Counts the columns tried in `columnas`.
+QStringList FaltasDeColumnasDeMonto(plataforma::Cuadricula& grilla, int& columnas) {
+  QStringList faltas;
+  plataforma::ModeloCuadricula& modelo = grilla.Modelo();
+  const bool sinFilas = modelo.rowCount() == 0;
+  if (sinFilas) modelo.AgregueFila(plataforma::ModeloCuadricula::Fila(modelo.columnCount()));
+  for (int col = 0; col < modelo.columnCount(); ++col) {
+    const plataforma::FormatoVisual formato = grilla.FormatoColumna(col);
+    const QModelIndex celda = modelo.index(0, col);
+    if (!formato.numerico || formato.decimales < 0 || !(modelo.flags(celda) & Qt::ItemIsEditable) ||
+        !modelo.ListaColumna(col).isEmpty())
+      continue;
+    const std::unique_ptr<QWidget> editor(grilla.itemDelegate()->createEditor(grilla.viewport(), QStyleOptionViewItem(), celda));
+    auto* linea = qobject_cast<QLineEdit*>(editor.get());
+    if (!linea) continue;
+    ++columnas;
+    for (const char* tecleado : kTercerDecimal)
+      if (const QString queda = Tecleado(*linea, tecleado); !SobranDecimales(queda, formato.decimales).isEmpty())
+        faltas << QStringLiteral("%1 columna \"%2\" toma \"%3\"")
+                      .arg(Nombre(&grilla), modelo.headerData(col, Qt::Horizontal, Qt::DisplayRole).toString(), queda);
+  }
+  if (sinFilas) modelo.ElimineFila(0);
+  return faltas;
+}
+
 // Each listed box against its column in the data folder `datos`, and the boxes a storing screen
 // leaves out of its list. Each stored multi-line box is driven as FaltasDeEntradas says, counted
 // in `comentarios`.
 QStringList FaltasDeCajas(const QWidget& ventana, const CajasDePantalla& p, const QString& datos,
-                          const pruebas::MensajesGuionados& mensajes, int& comentarios) {
+                          const pruebas::MensajesGuionados& mensajes, int& comentarios, int& probadas) {
   QStringList faltas;
-  std::set<const QWidget*> listadas;
+  std::set<const QWidget*> listadas, montos;
   for (const CajaColumna& c : p.cajas) {
     auto* caja = ventana.findChild<QWidget*>(QString::fromLatin1(c.caja));
     if (!caja) {
@@ -162,8 +246,21 @@ QStringList FaltasDeCajas(const QWidget& ventana, const CajasDePantalla& p, cons
     else if (auto* texto = qobject_cast<QPlainTextEdit*>(caja); texto && tipo.EsTexto()) {
       faltas << FaltasDeEntradas(*texto, tipo.largo, mensajes);
       ++comentarios;
+    } else if (auto* linea = qobject_cast<QLineEdit*>(caja); linea && tipo.EsMonto()) {
+      faltas << FaltasDeMonto(*linea, mensajes);
+      montos.insert(linea);
     }
   }
+  // every box the screen declares an amount box, stored or not
+  for (QLineEdit* caja : ventana.findChildren<QLineEdit*>())
+    if (const int decimales = DecimalesDeCajaDeMonto(*caja);
+        decimales >= 0 && !montos.count(caja) && EsCajaDeEntrada(caja, &ventana)) {
+      faltas << FaltasDeMonto(*caja, mensajes, decimales);
+      montos.insert(caja);
+    }
+  probadas += static_cast<int>(montos.size());
+  for (plataforma::Cuadricula* grilla : ventana.findChildren<plataforma::Cuadricula*>())
+    faltas << FaltasDeColumnasDeMonto(*grilla, probadas);
   if (p.guarda)
     for (const QWidget* w : ventana.findChildren<QWidget*>())
       if (EsCajaDeEntrada(w, &ventana) && !listadas.count(w))
@@ -199,7 +296,7 @@ class CajasColumnas : public pruebas::EntornoVorta {
 
   QStringList FaltasDePantalla(QAction* accion, QMdiArea& area, const CajasDePantalla& p) {
     QStringList faltas;
-    if (!EnVentana(accion, area, [&](QWidget& v) { faltas = FaltasDeCajas(v, p, datos_->path(), mensajes_, comentarios_); }))
+    if (!EnVentana(accion, area, [&](QWidget& v) { faltas = FaltasDeCajas(v, p, datos_->path(), mensajes_, comentarios_, montos_); }))
       faltas << QStringLiteral("no abre ventana");
     return faltas;
   }
@@ -208,7 +305,7 @@ class CajasColumnas : public pruebas::EntornoVorta {
   QStringList FaltasDeVentanaDePantalla(const pruebas::VentanaDePantalla& v, const CajasDePantalla& p) {
     QStringList faltas = {QStringLiteral("no abre ventana")};
     if (QWidget* ventana = pruebas::AbraDesdePantalla(v, *principal_, *principal_->Escritorio)) {
-      faltas = FaltasDeCajas(*ventana, p, datos_->path(), mensajes_, comentarios_);
+      faltas = FaltasDeCajas(*ventana, p, datos_->path(), mensajes_, comentarios_, montos_);
       ventana->close();
     }
     principal_->Escritorio->closeAllSubWindows();
@@ -224,6 +321,7 @@ class CajasColumnas : public pruebas::EntornoVorta {
   }
 
   int comentarios_ = 0;  // the stored multi-line boxes driven each way a text goes in
+  int montos_ = 0;       // the amount boxes and grid columns a third decimal was typed into
 };
 
 TEST_F(CajasColumnas, CadaCajaTomaALoSumoLoQueGuardaSuColumna) {
@@ -245,7 +343,7 @@ TEST_F(CajasColumnas, CadaCajaTomaALoSumoLoQueGuardaSuColumna) {
     if (!d) continue;
     std::unique_ptr<QDialog> dialogo = d->cree(*base);
     QStringList faltas = {QStringLiteral("no se mostró")};
-    EnDialogo(*dialogo, [&](QWidget& v) { faltas = FaltasDeCajas(v, *p, datos_->path(), mensajes_, comentarios_); });
+    EnDialogo(*dialogo, [&](QWidget& v) { faltas = FaltasDeCajas(v, *p, datos_->path(), mensajes_, comentarios_, montos_); });
     EXPECT_TRUE(faltas.isEmpty()) << p->item << ":\n  " << faltas.join("\n  ").toStdString();
   }
   const std::unique_ptr<MNUREPOR> selka = SalgaAIngresarASelka();
@@ -256,6 +354,7 @@ TEST_F(CajasColumnas, CadaCajaTomaALoSumoLoQueGuardaSuColumna) {
     EXPECT_TRUE(faltas.isEmpty()) << p->item << " (SELKA):\n  " << faltas.join("\n  ").toStdString();
   }
   EXPECT_GT(comentarios_, 0) << "ninguna caja de varias líneas guardada se probó";
+  EXPECT_GT(montos_, 0) << "ninguna caja ni columna de montos se probó";
 }
 
 // A new screen or dialog cannot be forgotten: each one the menus open, each of the program's

@@ -132,6 +132,12 @@ TEST_F(InstruccionesDemo, ElCorredorGrabaUnRetiroYUnaCompraYNoModificaLoAutoriza
   Tecla(*p, "grabar");
   EXPECT_EQ(mensajes_.Textos().back(), "No puede modificar una instrucción que no esté en estado 'Incluída'");
   EXPECT_EQ(p->CAMPOS.modo, "M");
+  EXPECT_EQ(p->ceTipo_instruccion->currentIndex(), 3);  // the refused withdrawal stays on its tab
+  // nor can it be authorised again: the refusal leaves it on its tab too
+  p->Instrucciones->SeleccioneFilas(0, 0);
+  Tecla(*p, "autorizar");
+  EXPECT_EQ(mensajes_.Textos().back(), "Instrucción 7 debe estar INCLUÍDA para ser autorizada");
+  EXPECT_EQ(p->ceTipo_instruccion->currentIndex(), 3);
 
   // A purchase distributed among two clients.
   mensajes_.Responda(plataforma::vbYes);

@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -23,6 +24,7 @@
 #include "intl/transfers/CIUTINGVAL.h"
 #include "intl/transfers/CIUTVERVAL.h"
 #include "platform/ui/Cuadricula.h"
+#include "server/Servidor.h"
 #include "shell/AbridoresMenu.h"
 #include "shell/MNUCUSTO.h"
 #include "shell/tests/EntornoDemo.h"
@@ -48,6 +50,18 @@ class LotesDemo : public pruebas::EntornoDemo {
   static void Busque(CIMAVALORE& p) {
     p.Menu("buscar");
     p.Menu("buscar");
+  }
+  // An issue of TESUS bonds in dollars, active, maturing on `vence`: the server's catalogue and its
+  // standardised twin, written by the administrator.
+  static void RegistreEmision(const QString& serie, const QDate& vence) {
+    const std::string s = serie.toStdString(), dia = vence.toString("yyyyMMdd").toStdString();
+    const auto salida = servidor::Servidor::Abra(datos_->path().toStdString())->SesionAdministrador("marbo")->EjecuteLote(
+        "insert into marbo..CEMISION (cod_emi, nem_emi, nem_ins, num_isi, fec_emi, fec_ven, est_emi, tip_est, num_tit, "
+        "tas_nom, negociable, mon_con) values ('" + s + "', 'TESUS', 'bono$', 'USTESU" + s.substr(3) + "', '20260101', '" +
+        dia + "', 'I', 'A', 0, 6.0000, 'S', 5000000.00) insert into estandar..MEMISION (nemo_emi, nemo_ins, serie, "
+        "num_isi, est_emi, ind_pre, tasa, fec_ven, moneda) values ('TESUS', 'bono$', '" + s + "', 'USTESU" + s.substr(3) +
+        "', 'A', 'N', 6.0000, '" + dia + "', '02')");
+    ASSERT_TRUE(salida.Mensajes().empty()) << salida.Mensajes().front().texto;
   }
   static int FilaDelLote(const plataforma::Cuadricula& g, const QString& lote) {
     for (int f = 0; f < g.CantidadFilas(); ++f)
@@ -180,10 +194,28 @@ TEST_F(LotesDemo, ElDepositanteIncluyeGeneraYConfirmaUnLote) {
     static_cast<CIPRCONLOT&>(d).boProcesar->click();
     return d.result();
   });
+  // No issue of TESUS bonds matures on the group's day: the batch is refused, saying why, and stays.
+  p->Menu("aplicar");
+  const QString porque = "No se pudo confirmar el lote 7 porque su grupo de valores 1 (TESUS bono$) no tiene una "
+                         "emisión activa y sin vencer que venza el " + vence.toString("dd/MM/yyyy") +
+                         " en la moneda 02; ningún lote fue confirmado.";
+  const auto textos = mensajes_.Textos();
+  EXPECT_TRUE(std::any_of(textos.begin(), textos.end(), [&](const QString& t) { return t.endsWith(porque); }))
+      << textos.back().toStdString();
+  EXPECT_EQ(textos.back(), "El proceso de confirmación de lotes NO fue completado con éxito");
+  EXPECT_GE(FilaDelLote(*p->Lotes, "7"), 0);
+  EXPECT_EQ(ModUtil::DevuelvaValor("select count(*) from custodia..INT_TITULO where lote = 7").trimmed(), "0");
+
+  // With the issue of its maturity it enters custody under that issue.
+  RegistreEmision(QStringLiteral("UST") + vence.toString("yyMMdd"), vence);
+  p->Lotes->SeleccioneFilas(FilaDelLote(*p->Lotes, "7"), FilaDelLote(*p->Lotes, "7"));
   p->Menu("aplicar");
   EXPECT_EQ(mensajes_.Textos().back(), "1 lotes confirmados, 1 operaciones creadas, 2 títulos y 8 cupones incluídos");
   EXPECT_EQ(FilaDelLote(*p->Lotes, "7"), -1);  // the search after it lists the open ones only
   EXPECT_GE(FilaDelLote(*p->Lotes, "4"), 0);
+  EXPECT_EQ(ModUtil::DevuelvaValor("select min(rtrim(c.cod_emi)) from custodia..INT_CUSTODIA c, custodia..INT_TITULO t "
+                                   "where t.lote = 7 and c.operacion = t.operacion").trimmed(),
+            "UST" + vence.toString("yyMMdd"));
 }
 
 // A broker's new batch, numbered by the server, is shown at once with its number and state, the

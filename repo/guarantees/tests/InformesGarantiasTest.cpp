@@ -407,7 +407,7 @@ TEST_F(InformesGarantias, LiquidacionYAjuste) {
   EXPECT_EQ(LeaArchivo(ruta).toStdString(),
             "num_ope,fec_ope,fec_pla,monto_liq_hoy,monto_cob_hoy,monto_dia1,valor_transado_actualizado,monto_ope,"
             "nom_entidad,nemo_entidad,cons,mone_liq, garan_margen,MontoDeterioro, PorcentajeDeterioro\r\n"
-            "0002612000,05/12/2026,03/01/2027,,1234.50,,40100.00,40000.00,ALDEBARAN S.A.,ALDEB,1,01,5.00,-100.50,1.25,\r\n");
+            "0002612000,05/12/2026,03/01/2027,,1234.50,,40100.00,40000.00,ALDEBARAN S.A.,ALDEB,1.00,1.00,5.00,-100.50,1.25,\r\n");
 }
 
 TEST(TipoRetencion, PalabraPorTipoYSistema) {

@@ -537,7 +537,7 @@ TEST_F(DeclaracionesColumnas, UnLoteEntraEnCustodiaBajoSuEmisionYEnUnaCuentaActi
   EXPECT_EQ(Fila("custodia", confirme).substr(0, 6), "0|1|1|");
   EXPECT_EQ(Fila("custodia", "select rtrim(nem_emi), rtrim(nem_ins), rtrim(cod_emi), cod_cta + cod_sub, facial from "
                              "custodia..INT_CUSTODIA where asiento = (select max(asiento) from custodia..INT_CUSTODIA)"),
-            "TESUS|bono$|UST301115|000174|400000.00");
+            "TESUS|bono$|UST280715|000174|400000.00");
 }
 
 // Every demo user: the depository's, the regulator's, the participants', the issuers' and the trust's.

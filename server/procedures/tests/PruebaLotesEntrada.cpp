@@ -30,13 +30,13 @@ class LotesEntrada : public pruebas::PruebaConCarpeta {
     return Valor("select max(lote) from custodia..INT_LOTE");
   }
 
-  // A fixed-rate group paying every six months from 15/11/2026 to 15/11/2028 (four coupons),
+  // A fixed-rate group paying every six months from 15/11/2026 to `vence` (four coupons),
   // exchange rate 2; its consecutive.
-  std::string NuevoGrupo(const std::string& lote, const std::string& extra = "") {
+  std::string NuevoGrupo(const std::string& lote, const std::string& extra = "", const std::string& vence = "20281115") {
     auto out = Ejecute("custodia",
                        "execute custodia..sp_alta_INT_LOTE_VALOR @nem_dep='DEPAL', @nem_suc='DEPAL', @lote=" + lote +
                            ", @cod_cta='000', @cod_sub='187', @consecutivo=null, @nem_emi='TESUS', "
-                           "@nem_ins='bono$', @nem_tas=null, @fecha_pago='20261115', @fecha_vencim='20281115', "
+                           "@nem_ins='bono$', @nem_tas=null, @fecha_pago='20261115', @fecha_vencim='" + vence + "', "
                            "@proximo_pago='20270515', @periodicidad=2, @tasa=6, @num_pagos=4, "
                            "@denominacion=50000, @minimo=50000, @monto_original=null, @monto_convertido=null, "
                            "@tipo_cambio=2, @tip_cal='02', @timestamp=0x0" + extra);
@@ -48,6 +48,14 @@ class LotesEntrada : public pruebas::PruebaConCarpeta {
     return Ejecute("custodia", "execute custodia..sp_INT_AgregueValoresTemporal\r\n@lote=" + lote +
                                    "\r\n,@consecutivo=" + grupo + "\r\n" + argumentos + "\r\n,@relleno='0'\r\n,@llamada='e'");
   }
+
+  // The maturity of the demo's issue `serie`, as the demo folder was built (its dates move with
+  // the day of the build).
+  std::string Vencimiento(const std::string& serie) {
+    return Valor("select convert(char(8), fec_ven, 112) from estandar..MEMISION where serie = '" + serie + "'");
+  }
+  // A group of the demo issue UST281115's maturity: one its titles can be confirmed under.
+  std::string GrupoConfirmable(const std::string& lote) { return NuevoGrupo(lote, "", Vencimiento("UST281115")); }
 
   std::string Montos(const std::string& lote, const std::string& grupo) {
     return Valor("select v.monto_original, v.monto_convertido, l.monto from custodia..INT_LOTE_VALOR v, "
@@ -296,7 +304,7 @@ TEST_F(LotesEntrada, TheDemoGroupsAnswerTheGroupUtilities) {
 }
 
 TEST_F(LotesEntrada, ConfirmationMakesCustodyOperationsAndTitles) {
-  const std::string lote = NuevoLote(), grupo = NuevoGrupo(lote);
+  const std::string lote = NuevoLote(), grupo = GrupoConfirmable(lote);
   NuevoGrupo(lote);  // without titles: no operation
   ASSERT_EQ(Error(Genere(lote, grupo, kTresTitulos)), "");
   const std::string confirme = "execute custodia..sp_INT_ConfirmaLote\r\n@lote=" + lote +
@@ -309,7 +317,7 @@ TEST_F(LotesEntrada, ConfirmationMakesCustodyOperationsAndTitles) {
             "3|" + operacion + "|3001.50");
   EXPECT_EQ(Valor("select nem_dep, cod_sub, cod_custodio, num_cuenta, cod_emi, facial, costo from "
                   "custodia..INT_CUSTODIA where operacion='" + operacion + "'"),
-            "DEPAL|187|2|NY55001|UST301115 |3001.50|6003.00");
+            "DEPAL|187|2|NY55001|UST281115 |3001.50|6003.00");
   EXPECT_EQ(Fila("custodia", confirme), "-1|0|0|0|0|El lote no está pendiente de confirmar.");
   // An empty open batch is never confirmed.
   EXPECT_EQ(Fila("custodia", "execute custodia..sp_INT_ConfirmaLote @lote=3, @usuario='DEPOSITA'"),
@@ -319,9 +327,9 @@ TEST_F(LotesEntrada, ConfirmationMakesCustodyOperationsAndTitles) {
 // A batch whose titles cannot be written stops the confirmation: nothing of the call stays, the
 // batches before it stay pending too, and the message names the batch and the step.
 TEST_F(LotesEntrada, AFailedBatchLeavesNothingConfirmed) {
-  const std::string primero = NuevoLote(), grupo1 = NuevoGrupo(primero);
+  const std::string primero = NuevoLote(), grupo1 = GrupoConfirmable(primero);
   ASSERT_EQ(Error(Genere(primero, grupo1, kTresTitulos)), "");
-  const std::string segundo = NuevoLote(), grupo2 = NuevoGrupo(segundo);
+  const std::string segundo = NuevoLote(), grupo2 = GrupoConfirmable(segundo);
   ASSERT_EQ(Error(Genere(segundo, grupo2, kTresTitulos)), "");
   const std::string custodia = Valor("select count(*) from custodia..INT_CUSTODIA");
   const std::string pendientes =
@@ -344,7 +352,7 @@ TEST_F(LotesEntrada, AFailedBatchLeavesNothingConfirmed) {
 }
 
 TEST_F(LotesEntrada, ConfirmingEveryPendingBatchHoldsToTheGivenPair) {
-  const std::string lote = NuevoLote(), grupo = NuevoGrupo(lote);
+  const std::string lote = NuevoLote(), grupo = GrupoConfirmable(lote);
   ASSERT_EQ(Error(Genere(lote, grupo, kTresTitulos)), "");
   const std::string pendientes =
       "select count(*) from custodia..INT_LOTE where estado_lot='I' and monto > 0 and nem_dep='BOREA'";
@@ -356,6 +364,74 @@ TEST_F(LotesEntrada, ConfirmingEveryPendingBatchHoldsToTheGivenPair) {
             "0");
   EXPECT_EQ(Valor(pendientes), borea);
   EXPECT_NE(borea, "0");
+}
+
+// A batch's titles go to the issue they name: of the group's issuer and instrument, maturing on the
+// group's maturity, in the batch's currency, active and not matured. Without one the batch is
+// refused with its reason and nothing of it is confirmed. The tour's batch: ALDEB's at custodian 2,
+// a group of TESUS treasury bills at 4.25 for account 112, five titles of 10,000.
+TEST_F(LotesEntrada, ABatchGoesToTheIssueOfItsMaturityAndCurrencyOrIsRefused) {
+  const std::string vence = Vencimiento("T300615");
+  ASSERT_EQ(vence.size(), 8u);
+  const auto otroDia = [&] {
+    return Valor("select convert(char(8), dateadd(day, 1, fec_ven), 112) from estandar..MEMISION where serie = 'T300615'");
+  };
+  const auto dia = [](const std::string& f) { return f.substr(6, 2) + "/" + f.substr(4, 2) + "/" + f.substr(0, 4); };
+  const struct {
+    const char* caso;
+    std::string moneda, vence, serie;  // serie empty: refused
+  } casos[] = {
+      {"its issue", "02", vence, "T300615"},
+      {"no issue of that maturity", "02", otroDia(), ""},
+      {"an issue in another currency", "01", vence, ""},
+      {"a matured issue", "02", Vencimiento("T261015"), ""},
+      {"an erased issue", "02", Vencimiento("T280120"), ""},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    auto alta = Ejecute("custodia",
+                        "execute custodia..sp_alta_INT_LOTE @nem_dep='ALDEB', @nem_suc='ALDEB', @cod_custodio=2, "
+                        "@lote=null, @fecha='20261214', @estado_lot=null, @cod_mon_ori='" + k.moneda +
+                            "', @cod_mon_con='" + k.moneda + "', @ultimo_asignado=null, @monto=null, @timestamp=0x0");
+    ASSERT_EQ(Error(alta), "");
+    const std::string lote = Valor("select max(lote) from custodia..INT_LOTE");
+    ASSERT_EQ(Error(Ejecute("custodia",
+                            "execute custodia..sp_alta_INT_LOTE_VALOR @nem_dep='ALDEB', @nem_suc='ALDEB', @lote=" + lote +
+                                ", @cod_cta='000', @cod_sub='112', @consecutivo=null, @nem_emi='TESUS', @nem_ins='tbill', "
+                                "@nem_tas=null, @fecha_pago=null, @fecha_vencim='" + k.vence + "', @proximo_pago=null, "
+                                "@periodicidad=0, @tasa=4.25, @num_pagos=1, @denominacion=10000, @minimo=10000, "
+                                "@monto_original=null, @monto_convertido=null, @tipo_cambio=1, @tip_cal='02', "
+                                "@timestamp=0x0")),
+              "");
+    const std::string grupo = Valor("select max(consecutivo) from custodia..INT_LOTE_VALOR where lote=" + lote);
+    ASSERT_EQ(Error(Genere(lote, grupo,
+                           ",@primer_valor=1\r\n,@prefijo_valor='TB'\r\n,@sufijo_valor=''\r\n,@cant_valores=5\r\n"
+                           ",@principal=10000\r\n,@primer_cupon=0\r\n,@prefijo_cupon=''\r\n,@sufijo_cupon=''\r\n"
+                           ",@monto_cupon_1=0\r\n,@monto_cupon_2=0\r\n,@monto_cupon_3=0\r\n,@modo_incremento='I'"
+                           "\r\n,@primer_amort=0\r\n,@prefijo_amort=''\r\n,@sufijo_amort=''\r\n,@monto_amort_1=0"
+                           "\r\n,@monto_amort_2=0")),
+              "");
+    const std::string custodia = Valor("select count(*) from custodia..INT_CUSTODIA");
+    auto out = Ejecute("custodia", "execute custodia..sp_INT_ConfirmaLote\r\n@lote=" + lote +
+                                       "\r\n,@llamada='e',@depositante=null,@sucursal=null\r\n,@usuario='CORREDOR'");
+    if (!k.serie.empty()) {
+      EXPECT_EQ(Error(out), "");
+      EXPECT_EQ(TextoFilas(out.Resultado()), "0|1|1|5|0|Proceso de confirmación finalizado");
+      EXPECT_EQ(Valor("select rtrim(c.cod_emi), c.nem_emi, c.nem_ins, c.facial from custodia..INT_CUSTODIA c, "
+                      "custodia..INT_TITULO t where t.lote=" + lote + " and c.operacion = t.operacion group by "
+                      "c.cod_emi, c.nem_emi, c.nem_ins, c.facial"),
+                k.serie + "|TESUS|tbill|50000.00");
+      continue;
+    }
+    const std::string mensaje = "No se pudo confirmar el lote " + lote + " porque su grupo de valores " + grupo +
+                                " (TESUS tbill) no tiene una emisión activa y sin vencer que venza el " + dia(k.vence) +
+                                " en la moneda " + k.moneda + "; ningún lote fue confirmado.";
+    EXPECT_EQ(Error(out), mensaje);
+    EXPECT_EQ(TextoFilas(out.Resultado()), "-1|0|0|0|0|" + mensaje);
+    EXPECT_EQ(Valor("select estado_lot from custodia..INT_LOTE where lote=" + lote), "I");
+    EXPECT_EQ(Valor("select count(*) from custodia..INT_TITULO where lote=" + lote), "0");
+    EXPECT_EQ(Valor("select count(*) from custodia..INT_CUSTODIA"), custodia);
+  }
 }
 
 }  // namespace prueba_lotes_entrada_cpp
