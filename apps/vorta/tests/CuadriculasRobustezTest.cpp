@@ -2,9 +2,11 @@
 // Tab or a click on the real box in its own event loop, never ends the program: the grid holds the
 // cell its screen chose (the one it holds when the box answers at once, with no loop of its own),
 // no editor is handed to a view that no longer owns it, and no record changes. Every editable grid
-// of every screen, window and dialog of the walk tables of both programs is walked on the demo data:
-// each typed column of its first row is given the first of a few values its screen refuses; an
-// empty grid is given a line as the user adds one (Insert, then Enter).
+// of every screen, window and dialog of the walk tables of both programs is walked on the demo data,
+// its tab brought to the front: each typed column of its first row, and of a line the user adds
+// where the grid offers one, is given the first of a few values its screen refuses; an empty grid
+// is given a line as the user adds one (Insert, then Enter). A grid the walk cannot reach so is
+// listed with why.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTabWidget>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -38,11 +41,12 @@ using Cierre = pruebas::MensajesGuionados::Cierre;
 constexpr Cierre kCierres[] = {Cierre::Enter, Cierre::Escape, Cierre::Tab, Cierre::Clic};
 
 // Values a screen refuses in a typed cell, tried in turn until one brings a message: a code that
-// names nothing, an amount beyond any, nothing.
-const char* const kRehusados[] = {"999", "99999999999999", "0"};
+// names nothing (of digits or letters), an amount beyond any, nothing.
+const char* const kRehusados[] = {"999", "ZZZ", "99999999999999", "0"};
 
 // Grids left out of the walk, each with why: an empty grid whose lines come from elsewhere on
-// its screen (a search, a record chosen, a title typed), or a known fault its own change mends.
+// its screen (a search, a record chosen, a title typed), one the screen shows only in a mode the
+// walk does not reach, or a known fault its own change mends.
 struct GrillaFuera {
   const char* ventana;
   const char* grilla;
@@ -65,6 +69,11 @@ const GrillaFuera kFuera[] = {
     {"mnuCEFRAMAC", "TITCUPGRID", "sus líneas vienen del macrotítulo elegido"},
     {"mnuCEFRAMAC", "OBSERVGRID", "sus líneas vienen del macrotítulo elegido"},
     {"mnuCEAPRENT", "OBSERVGRID", "sus líneas vienen del título elegido (su propia prueba la recorre)"},
+    {"mnuCIPRASCO", "DenominacionesE", "oculta: se muestra para la operación buscada fuera de distribución"},
+    {"CIPRASICOM", "DenominacionesE", "oculta: se muestra para la operación buscada fuera de distribución"},
+    {"mnuCIMACUEN", "Exentos", "oculta: se muestra al marcar exenta la cuenta buscada"},
+    {"mnuREPORCTA", "tablaContratos", "sus líneas vienen de la cuenta buscada"},
+    {"mnuREPCTACD", "tablaContratos", "sus líneas vienen de la cuenta buscada"},
     {"CIPRTAMA", "Titulos", "sus líneas vienen de la operación que la abre"},
     {"CIPRTDAT", "Titulos", "sus líneas vienen de la operación regional cargada"},
     {"CIUTDIDF", "Denominaciones", "sus líneas vienen de la línea que se divide"},
@@ -142,11 +151,16 @@ class CuadriculasRobustez : public pruebas::EntornoVorta {
   // Each editable grid of `ventana` walked; what fails in `faltas`, prefixed by `donde`.
   void RecorraVentana(QWidget& ventana, const QString& nombre, const QString& donde) {
     for (plataforma::Cuadricula* grilla : ventana.findChildren<plataforma::Cuadricula*>()) {
-      if (!grilla->isVisible() || grilla->editTriggers() == QAbstractItemView::NoEditTriggers) continue;
+      if (grilla->editTriggers() == QAbstractItemView::NoEditTriggers) continue;
       const QString cual = donde + QStringLiteral(" ") + grilla->objectName();
       ++grillas_;
       if (const GrillaFuera* fuera = Fuera(nombre, grilla->objectName())) {
         vistasFuera_.insert(fuera);
+        continue;
+      }
+      MuestrePestana(ventana, *grilla);
+      if (!grilla->isVisible()) {
+        faltas_ << cual + QStringLiteral(": oculta y fuera de la lista de excepciones");
         continue;
       }
       pruebas::ActiveVentana(*grilla);
@@ -162,6 +176,14 @@ class CuadriculasRobustez : public pruebas::EntornoVorta {
       pruebas::Pulse(Qt::Key_Insert);
       if (grilla->CantidadFilas() > filas) RecorraFila(*grilla, grilla->CantidadFilas() - 1, cual);
     }
+  }
+
+  // The tab holding the grid brought to the front, as the user clicks it.
+  static void MuestrePestana(QWidget& ventana, QWidget& grilla) {
+    for (QTabWidget* pestanas : ventana.findChildren<QTabWidget*>())
+      for (int i = 0; i < pestanas->count(); ++i)
+        if (pestanas->widget(i)->isAncestorOf(&grilla)) pestanas->setCurrentIndex(i);
+    QApplication::processEvents();
   }
 
   // A line as the user adds one to an empty grid.
