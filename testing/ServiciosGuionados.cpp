@@ -1,6 +1,11 @@
 #include "testing/ServiciosGuionados.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <optional>
 
 
@@ -15,9 +20,37 @@ std::vector<QString> MensajesGuionados::Textos() const {
   return textos;
 }
 
+namespace servicios_guionados_cpp {
+
+// The user's gesture on the box, sent where the desktop sends keys: the control with the focus.
+void Cierre(QMessageBox& box, MensajesGuionados::Cierre gesto) {
+  box.activateWindow();  // the desktop gives it the focus first
+  QTest::qWaitForWindowActive(&box);
+  const auto tecla = [&box](Qt::Key k) {
+    QWidget* foco = QApplication::focusWidget();
+    QTest::keyClick(foco && foco->window() == &box ? foco : &box, k);
+  };
+  switch (gesto) {
+    case MensajesGuionados::Cierre::Enter: return tecla(Qt::Key_Return);
+    case MensajesGuionados::Cierre::Escape: return tecla(Qt::Key_Escape);
+    case MensajesGuionados::Cierre::Tab: return tecla(Qt::Key_Tab), tecla(Qt::Key_Return);
+    default: {
+      QPushButton* boton = box.defaultButton();
+      QTest::mouseClick(boton, Qt::LeftButton, {}, boton->rect().center());
+    }
+  }
+}
+
+}  // namespace servicios_guionados_cpp
+
 int MensajesGuionados::Muestre(const plataforma::CajaMensaje& caja) {
   cajas_.push_back(caja);
   if (alMostrar) alMostrar(caja);
+  if (cierre != Cierre::Guion) {
+    const std::unique_ptr<QMessageBox> box = plataforma::CreeCajaQt(caja);
+    QTimer::singleShot(0, box.get(), [b = box.get(), gesto = cierre] { servicios_guionados_cpp::Cierre(*b, gesto); });
+    return plataforma::EjecuteCajaQt(*box, caja);
+  }
   if (respuestas_.empty()) return plataforma::RespuestaDefecto(caja);
   const int r = respuestas_.front();
   respuestas_.pop_front();

@@ -18,8 +18,13 @@ class QDialog;
 namespace pruebas {
 
 // Records each box and answers from a queue; with the queue empty, the box's default button.
+// Set to a gesture, it shows instead the program's real box in its own event loop, as the
+// program does, and the user closes it by that gesture once the loop runs.
 class MensajesGuionados : public plataforma::ServicioMensajes {
  public:
+  enum class Cierre { Guion, Enter, Escape, Tab, Clic };
+  Cierre cierre = Cierre::Guion;
+
   MensajesGuionados();
   ~MensajesGuionados() override;
 

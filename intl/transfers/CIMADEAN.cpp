@@ -253,7 +253,10 @@ void CIMADEAN::SalgaCliente() {
 void CIMADEAN::EscojaOperacion() {
   // A custodian that is not above 0 would hold the list to no custodian at all.
   if (txCod_custodio->text().trimmed().toLongLong() <= 0) txCod_custodio->clear();
+  const QString cliente = txCliente->text();
   CICDOPECUS::MuestreSobre(*this);
+  // A client picked in the list counts as typed and left: its name and kind follow it.
+  if (txCliente->text() != cliente) SalgaCliente();
 }
 
 void CIMADEAN::manDefinaValoresFijos(ModoPantalla&) {

@@ -349,6 +349,7 @@ class DelegadoCuadricula : public QStyledItemDelegate {
       // A choice counts at once, as the classic grid's list did.
       auto* delegado = const_cast<DelegadoCuadricula*>(this);
       QObject::connect(lista, &QComboBox::activated, delegado, [delegado, lista] { emit delegado->commitData(lista); });
+      cuadricula_->RegistreEditor(lista);
       return lista;
     }
     QWidget* editor = QStyledItemDelegate::createEditor(padre, opcion, indice);
@@ -357,6 +358,7 @@ class DelegadoCuadricula : public QStyledItemDelegate {
       const QPersistentModelIndex celda(indice);
       InstaleFiltroTeclas(editor, [c, celda](int& codigo) { c->FiltreTeclaEditor(celda, codigo); });
       c->editor_ = qobject_cast<QLineEdit*>(editor);
+      c->RegistreEditor(editor);
       // an amount column's cell takes the decimals its format shows, as an amount box does
       if (c->editor_) LimiteDecimales(c->editor_, c->FormatoColumna(indice.column()));
     }
@@ -405,6 +407,9 @@ void Cuadricula::ConecteEventos() {
   connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& actual, const QModelIndex& previa) {
             const bool delUsuario = std::exchange(entradaDelUsuario_, false);
+            // A handler run by this move (a commit's box) moved the cursor again: that move
+            // has been told, this one is past.
+            if (actual != currentIndex()) return;
             if (!moviendo_ && previa.isValid() && actual != previa && SalgaDeCelda(actual, previa)) return;
             if (delUsuario) usuarioPendiente_ = true;
             NotifiqueFila(actual);
@@ -558,6 +563,7 @@ bool Cuadricula::edit(const QModelIndex& indice, EditTrigger disparo, QEvent* ev
 }
 
 void Cuadricula::keyPressEvent(QKeyEvent* evento) {
+  clicTrasCaja_ = false;
   if (!EnEdicion() && TeclaDeLineas(*evento)) return;
   const int original = CodigoTecla(*evento);
   int codigo = original;
@@ -582,6 +588,8 @@ void Cuadricula::keyPressEvent(QKeyEvent* evento) {
 // A click on the row already current chooses it again: the screen shows its record or detail
 // as for a row the user moves to.
 void Cuadricula::mousePressEvent(QMouseEvent* evento) {
+  // The box took the click: the cursor stays where the screen put it.
+  if (std::exchange(clicTrasCaja_, false)) return evento->accept();
   const QModelIndex pulsada = indexAt(evento->position().toPoint());
   const bool filaActual = pulsada.isValid() && pulsada.row() == filaAnterior_;
   entradaDelUsuario_ = true;
@@ -613,7 +621,26 @@ bool Cuadricula::TeclaDeLineas(const QKeyEvent& evento) {
 }
 
 void Cuadricula::FiltreTeclaEditor(const QModelIndex& indice, int& codigo) {
-  if (!teclaYaFiltrada_ && indice.isValid()) emit TeclaCelda(indice.row(), indice.column(), codigo);
+  if (teclaYaFiltrada_ || !indice.isValid()) return;
+  ++retenido_;
+  emit TeclaCelda(indice.row(), indice.column(), codigo);
+  --retenido_;
+  CierrePendiente();
+}
+
+void Cuadricula::RegistreEditor(QWidget* editor) { abiertos_.insert(editor); }
+
+void Cuadricula::editorDestroyed(QObject* editor) {
+  abiertos_.erase(static_cast<QWidget*>(editor));
+  QTableView::editorDestroyed(editor);
+}
+
+// A close asked for by a box's event loop while the editor was held, done once nothing holds it
+// (a commit's caller closes it itself); the screen's handler chose where the cursor is.
+void Cuadricula::CierrePendiente() {
+  if (retenido_ > 0 || !cierrePendiente_) return;
+  QWidget* editor = std::exchange(cierrePendiente_, nullptr);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void Cuadricula::Limpie() {
@@ -685,6 +712,7 @@ int Cuadricula::ColumnaActual() const {
 }
 
 void Cuadricula::FijeFilaActual(int fila, int columna) {
+  if (retenido_ > 0) celdaElegida_ = true;
   if (fila < 0 || CantidadFilas() == 0) {
     MuevaSinSalida(QModelIndex());
     return;
@@ -727,8 +755,34 @@ void Cuadricula::TermineEdicion() {
 }
 
 void Cuadricula::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista) {
+  if (!abiertos_.count(editor)) return;
+  if (retenido_ > 0 && CajasAbiertas() > 0) {
+    cierrePendiente_ = editor;
+    return;
+  }
+  abiertos_.erase(editor);
+  if (cierrePendiente_ == editor) cierrePendiente_ = nullptr;
   if (editor == editor_) editor_ = nullptr;
+  // The user's Tab or Enter does not move on from the cell the screen chose.
+  if (std::exchange(celdaElegida_, false)) pista = QAbstractItemDelegate::NoHint;
   QTableView::closeEditor(editor, pista);
+}
+
+// The caller closes the editor once its value is written; the closes the handlers' boxes cause
+// meanwhile wait for it.
+void Cuadricula::commitData(QWidget* editor) {
+  if (!abiertos_.count(editor) || confirmando_) return;
+  // A click on another cell gives the grid the focus first, and that writes the value: a box
+  // then means the click's own move comes after the screen chose the cell.
+  const bool porClic = QApplication::focusWidget() == this;
+  const int cajas = CajasMostradas();
+  confirmando_ = true;
+  celdaElegida_ = false;
+  ++retenido_;
+  QTableView::commitData(editor);
+  --retenido_;
+  confirmando_ = false;
+  clicTrasCaja_ = porClic && CajasMostradas() != cajas;
 }
 
 void Cuadricula::SeleccioneFilas(int desde, int hasta) {

@@ -234,6 +234,8 @@ class Cuadricula : public QTableView {
   void showEvent(QShowEvent* evento) override;
   void scrollTo(const QModelIndex& indice, ScrollHint pista = EnsureVisible) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint pista) override;
+  void commitData(QWidget* editor) override;
+  void editorDestroyed(QObject* editor) override;
 
  private:
   friend class DelegadoCuadricula;
@@ -246,6 +248,8 @@ class Cuadricula : public QTableView {
   void NotifiqueFila(const QModelIndex& actual);
   void AnuncieFila(int anterior, int nueva, bool delUsuario);
   void MuevaSinSalida(const QModelIndex& indice);
+  void RegistreEditor(QWidget* editor);
+  void CierrePendiente();
 
   ModeloCuadricula modelo_;
   int filaAnterior_ = -1;
@@ -261,6 +265,16 @@ class Cuadricula : public QTableView {
   // The cell editor open now. One closed stays a child of the viewport until the event loop
   // deletes it, and is no longer the view's.
   QPointer<QLineEdit> editor_;
+  // A screen's handler may show a box while a cell is edited: its event loop delivers the
+  // desktop's own closes of the editor (the focus lost to the box, Enter's queued close). Those
+  // wait until the grid's code that holds the editor is done; a close arriving for an editor
+  // closed already is dropped, never handed to the view.
+  std::set<QWidget*> abiertos_;
+  int retenido_ = 0;          // grid code with the editor in hand: a key handler or a commit
+  bool confirmando_ = false;  // the editor's value is being written
+  bool celdaElegida_ = false;  // the screen chose the cell while its value was written
+  bool clicTrasCaja_ = false;  // the click that wrote the value showed a box: its press goes
+  QPointer<QWidget> cierrePendiente_;
 };
 
 }  // namespace plataforma

@@ -1,5 +1,7 @@
 #include "platform/ui/EventosFoco.h"
 
+#include "platform/ui/Mensajes.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -32,6 +34,10 @@ bool devolviendo = false;
 // press tells its own refusal from an older one.
 QPointer<QWidget> rehusadoHacia;
 int soltadas = 0, soltadasAlRehusar = -1;
+
+// The key a click was giving the focus to when the leave it caused showed a box: the box took the
+// user's release, so that click is done for the user once its press comes.
+QPointer<QWidget> clicTrasCaja;
 
 void Rehuse(QWidget* hacia) {
   rehusadoHacia = hacia;
@@ -112,10 +118,13 @@ class FiltroFoco : public QObject {
     QPointer<FiltroFoco> vivo = this;
     QPointer<QWidget> control = control_;
     QPointer<QWidget> hacia = QApplication::focusWidget();
+    const int cajas = CajasMostradas();
     const bool paso = Salga();
     if (vivo) saliendo_ = false;
     if (razon == Qt::MouseFocusReason && (!paso || (control && QApplication::focusWidget() == control)))
       Rehuse(hacia);
+    else if (razon == Qt::MouseFocusReason && CajasMostradas() != cajas)
+      clicTrasCaja = hacia;
     return false;
   }
 
@@ -253,8 +262,13 @@ class FiltroDeTeclas : public QObject {
         // last click ended was this click's.
         const bool deEsta = rehusadoHacia && soltadasAlRehusar == soltadas;
         if (!deEsta) rehusadoHacia = nullptr;
+        const QPointer<QWidget> trasCaja = std::exchange(clicTrasCaja, nullptr);
         auto* tecla = qobject_cast<QAbstractButton*>(objeto);
         if (!tecla || static_cast<QMouseEvent&>(*evento).button() != Qt::LeftButton || !tecla->isEnabled()) return false;
+        if (tecla == trasCaja && evento->type() == QEvent::MouseButtonPress) {
+          tecla->click();
+          return true;
+        }
         if (EsTeclaDeSalida(tecla)) return false;
         return (deEsta && rehusadoHacia == tecla) || !AntesDeTecla(tecla, !(tecla->focusPolicy() & Qt::ClickFocus));
       }

@@ -59,10 +59,7 @@ class MensajesQt : public ServicioMensajes {
  public:
   int Muestre(const CajaMensaje& caja) override {
     const std::unique_ptr<QMessageBox> box = CreeCajaQt(caja);
-    box->exec();
-    for (int b : BotonesDe(caja.Botones()))
-      if (box->clickedButton() == box->button(BotonQt(b))) return b;
-    return RespuestaDefecto(caja);
+    return EjecuteCajaQt(*box, caja);
   }
   void Beep() override { QApplication::beep(); }
 };
@@ -71,6 +68,21 @@ ServicioMensajes*& Instalado() {
   static ServicioMensajes* servicio = nullptr;
   return servicio;
 }
+
+int& Mostradas() {
+  static int mostradas = 0;
+  return mostradas;
+}
+
+int& Abiertas() {
+  static int abiertas = 0;
+  return abiertas;
+}
+
+struct CajaAbierta {
+  CajaAbierta() { ++Abiertas(); }
+  ~CajaAbierta() { --Abiertas(); }
+};
 
 QString& Titulo() {
   static QString titulo;
@@ -90,6 +102,13 @@ std::unique_ptr<QMessageBox> CreeCajaQt(const CajaMensaje& caja) {
   return box;
 }
 
+int EjecuteCajaQt(QMessageBox& box, const CajaMensaje& caja) {
+  box.exec();
+  for (int b : mensajes_cpp::BotonesDe(caja.Botones()))
+    if (box.clickedButton() == box.button(mensajes_cpp::BotonQt(b))) return b;
+  return RespuestaDefecto(caja);
+}
+
 void InstaleServicioMensajes(ServicioMensajes* servicio) { mensajes_cpp::Instalado() = servicio; }
 
 ServicioMensajes& Mensajes() {
@@ -99,10 +118,15 @@ ServicioMensajes& Mensajes() {
 
 int MsgBox(const QString& texto, int estilo, const QString& titulo) {
   CajaMensaje caja{texto, estilo, titulo.isEmpty() ? mensajes_cpp::Titulo() : titulo};
+  ++mensajes_cpp::Mostradas();
+  const mensajes_cpp::CajaAbierta abierta;
   return Mensajes().Muestre(caja);
 }
 
 void Beep() { Mensajes().Beep(); }
+
+int CajasMostradas() { return mensajes_cpp::Mostradas(); }
+int CajasAbiertas() { return mensajes_cpp::Abiertas(); }
 
 void FijeTituloProgramaMensajes(const QString& titulo) { mensajes_cpp::Titulo() = titulo; }
 QString TituloProgramaMensajes() { return mensajes_cpp::Titulo(); }

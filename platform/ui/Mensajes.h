@@ -45,6 +45,10 @@ ServicioMensajes& Mensajes();
 // A box; an empty title means the program's title.
 int MsgBox(const QString& texto, int estilo = vbOKOnly, const QString& titulo = QString());
 void Beep();
+// How many boxes the program has shown: code that runs handlers tells by it whether one came.
+int CajasMostradas();
+// How many boxes are up now, each in its own event loop until the user closes it.
+int CajasAbiertas();
 
 // The program's title, shown on boxes without a title of their own.
 void FijeTituloProgramaMensajes(const QString& titulo);
@@ -53,6 +57,8 @@ QString TituloProgramaMensajes();
 // The real box the program shows for `caja`, not yet shown: Spanish buttons in the classic
 // order, its default and escape buttons set.
 std::unique_ptr<QMessageBox> CreeCajaQt(const CajaMensaje& caja);
+// Runs such a box in its own event loop until the user closes it; answers the button chosen.
+int EjecuteCajaQt(QMessageBox& box, const CajaMensaje& caja);
 
 // The answer a box gives when closed without choosing: its default button.
 int RespuestaDefecto(const CajaMensaje& caja);

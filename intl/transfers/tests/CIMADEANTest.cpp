@@ -10,6 +10,8 @@
 #include "foundation/Globales.h"
 #include "intl/transfers/tests/PantallaGuionada.h"
 #include "intl/transfers/CIMADEAN.h"
+#include "picklists/CICDOPECUS.h"
+#include "picklists/EtiquetaClic.h"
 #include "platform/ui/BarraHerramientas.h"
 #include "platform/ui/Cuadricula.h"
 #include "platform/ui/Mensajes.h"
@@ -148,6 +150,33 @@ TEST_F(PantallaOperacionesAnotadas, CuentaDelTipoQueElUsuarioAnota) {
       EXPECT_EQ(mensajes.Cajas().size(), cajas);
     }
   }
+}
+
+// The operations list picks another client: it counts as the client typed and left, so the
+// name shown is the picked client's and its kind is checked.
+TEST_F(PantallaOperacionesAnotadas, ClienteEscogidoEnLaListaTraeSuNombre) {
+  auto p = Abra(kCorredor);
+  p->Pantalla.modo = QStringLiteral("I");
+  p->txDep_ent->setText(QStringLiteral("ALDEB"));
+  p->txSuc_ent->setText(QStringLiteral("ALDEB"));
+  p->txCliente->setText(QStringLiteral("344"));
+  p->txNombreCliente->setText(QStringLiteral("MORA SOLIS"));
+  modales.Guione(QStringLiteral("CICDOPECUS"), [](QDialog& d) {
+    static_cast<CICDOPECUS&>(d).pCuenta.FijeTexto(QStringLiteral("000012"));
+    return 1;
+  });
+  conexion->EncoleFilas({"nombre"}, {{"GARITA ROJAS"}});
+  conexion->EncoleFilas({"", ""}, {{"000012", "GARITA ROJAS"}});
+  auto* etiqueta = p->findChild<EtiquetaClic*>(QStringLiteral("etOperacion"));
+  ASSERT_NE(etiqueta, nullptr);
+  etiqueta->alClic();
+  EXPECT_EQ(LotesNuevos(), (std::vector<std::string>{kNombreCuenta, Chequeo(0)}));
+  EXPECT_EQ(p->txCliente->text(), "000012");
+  EXPECT_EQ(p->txNombreCliente->text(), "GARITA ROJAS");
+  // The same client back from the list asks nothing again.
+  modales.Guione(QStringLiteral("CICDOPECUS"), [](QDialog&) { return 0; });
+  etiqueta->alClic();
+  EXPECT_TRUE(LotesNuevos().empty());
 }
 
 // "grabar" checks the account first, the regulator with 0; refused, nothing is saved.

@@ -2,6 +2,7 @@
 // embedded server: the real login, rights and main window, the screens opened from their menu.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,8 +20,16 @@
 #include "platform/ui/Mensajes.h"
 #include "shell/AbridoresMenu.h"
 #include "shell/tests/EntornoDemo.h"
+#include "testing/TecleoCuadricula.h"
 
 namespace movimientos_emisor_demo_test_cpp {
+
+// What an approval of operation 202601207603 would change: its state, its titles' and its
+// distribution.
+const QString kGuardado = QStringLiteral(
+    "select o.est_ope + '/' + convert(varchar(10), (select count(*) from marbo..CEDISENT d where d.num_ope = "
+    "o.num_ope)) + '/' + (select min(est_tit) from marbo..CETITULO t where t.num_ope = o.num_ope) from "
+    "marbo..CEOPENDI o where o.num_ope = '202601207603'");
 
 class MovimientosEmisorDemo : public pruebas::EntornoDemo {
  protected:
@@ -33,6 +42,14 @@ class MovimientosEmisorDemo : public pruebas::EntornoDemo {
   }
   static QString Valor(const QString& sql) { return ModUtil::DevuelvaValor(sql).trimmed(); }
   QString UltimaCaja() const { return mensajes_.Cajas().empty() ? QString() : mensajes_.Cajas().back().texto; }
+  // The accounts of title 760301 of the operation in row `operacion`, as double clicks load them.
+  static void AbraDistribucion(CEAPRENT& p, int operacion) {
+    p.OPEGRID->FijeFilaActual(operacion, 0);
+    emit p.OPEGRID->DobleClicEn(plataforma::kZonaCelda, operacion, 0);
+    const int titulo = Fila(p.TITCUPGRID, "000000760301");
+    p.TITCUPGRID->FijeFilaActual(titulo, 0);
+    emit p.TITCUPGRID->DobleClicEn(plataforma::kZonaCelda, titulo, 0);
+  }
   static int Fila(const plataforma::Cuadricula* g, const QString& texto, int columna = 0) {
     for (int f = 0; f < g->CantidadFilas(); ++f)
       if (g->Texto(f, columna).trimmed() == texto) return f;
@@ -91,6 +108,98 @@ TEST_F(MovimientosEmisorDemo, CorredorApruebaYRechazaEntregas) {
   mueve->CmdAceptar_Click();
   EXPECT_EQ(UltimaCaja(), " No se puede realizar la transferencia si existen operaciones con títulos devueltos ");
   EXPECT_EQ(Valor("select est_ope from marbo..CEOPENDI where num_ope = '202601207602'"), "000");
+}
+
+// DEPOSITA splits its macro-title: 60000 to its account, Enter adds a line, and an account it
+// does not hold is typed there and left with Enter. Its message is the program's real box in its
+// own event loop, closed each way a user closes it: the program lives, the new line's account is
+// empty and holds the cursor, the amount typed first is kept, and nothing is written.
+TEST_F(MovimientosEmisorDemo, CuentaRehusadaAlSalirConEnter) {
+  using Cierre = pruebas::MensajesGuionados::Cierre;
+  IngreseAlMenu(QStringLiteral("deposita"));
+  auto* p = AbraDelMenu<CEAPRENT>(QStringLiteral("mnuCEAPRENT"));
+  ASSERT_NE(p, nullptr);
+  pruebas::ActiveVentana(*p);
+  p->CmdRefrescar->click();
+  const int operacion = Fila(p->OPEGRID, "202601207603");
+  ASSERT_GE(operacion, 0);
+  const QString guardado = Valor(kGuardado);
+  ASSERT_EQ(guardado, "011/0/011");
+  for (Cierre cierre : {Cierre::Enter, Cierre::Escape, Cierre::Tab, Cierre::Clic}) {
+    SCOPED_TRACE(static_cast<int>(cierre));
+    AbraDistribucion(*p, operacion);
+    ASSERT_EQ(p->OBSERVGRID->CantidadFilas(), 1);
+    pruebas::ClicEnCelda(*p->OBSERVGRID, 0, GrillaDistribucion::kMonto);
+    pruebas::Teclee(QStringLiteral("60000"));
+    pruebas::Pulse(Qt::Key_Return);
+    ASSERT_EQ(p->OBSERVGRID->CantidadFilas(), 2);
+    EXPECT_EQ(p->OBSERVGRID->FilaActual(), 1);
+    mensajes_.cierre = cierre;
+    const pruebas::AvisosQt avisos;
+    pruebas::Teclee(QStringLiteral("999"));
+    pruebas::Pulse(Qt::Key_Return);
+    QApplication::processEvents();
+    pruebas::ActiveVentana(*p);
+    mensajes_.cierre = Cierre::Guion;
+    EXPECT_EQ(UltimaCaja(), "Cuenta digitada no existe o se encuentra inactiva");
+    EXPECT_FALSE(avisos.textos.join('\n').contains("does not belong to this view")) << avisos.textos.join('\n').toStdString();
+    EXPECT_EQ(p->OBSERVGRID->FilaActual(), 1);
+    EXPECT_EQ(p->OBSERVGRID->ColumnaActual(), GrillaDistribucion::kCuenta);
+    EXPECT_EQ(p->OBSERVGRID->Texto(1, GrillaDistribucion::kCuenta), "");
+    EXPECT_EQ(p->OBSERVGRID->Texto(0, GrillaDistribucion::kCuenta), "000187");
+    EXPECT_EQ(p->OBSERVGRID->Texto(0, GrillaDistribucion::kMonto), "60000");
+  }
+  EXPECT_EQ(Valor(kGuardado), guardado);  // nothing was written
+}
+
+// An amount above the title's face value, left with Enter: its message once, however the real
+// box is closed, and no editor handed on once closed; the amount becomes 0 and the cursor is
+// back on it.
+TEST_F(MovimientosEmisorDemo, SumaMayorAlTituloSeAvisaUnaVez) {
+  using Cierre = pruebas::MensajesGuionados::Cierre;
+  IngreseAlMenu(QStringLiteral("deposita"));
+  auto* p = AbraDelMenu<CEAPRENT>(QStringLiteral("mnuCEAPRENT"));
+  ASSERT_NE(p, nullptr);
+  pruebas::ActiveVentana(*p);
+  p->CmdRefrescar->click();
+  for (Cierre cierre : {Cierre::Enter, Cierre::Escape, Cierre::Tab, Cierre::Clic}) {
+    SCOPED_TRACE(static_cast<int>(cierre));
+    AbraDistribucion(*p, Fila(p->OPEGRID, "202601207603"));
+    ASSERT_EQ(p->OBSERVGRID->CantidadFilas(), 1);
+    const std::size_t antes = mensajes_.Cajas().size();
+    mensajes_.cierre = cierre;
+    const pruebas::AvisosQt avisos;
+    pruebas::ClicEnCelda(*p->OBSERVGRID, 0, GrillaDistribucion::kMonto);
+    pruebas::Teclee(QStringLiteral("150000"));
+    pruebas::Pulse(Qt::Key_Return);
+    QApplication::processEvents();
+    pruebas::ActiveVentana(*p);
+    mensajes_.cierre = Cierre::Guion;
+    ASSERT_EQ(mensajes_.Cajas().size(), antes + 1);
+    EXPECT_EQ(UltimaCaja(), "Suma de montos de Cuentas, es mayor a monto total del titulo");
+    EXPECT_FALSE(avisos.textos.join('\n').contains("does not belong to this view"));
+    EXPECT_EQ(p->OBSERVGRID->Texto(0, GrillaDistribucion::kMonto), "0");
+    EXPECT_EQ(p->OBSERVGRID->FilaActual(), 0);
+    EXPECT_EQ(p->OBSERVGRID->ColumnaActual(), GrillaDistribucion::kMonto);
+  }
+}
+
+// A click on "Limpiar" leaves the issuer filter first: the list loads and says that nothing
+// waits, in the real box that takes the user's release; the click still clears the screen.
+TEST_F(MovimientosEmisorDemo, LimpiarTrasElAvisoDelFiltro) {
+  IngreseAlMenu(QStringLiteral("deposita"));
+  auto* p = AbraDelMenu<CEAPRENT>(QStringLiteral("mnuCEAPRENT"));
+  ASSERT_NE(p, nullptr);
+  pruebas::ActiveVentana(*p);
+  p->txtEmisor_hlp->setFocus();
+  p->txtEmisor_hlp->setText(QStringLiteral("ZZZZZ"));
+  const std::size_t antes = mensajes_.Cajas().size();
+  mensajes_.cierre = pruebas::MensajesGuionados::Cierre::Enter;
+  pruebas::Clic(*p->CmdReiniciar);
+  mensajes_.cierre = pruebas::MensajesGuionados::Cierre::Guion;
+  ASSERT_EQ(mensajes_.Cajas().size(), antes + 1);
+  EXPECT_EQ(UltimaCaja(), " No existen operaciones por confirmar para la entidad DEPAL");
+  EXPECT_EQ(p->txtEmisor_hlp->text(), "");
 }
 
 // The exchange's operator pages ALDEB's operation of 105 titles and splits DEPAL's macro-title

@@ -14,6 +14,9 @@
 
 #include "platform/ui/CajaMascara.h"
 #include "platform/ui/Cuadricula.h"
+#include "platform/ui/Mensajes.h"
+#include "testing/ServiciosGuionados.h"
+#include "testing/TecleoCuadricula.h"
 
 namespace cuadricula_test_cpp {
 
@@ -691,6 +694,62 @@ TEST(Cuadricula, CeldaConImagenSigueASuFila) {
   c->Limpie();
   c->AgregueFila({QStringLiteral("x")});
   EXPECT_FALSE(c->EsCeldaImagen(0, 2));
+}
+
+}  // namespace cuadricula_test_cpp
+
+namespace cuadricula_test_cpp {
+
+// A screen's rules on a grid, as the distribution grids have them: Enter on the first column
+// goes to the second; a value the screen refuses is told in a box, emptied and its cell chosen
+// again.
+struct PantallaConRechazo {
+  explicit PantallaConRechazo(Cuadricula& g) : grilla(g) {
+    QObject::connect(&g, &Cuadricula::TeclaCelda, [this](int f, int c, int& tecla) {
+      if (tecla != 13 || c != 0) return;
+      tecla = 0;
+      grilla.FijeFilaActual(f, 1);
+    });
+    QObject::connect(&g, &Cuadricula::CeldaCambio, [this](int f, int c) {
+      if (c != 0 || grilla.Texto(f, 0) != QLatin1String("999")) return;
+      plataforma::MsgBox(QStringLiteral("Cuenta digitada no existe o se encuentra inactiva"));
+      grilla.FijeTexto(f, 0, QString());
+      grilla.FijeFilaActual(f, 0);
+    });
+  }
+  Cuadricula& grilla;
+};
+
+// However the user leaves the edited cell (Enter that the screen turns into a move, Tab, a click
+// on another cell) and however the real box is closed (Enter, Escape, Tab, a click), the grid
+// lives, holds the refused cell emptied and no view is handed an editor it no longer holds.
+TEST(Cuadricula, CajaMientrasSeEditaUnaCelda) {
+  using Cierre = pruebas::MensajesGuionados::Cierre;
+  enum class Salida { Enter, Tab, Clic };
+  for (Salida salida : {Salida::Enter, Salida::Tab, Salida::Clic})
+    for (Cierre cierre : {Cierre::Enter, Cierre::Escape, Cierre::Tab, Cierre::Clic}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(salida)) + "/" + std::to_string(static_cast<int>(cierre)));
+      pruebas::MensajesGuionados mensajes;
+      mensajes.cierre = cierre;
+      std::unique_ptr<Cuadricula> g(CuadriculaDe(2, 2));
+      g->FijeEditable(true);
+      PantallaConRechazo pantalla(*g);
+      pruebas::ActiveVentana(*g);
+      const pruebas::AvisosQt avisos;
+      pruebas::ClicEnCelda(*g, 0, 0);
+      pruebas::Teclee(QStringLiteral("999"));
+      if (salida == Salida::Clic)
+        pruebas::ClicEnCelda(*g, 1, 1);
+      else
+        pruebas::Pulse(salida == Salida::Enter ? Qt::Key_Return : Qt::Key_Tab);
+      QApplication::processEvents();
+      ASSERT_EQ(mensajes.Cajas().size(), 1u);
+      EXPECT_FALSE(avisos.textos.join('\n').contains("does not belong to this view"));
+      EXPECT_EQ(g->FilaActual(), 0);
+      EXPECT_EQ(g->ColumnaActual(), 0);
+      EXPECT_EQ(g->Texto(0, 0), QString());
+      EXPECT_EQ(g->Texto(1, 1), QStringLiteral("b1"));
+    }
 }
 
 }  // namespace cuadricula_test_cpp
