@@ -110,7 +110,8 @@ CIPRASICOV::CIPRASICOV(QWidget* padre) : QDialog(padre) {
   Ventas = ciprasicov_cpp::Cree(Marco2, "Ventas", ciprasicov_cpp::kVentas);
   Relaciones = ciprasicov_cpp::Cree(Marco3, "Relaciones", ciprasicov_cpp::kRelaciones);
   Relaciones->FijeEditable(true);
-  Relaciones->FijeLineasDelUsuario(true);
+  // its lines are the associations made by a double click; the user deletes them, adds none
+  Relaciones->FijeBorradoDelUsuario(true);
 
   auto* columna = new QVBoxLayout(this);
   columna->setMenuBar(Menu);

@@ -608,12 +608,12 @@ void Cuadricula::focusInEvent(QFocusEvent* evento) {
 }
 
 bool Cuadricula::TeclaDeLineas(const QKeyEvent& evento) {
-  if (!lineasDelUsuario_ || evento.modifiers() != Qt::NoModifier) return false;
-  if (evento.key() == Qt::Key_Insert) {
+  if (evento.modifiers() != Qt::NoModifier) return false;
+  if (lineasDelUsuario_ && evento.key() == Qt::Key_Insert) {
     FijeFilaActual(AgregueLinea());
     return true;
   }
-  if (evento.key() == Qt::Key_Delete) {
+  if ((lineasDelUsuario_ || borradoDelUsuario_) && evento.key() == Qt::Key_Delete) {
     BorreLinea(FilaActual());
     return true;
   }

@@ -149,6 +149,9 @@ class Cuadricula : public QTableView {
   // Insert adds a line at the end and Delete removes the current one, through the same events
   // as AgregueLinea and BorreLinea.
   void FijeLineasDelUsuario(bool permitidas) { lineasDelUsuario_ = permitidas; }
+  // Delete removes the current line as above, Insert adds none: a grid whose lines only the
+  // screen adds, each standing for something the screen keeps.
+  void FijeBorradoDelUsuario(bool permitido) { borradoDelUsuario_ = permitido; }
 
   // Rows and cells.
   void Limpie();
@@ -254,6 +257,7 @@ class Cuadricula : public QTableView {
   ModeloCuadricula modelo_;
   int filaAnterior_ = -1;
   bool lineasDelUsuario_ = false;
+  bool borradoDelUsuario_ = false;
   bool teclaYaFiltrada_ = false;  // the key the view passes on to the editor it opens
   bool moviendo_ = false;         // a move of the program's own: no cell leave
   bool movidaDelUsuario_ = false;

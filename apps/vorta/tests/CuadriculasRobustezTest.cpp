@@ -78,8 +78,7 @@ const GrillaFuera kFuera[] = {
     {"CIPRTDAT", "Titulos", "sus líneas vienen de la operación regional cargada"},
     {"CIUTDIDF", "Denominaciones", "sus líneas vienen de la línea que se divide"},
     {"CIUTDIDT", "Denominaciones", "sus líneas vienen de la línea que se divide"},
-    {"CIPRASICOV", "Relaciones",
-     "una línea de Insert no tiene relación detrás: lo tecleado en ella lee fuera del vector y termina el programa"},
+    {"CIPRASICOV", "Relaciones", "sus líneas vienen de asociar una distribución con una venta"},
 };
 
 const GrillaFuera* Fuera(const QString& ventana, const QString& grilla) {

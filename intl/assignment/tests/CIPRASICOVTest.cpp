@@ -4,7 +4,9 @@
 
 #include "testing/ImpresionQt.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "PantallaAsignacion.h"
@@ -136,8 +138,16 @@ TEST_F(DialogoVinculo, AsociarEditarYBorrarDesdeLasCuadriculas) {
   EXPECT_EQ(Filas(*d->Relaciones)[1], "000112|2|1000|2000|000260001090|CUSLI|CUSLI");
   EXPECT_EQ(Filas(*d->Ventas)[0], "000260001090|2000|2000|0");
 
+  // A relation is made only by associating: Insert adds no line (one typed into would stand for
+  // no relation), while Delete removes the current one as BorreLinea does.
+  QKeyEvent insertar(QEvent::KeyPress, Qt::Key_Insert, Qt::NoModifier);
+  QApplication::sendEvent(d->Relaciones, &insertar);
+  EXPECT_EQ(d->Relaciones->CantidadFilas(), 2);
+
   // Deleting the big sale's relation gives its 5,000 back.
-  EXPECT_TRUE(d->Relaciones->BorreLinea(0));
+  d->Relaciones->FijeFilaActual(0);
+  QKeyEvent borrar(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QApplication::sendEvent(d->Relaciones, &borrar);
   EXPECT_EQ(Filas(*d->Relaciones), std::vector<std::string>{"000112|2|1000|2000|000260001090|CUSLI|CUSLI"});
   EXPECT_EQ(Filas(*d->Ventas)[1], "000260001120|5000|0|5000");
   EXPECT_EQ(Filas(*d->Distribucion)[1], "000240|GOMEZ|1|5000|5000|0|0|5000|CUSLI|CUSLI");
