@@ -24,14 +24,14 @@ using dialecto::SentenciaCompilada;
 class PuntoProcedimiento {
  public:
   PuntoProcedimiento(Sesion::Estado& e, bool activo)
-      : e_(e), trancount_(e.trancount), nombre_("tsql_proc" + std::to_string(e.profundidad)),
-        activo_(activo && e.enTransaccion) {
+      : e_(e), trancount_(e.tran.trancount), nombre_("tsql_proc" + std::to_string(e.profundidad)),
+        activo_(activo && e.tran.enTransaccion) {
     if (activo_) e_.Ejecute(("SAVEPOINT " + nombre_).c_str());
   }
   void Termine(bool deshaga) {
     if (!activo_) return;
     activo_ = false;
-    if (e_.trancount != trancount_) return;
+    if (e_.tran.trancount != trancount_) return;
     if (deshaga) {
       e_.Ejecute(("ROLLBACK TO " + nombre_).c_str());
       e_.catalogo->Limpie();
@@ -41,7 +41,7 @@ class PuntoProcedimiento {
   }
   // Undoes the procedure's writes now, the savepoint kept; false when they cannot be undone.
   bool Deshaga() {
-    if (!activo_ || e_.trancount != trancount_) return false;
+    if (!activo_ || e_.tran.trancount != trancount_) return false;
     e_.Ejecute(("ROLLBACK TO " + nombre_).c_str());
     e_.catalogo->Limpie();
     e_.cache.clear();
@@ -59,7 +59,7 @@ long long Ejecutor::Global(const std::string& n) const {
   if (n == "@@rowcount") return e_.rowcount;
   if (n == "@@error") return e_.ultimoError;
   if (n == "@@spid") return s_.Spid();
-  if (n == "@@trancount") return e_.trancount;
+  if (n == "@@trancount") return e_.tran.trancount;
   return 0;
 }
 
@@ -194,45 +194,45 @@ bool Ejecutor::AbraCursor(const SentenciaCompilada& sc, std::map<std::string, Va
 void Ejecutor::Transaccion(const SentenciaCompilada& sc) {
   switch (sc.k) {
     case KSentencia::IniciarTran:
-      if (e_.trancount == 0) {
+      if (e_.tran.trancount == 0) {
         e_.Ejecute("SAVEPOINT tsql_tran");
-        e_.puntos.clear();
-        e_.nombreTran = sc.objeto;
+        e_.tran.puntos.clear();
+        e_.tran.nombreTran = sc.objeto;
       }
-      ++e_.trancount;
+      ++e_.tran.trancount;
       return;
     case KSentencia::ConfirmeTran:
-      if (e_.trancount == 0)
+      if (e_.tran.trancount == 0)
         throw ErrorSql(Mensaje(3902, 16, "The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION."));
-      if (--e_.trancount == 0) {
+      if (--e_.tran.trancount == 0) {
         e_.Ejecute("RELEASE tsql_tran");
-        e_.puntos.clear();
-        e_.puntoLote = false;  // it was inside the transaction's savepoint
+        e_.tran.puntos.clear();
+        e_.tran.puntoLote = false;  // it was inside the transaction's savepoint
       }
       return;
     case KSentencia::GuardeTran:
-      if (e_.trancount == 0)
+      if (e_.tran.trancount == 0)
         throw ErrorSql(Mensaje(628, 16, "Cannot issue SAVE TRANSACTION when there is no active transaction."));
       e_.Ejecute(("SAVEPOINT \"u_" + sc.objeto + "\"").c_str());
-      e_.puntos.push_back(sc.objeto);
+      e_.tran.puntos.push_back(sc.objeto);
       return;
     default:
       break;
   }
   if (!sc.objeto.empty()) {
-    auto it = std::find(e_.puntos.rbegin(), e_.puntos.rend(), sc.objeto);
-    if (it != e_.puntos.rend()) {
+    auto it = std::find(e_.tran.puntos.rbegin(), e_.tran.puntos.rend(), sc.objeto);
+    if (it != e_.tran.puntos.rend()) {
       e_.Ejecute(("ROLLBACK TO \"u_" + sc.objeto + "\"").c_str());
-      e_.puntos.erase(it.base(), e_.puntos.end());  // later savepoints are gone; this one stays
+      e_.tran.puntos.erase(it.base(), e_.tran.puntos.end());  // later savepoints are gone; this one stays
       e_.catalogo->Limpie();
       e_.cache.clear();
       return;
     }
-    if (e_.trancount == 0 || sc.objeto != e_.nombreTran)
+    if (e_.tran.trancount == 0 || sc.objeto != e_.tran.nombreTran)
       throw ErrorSql(Mensaje(6401, 16, "Cannot roll back " + sc.objeto +
                                            ". No transaction or savepoint of that name was found."));
   }
-  if (e_.trancount == 0)
+  if (e_.tran.trancount == 0)
     throw ErrorSql(Mensaje(3903, 16, "The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."));
   e_.DeshagaTransaccion();
 }
@@ -395,7 +395,7 @@ void Ejecutor::Asigne(const SentenciaCompilada& sc, std::map<std::string, Valor>
 }
 
 bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars, bool& fallo) {
-  const bool punto = sc.escribe && sc.k != KSentencia::Exec && e_.enTransaccion;
+  const bool punto = sc.escribe && sc.k != KSentencia::Exec && e_.tran.enTransaccion;
   const std::string nombrePunto = "p" + std::to_string(e_.profundidad);
   // a call that may only read leaves its database to the statements that write it
   // (a kill writes master apart from the transaction)
@@ -655,7 +655,7 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
   PuntoProcedimiento punto(e_, !p->enTexto || delCliente);
   bool corrio = false;
   const auto deshaga = [&] {
-    if (!punto.Deshaga() && e_.trancount > 0) e_.DeshagaTransaccion();
+    if (!punto.Deshaga() && e_.tran.trancount > 0) e_.DeshagaTransaccion();
   };
   RevisionReglas::Vigilancia vigilancia(*e_.vigias, vigilada);
   {

@@ -395,7 +395,7 @@ void Refresque(Sesion::Estado& e, Servidor& srv) {
   e.catalogo->bases.clear();
   bool ocupada = false;  // a database held by another's commit while it was attached
   for (const auto& n : nombres) {
-    if (n != "master" && !e.adjuntas.count(n) && !e.enTransaccion) {
+    if (n != "master" && !e.adjuntas.count(n) && !e.tran.enTransaccion) {
       sqlite3_stmt* a = nullptr;
       sqlite3_prepare_v2(e.db, "ATTACH DATABASE ? AS ?", -1, &a, nullptr);
       const std::string ruta = srv.RutaBase(n);
@@ -601,7 +601,7 @@ std::string Sesion::SqlDe(std::string_view texto) {
 }
 
 bool Sesion::AsegureVigias() {
-  if (e_->enTransaccion) return false;
+  if (e_->tran.enTransaccion) return false;
   const auto esquema = [this](const std::string& b) {
     return e_->catalogo->ExisteBase(b) ? e_->catalogo->Esquema(b) : std::string();
   };
@@ -673,16 +673,16 @@ Parada Continue(Sesion& s, Sesion::Estado& e, Servidor& srv) {
     ej.Avance(*l.tr, &l.locales, l.marcha);
     if (!l.marcha.terminada) return Parada::Ninguna;
     // a batch ended by a compile error never keeps the work of a transaction it leaves open
-    if (l.marcha.detenido && e.trancount > 0) e.DeshagaTransaccion();
-    if (e.trancount == 0) {
+    if (l.marcha.detenido && e.tran.trancount > 0) e.DeshagaTransaccion();
+    if (e.tran.trancount == 0) {
       e.Ejecute("COMMIT");
-      e.enTransaccion = false;
-      e.bloqueadas.clear();
-      e.puntoLote = false;
+      e.tran.enTransaccion = false;
+      e.tran.bloqueadas.clear();
+      e.tran.puntoLote = false;
       e.turno->Suelte();  // one taken when a procedure first wrote
-    } else if (e.puntoLote) {
+    } else if (e.tran.puntoLote) {
       e.Ejecute("RELEASE tsql_lote");
-      e.puntoLote = false;
+      e.tran.puntoLote = false;
     }
   } catch (const Ocupado&) {
     e.DeshagaLote(true);
@@ -692,7 +692,7 @@ Parada Continue(Sesion& s, Sesion::Estado& e, Servidor& srv) {
     return Parada::FalloEscritura;
   } catch (const LoteDetenido& d) {
     e.CierreCursor(false);
-    if (e.trancount > 0) {
+    if (e.tran.trancount > 0) {
       try {
         e.DeshagaTransaccion();
       } catch (...) {
@@ -702,15 +702,15 @@ Parada Continue(Sesion& s, Sesion::Estado& e, Servidor& srv) {
     ej.Mensaje_(d.mensaje);
     l.salida.Resultado(nullptr, true, 0);
     try {
-      if (e.trancount == 0 && e.enTransaccion) e.Ejecute("COMMIT");
-      e.enTransaccion = e.trancount > 0;
+      if (e.tran.trancount == 0 && e.tran.enTransaccion) e.Ejecute("COMMIT");
+      e.tran.enTransaccion = e.tran.trancount > 0;
     } catch (const Ocupado&) {
       e.DeshagaLote(true);
       return Parada::Ocupado;
     } catch (...) {
       e.DeshagaTodo();
     }
-    if (!e.enTransaccion) e.bloqueadas.clear();
+    if (!e.tran.enTransaccion) e.tran.bloqueadas.clear();
   } catch (const ErrorSql& err) {
     e.DeshagaLote(false);
     ej.Mensaje_(err.mensaje);
@@ -750,7 +750,7 @@ Sesion::Inicio Sesion::Inicie(std::string_view texto, bool flujo) {
   Estado::EnTurno turno{e};
   auto falle = [&](const MensajeSql& m) {
     // a batch stopped before it runs leaves no transaction open
-    if (e.trancount > 0) e.DeshagaTodo();
+    if (e.tran.trancount > 0) e.DeshagaTodo();
     ej.Mensaje_(m);
     l.salida.Resultado(nullptr, true, 0);
     l.marcha.terminada = true;
@@ -772,31 +772,31 @@ Sesion::Inicio Sesion::Inicie(std::string_view texto, bool flujo) {
       e.version = -1;
       sesion_cpp::Refresque(e, *servidor_);
     }
-    if (tr.leeProcesos && !e.enTransaccion)
+    if (tr.leeProcesos && !e.tran.enTransaccion)
       sqlite3_exec(e.db, "DELETE FROM main.sysprocesses WHERE tsql_vivo(kpid) = 0", nullptr, nullptr, nullptr);
-    l.trancountAntes = e.trancount;
-    l.puntosAntes = e.puntos;
+    l.trancountAntes = e.tran.trancount;
+    l.puntosAntes = e.tran.puntos;
     // one writer at a time; a batch inside a transaction left open goes on without waiting, so
     // that what the transaction holds can always be ended
     // a batch that only reads, procedures' reads included, takes no turn
     const auto hay = [&tr](auto&& cual) { return std::any_of(tr.sentencias.begin(), tr.sentencias.end(), cual); };
-    l.conTurno = !e.enTransaccion && (e.sinTurno || hay([](const auto& sc) {
+    l.conTurno = !e.tran.enTransaccion && (e.sinTurno || hay([](const auto& sc) {
                    // a kill ends whoever holds the turn: it never waits for it
                    return (sc.escribe && sc.k != KSentencia::Exec && sc.k != KSentencia::Mate) ||
                           sc.k == KSentencia::IniciarTran;
                  }));
-    l.turnoAlEscribir = !e.enTransaccion && !l.conTurno && hay([](const auto& sc) { return sc.k == KSentencia::Exec; });
+    l.turnoAlEscribir = !e.tran.enTransaccion && !l.conTurno && hay([](const auto& sc) { return sc.k == KSentencia::Exec; });
     e.sinTurno = false;
     if (!turno.Tome()) {
       if (e.turno->Roto()) return falle(sesion_cpp::MensajeSinTurno(tr));
       throw sesion_cpp::Ocupado{};
     }
-    if (e.enTransaccion) {
+    if (e.tran.enTransaccion) {
       e.Ejecute("SAVEPOINT tsql_lote");
-      e.puntoLote = true;
+      e.tran.puntoLote = true;
     } else {
       e.Ejecute("BEGIN");
-      e.enTransaccion = true;
+      e.tran.enTransaccion = true;
       l.comenzo = true;
     }
     l.corriendo = true;
@@ -898,7 +898,7 @@ void Sesion::Prosiga() {
   }
 }
 
-int Sesion::Transacciones() const { return e_->trancount; }
+int Sesion::Transacciones() const { return e_->tran.trancount; }
 
 SalidaLote Sesion::EjecuteLote(std::string_view texto) {
   SalidaLote out;

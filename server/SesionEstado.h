@@ -134,6 +134,22 @@ struct LoteActivo {
   std::vector<std::string> puntosAntes;
 };
 
+namespace sesion_cpp {
+// The open transaction of a connection: the SQLite one (begun by a batch, kept while
+// @@trancount > 0) and the client's begin tran / save tran inside it. Undone whole by
+// DeshagaTodo; its savepoints end with commit and rollback, the SQLite transaction's fields
+// with a batch that leaves none open.
+struct EstadoTransaccion {
+  bool enTransaccion = false;  // a SQLite transaction is open (a batch runs, or @@trancount > 0)
+  // begin tran / save tran: the open transaction's nesting and the savepoints it named
+  int trancount = 0;
+  std::vector<std::string> puntos;
+  std::string nombreTran;
+  bool puntoLote = false;  // the savepoint a batch takes inside a transaction still stands
+  std::set<std::string> bloqueadas;  // databases this transaction holds for writing
+};
+}  // namespace sesion_cpp
+
 struct Sesion::Estado {
   sqlite3* db = nullptr;
   // A second handle on master for the checks before each batch (is the connection alive, did
@@ -183,7 +199,7 @@ struct Sesion::Estado {
   struct EnTurno {
     Estado& e;
     ~EnTurno() {
-      if (e.trancount == 0) e.turno->Suelte();
+      if (e.tran.trancount == 0) e.turno->Suelte();
     }
     bool Tome() { return !e.lote.conTurno || e.TomeTurno(EsperaConTope(e.espera)); }
   };
@@ -202,13 +218,7 @@ struct Sesion::Estado {
   sesion_cpp::Constructor* salida = nullptr;
   ContextoProc* ctx = nullptr;
   int profundidad = 0;
-  bool enTransaccion = false;  // a SQLite transaction is open (a batch runs, or @@trancount > 0)
-  // begin tran / save tran: the open transaction's nesting and the savepoints it named
-  int trancount = 0;
-  std::vector<std::string> puntos;
-  std::string nombreTran;
-  bool puntoLote = false;  // the savepoint a batch takes inside a transaction still stands
-  std::set<std::string> bloqueadas;  // databases this transaction holds for writing
+  sesion_cpp::EstadoTransaccion tran;  // the open transaction, undone or ended with it
   LoteActivo lote;
   CursorSql cursor;
   bool cursorAbierto = false;
@@ -270,7 +280,7 @@ struct Sesion::Estado {
   // procedure without the turn takes it now, or, another holding it, stops to begin again in it
   // (it holds what it read, and the other may wait for that to commit).
   void AsegureEscritura(const std::string& base) {
-    if (base.empty() || bloqueadas.count(base) || !catalogo->ExisteBase(base)) return;
+    if (base.empty() || tran.bloqueadas.count(base) || !catalogo->ExisteBase(base)) return;
     if (lote.turnoAlEscribir && !turno->Tomado()) {
       if (!TomeTurno(0)) {
         sinTurno = true;
@@ -279,18 +289,18 @@ struct Sesion::Estado {
       lote.turnoAlEscribir = false;
     }
     Ejecute(("DELETE FROM \"" + catalogo->Esquema(base) + "\".\"_tsql_columnas\" WHERE 0").c_str());
-    bloqueadas.insert(base);
+    tran.bloqueadas.insert(base);
   }
 
   // Ends the open SQLite transaction, undoing it; the transaction of the session ends with it.
   void DeshagaTodo() {
     CierreCursor(false);
-    if (enTransaccion) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    enTransaccion = false;
-    trancount = 0;
-    puntos.clear();
-    puntoLote = false;
-    bloqueadas.clear();
+    if (tran.enTransaccion) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    tran.enTransaccion = false;
+    tran.trancount = 0;
+    tran.puntos.clear();
+    tran.puntoLote = false;
+    tran.bloqueadas.clear();
     catalogo->Limpie();
     cache.clear();
   }
@@ -301,11 +311,11 @@ struct Sesion::Estado {
   void DeshagaLote(bool conservar) {
     CierreCursor(false);
     if (!lote.corriendo) return;  // it stopped before it began: nothing of it to undo
-    if (!lote.comenzo && conservar && puntoLote && enTransaccion) {
+    if (!lote.comenzo && conservar && tran.puntoLote && tran.enTransaccion) {
       sqlite3_exec(db, "ROLLBACK TO tsql_lote; RELEASE tsql_lote", nullptr, nullptr, nullptr);
-      puntoLote = false;
-      trancount = lote.trancountAntes;
-      puntos = lote.puntosAntes;
+      tran.puntoLote = false;
+      tran.trancount = lote.trancountAntes;
+      tran.puntos = lote.puntosAntes;
       catalogo->Limpie();
       cache.clear();
       return;
@@ -316,9 +326,9 @@ struct Sesion::Estado {
   // Undoes the open transaction since its outermost begin tran (what ran before it stays).
   void DeshagaTransaccion() {
     Ejecute("ROLLBACK TO tsql_tran; RELEASE tsql_tran");
-    trancount = 0;
-    puntos.clear();
-    puntoLote = false;  // it was inside the transaction's savepoint
+    tran.trancount = 0;
+    tran.puntos.clear();
+    tran.puntoLote = false;  // it was inside the transaction's savepoint
     catalogo->Limpie();
     cache.clear();
   }
