@@ -1,0 +1,90 @@
+// The check of the rules of the data around a client's write (RevisionReglas.h).
+#include "server/RevisionReglas.h"
+
+#include <set>
+
+#include "server/Procedimientos.h"
+#include "server/Regreso.h"
+
+namespace servidor::sesion_cpp {
+
+void RevisionReglas::AsegureVigias(const std::string& base) {
+  // a #table has no watch to check: reading the folder's would hold master to the transaction's end
+  if (base == "tempdb") e_.vigias->AsegureLlaves(e_.db);
+  else AsegureVigias();
+}
+
+void RevisionReglas::AsegureVigias() {
+  e_.vigias->Asegure(e_.db, [this](const std::string& b) {
+    return e_.catalogo->ExisteBase(b) ? e_.catalogo->Esquema(b) : std::string();
+  });
+}
+
+constexpr int kVueltasReglas = 8;  // rounds of the rules over what they wrote themselves
+
+// The refusal of a rule that could not read what it checks, naming the tables it watches.
+std::string NoPudoLeer(const ReglaDatos& regla) {
+  std::set<std::string> tablas;
+  for (const VigiaRegla& v : regla.vigias)
+    if (v.base != "*") tablas.insert(v.base + ".." + v.tabla);
+  std::string lista;
+  for (const std::string& t : tablas) lista += (lista.empty() ? "" : ", ") + t;
+  return "La regla " + regla.nombre + " no pudo leer las filas que revisa de " + (lista.empty() ? "las tablas" : lista) +
+         ": no se grabó nada.";
+}
+
+std::optional<MensajeSql> RevisionReglas::Revise(const std::string& base, const std::string& nombre,
+                                                 const std::function<void()>& deshaga) {
+  e_.vigias->tocado = false;
+  ContextoProc ctx(s_, base, nombre);
+  Regreso regreso(e_, &ctx, true);
+  e_.limiteFilas = 0;
+  auto& pendientes = e_.salida->pendientes;
+  const auto rehuse = [&](const ReglaDatos* regla, const std::vector<std::string>* quebrada,
+                          const std::string& sinLeer = {}) {
+    deshaga();
+    const std::size_t antes = pendientes.size();
+    if (quebrada) regla->Rehuse(ctx, *quebrada);
+    std::optional<MensajeSql> rehuso;
+    if (!sinLeer.empty()) rehuso = Mensaje(50000, 16, sinLeer);
+    for (auto it = pendientes.begin() + static_cast<long>(antes); it != pendientes.end();)
+      if (it->severidad > 10 && !rehuso) {
+        rehuso = std::move(*it);
+        it = pendientes.erase(it);
+      } else {
+        ++it;
+      }
+    if (!rehuso) rehuso = Mensaje(50000, 16, "La operación no respeta las reglas de los libros.");
+    rehuso->procedimiento = nombre;
+    return rehuso;
+  };
+  // What a rule writes as it checks (the day's price revaluation) is checked as the request's own
+  // writes: the rules go round again until they write nothing more that is watched.
+  const auto reglas = Reglas();
+  for (int vuelta = 0; vuelta == 0 || e_.vigias->tocado; ++vuelta) {
+    if (vuelta == kVueltasReglas) return rehuse(nullptr, nullptr);  // never settles: nothing is kept
+    if (const std::string error = e_.vigias->Asiente(); !error.empty()) {
+      deshaga();
+      auto m = Mensaje(50000, 16, error);
+      m.procedimiento = nombre;
+      return m;
+    }
+    e_.vigias->tocado = false;
+    auto todas = e_.vigias->Tocadas();
+    if (!todas) return rehuse(nullptr, nullptr, "Las reglas de los libros no pudieron leer lo que se escribió: no se grabó nada.");
+    for (const auto& regla : reglas) {
+      const auto suyas = todas->find(regla->nombre);
+      if (suyas == todas->end()) continue;
+      auto& tocadas = suyas->second;
+      for (auto& llave : tocadas) llave.resize(static_cast<std::size_t>(regla->columnas));
+      const auto quebrada = regla->Quebrada(ctx, tocadas);
+      // a rule whose read failed cannot tell, whatever it answered: the write is refused
+      if (ctx.fallo_) return rehuse(nullptr, nullptr, NoPudoLeer(*regla));
+      if (quebrada) return rehuse(regla.get(), &*quebrada);
+    }
+  }
+  e_.vigias->Olvide();
+  return std::nullopt;
+}
+
+}  // namespace servidor::sesion_cpp
