@@ -4,6 +4,7 @@
 #include <string>
 
 #include "server/Servidor.h"
+#include "server/procedures/DisponibleInternacional.h"
 #include "server/procedures/EmpresaLogin.h"
 
 namespace procedimientos {
@@ -16,7 +17,8 @@ using servidor::RegistreProcedimiento;
 // Stands for "argument not sent": a client sent as null still asks for the client columns.
 const char* const kSinCliente = "\x01";
 
-const char* const kSaldo = "(c.facial - c.facial_liquidado - c.facial_proceso - c.facial_anotado)";
+// What a position has available, as every procedure and report counts it.
+const std::string kSaldo = SqlDisponiblePosicion("c");
 
 // A position with what is left of it, its client, its issue and whether part is in process.
 std::string PosicionesConSaldo(const std::string& columnas) {
@@ -24,7 +26,7 @@ std::string PosicionesConSaldo(const std::string& columnas) {
          " from custodia..INT_CUSTODIA c join marbo..CEMISION e on e.cod_emi = c.cod_emi and "
          "e.nem_emi = c.nem_emi and e.nem_ins = c.nem_ins left join marbo..CECUENTA k on "
          "k.nem_dep = c.nem_dep and k.nem_suc = c.nem_suc and k.cod_cta = c.cod_cta and "
-         "k.cod_sub = c.cod_sub where " + std::string(kSaldo) + " > 0";
+         "k.cod_sub = c.cod_sub where " + kSaldo + " > 0";
 }
 
 // The sale's depositant's positions in the sale's issue; another participant's sale is one
@@ -34,10 +36,10 @@ void CandidatasVenta(ContextoProc& c) {
   const std::string pendiente = "case when c.facial_proceso <> 0 then 1 else 0 end";
   const std::string columnas =
       conCliente ? "c.operacion, c.cod_cta + c.cod_sub, k.des_cta, convert(char(10), c.fecha_ingreso, 103), "
-                   "convert(char(10), e.fec_ven, 103), " + std::string(kSaldo) + ", c.nem_ins, e.num_isi, " +
+                   "convert(char(10), e.fec_ven, 103), " + kSaldo + ", c.nem_ins, e.num_isi, " +
                        pendiente + ", c.cod_custodio"
                  : "c.operacion, c.cod_cta + c.cod_sub, convert(char(10), c.fecha_ingreso, 103), "
-                   "convert(char(10), e.fec_ven, 103), " + std::string(kSaldo) + ", c.nem_ins, " + pendiente;
+                   "convert(char(10), e.fec_ven, 103), " + kSaldo + ", c.nem_ins, " + pendiente;
   std::string sql = PosicionesConSaldo(columnas) +
                     " and c.nem_dep = @depositante and c.nem_suc = @sucursal and exists (select 1 from "
                     "custodia..INT_OPERACION_VENTA v where v.venta = @venta and v.nem_emi = c.nem_emi and "
@@ -98,7 +100,7 @@ void OperacionesDisponibles(ContextoProc& c) {
     return OperacionesDeVenta(c);
   const std::string sql = PosicionesConSaldo(
       "c.operacion, c.cod_cta + c.cod_sub, k.des_cta, convert(char(10), c.fecha_ingreso, 103), "
-      "convert(char(10), e.fec_ven, 103), " + std::string(kSaldo) + ", c.nem_ins, e.num_isi, "
+      "convert(char(10), e.fec_ven, 103), " + kSaldo + ", c.nem_ins, e.num_isi, "
       "case when c.facial_proceso <> 0 then 1 else 0 end, (select max(n.instruccion) from "
       "custodia..INT_INTERNAS_VENTAS n where n.operacion = c.operacion), c.cod_custodio, c.num_cuenta") +
       " and (@depositante is null or c.nem_dep = @depositante)"
