@@ -52,14 +52,13 @@ void CandidatasVenta(ContextoProc& c) {
 // Stands for "argument not sent": only the sale instruction's dialog sends @incluir_disponibles.
 const char* const kSinDialogo = "\x01";
 
-// What a position still has for one sale instruction: its balance less what the other sale
-// instructions not yet closed nor annulled take from it.
-const char* const kDisponibleVenta =
-    "(c.facial - c.facial_liquidado - c.facial_proceso - c.facial_anotado - coalesce((select sum(d.facial) from "
-    "custodia..INT_DETALLE_VENTAS d, custodia..INT_INSTRUCCION i where i.instruccion = d.instruccion and "
-    "d.operacion = c.operacion and upper(d.nem_dep) = upper(c.nem_dep) and upper(d.nem_suc) = upper(c.nem_suc) and "
-    "d.cod_cta = c.cod_cta and "
-    "d.cod_sub = c.cod_sub and i.estado in ('I', 'A', 'E') and i.instruccion <> coalesce(@instruccion, 0)), 0))";
+// What a position still has for one sale instruction: what it has available, with what that
+// instruction's own client lines take from it given back.
+const std::string kDisponibleVenta =
+    "(" + kSaldo + " + coalesce((select sum(d.facial) from custodia..INT_DETALLE_VENTAS d, "
+    "custodia..INT_INSTRUCCION i where i.instruccion = d.instruccion and i.estado <> 'N' and "
+    "i.instruccion = @instruccion and d.operacion = c.operacion and upper(d.nem_dep) = upper(c.nem_dep) and "
+    "upper(d.nem_suc) = upper(c.nem_suc) and d.cod_cta = c.cod_cta and d.cod_sub = c.cod_sub), 0))";
 
 // The sale's issue at the custodian account among the depositant's positions entered by the
 // reference date.
@@ -79,14 +78,14 @@ void OperacionesDeVenta(ContextoProc& c) {
     for (std::size_t i = 0; i < vendidas.Filas(); ++i) {
       c.FijeVariable("@_operacion", servidor::Valor::DeTexto(vendidas.Valor(i, 0)));
       if (!c.Ejecute("update custodia..INT_DETALLE_COMPRAS_TMP set saldo = coalesce((select " +
-                     std::string(kDisponibleVenta) + kPosicionesVenta +
+                     kDisponibleVenta + kPosicionesVenta +
                      " and c.operacion = @_operacion), 0) where llave = @llave and " + TrabajoPropio() + " and operacion = @_operacion"))
         return;
     }
   }
   if (c.Arg("@incluir_disponibles").Texto() != "1")
     return c.Devuelva({"operacion", "cliente", "saldo"}, {});
-  c.DevuelvaConsulta("select c.operacion, c.cod_cta + c.cod_sub, " + std::string(kDisponibleVenta) +
+  c.DevuelvaConsulta("select c.operacion, c.cod_cta + c.cod_sub, " + kDisponibleVenta +
                      kPosicionesVenta + " and " + kDisponibleVenta +
                      " > 0 and (@cuenta is null or c.cod_cta = @cuenta) and (@subcuenta is null or c.cod_sub = "
                      "@subcuenta) and c.operacion not in (select t.operacion from custodia..INT_DETALLE_COMPRAS_TMP t "

@@ -111,6 +111,13 @@ TEST_F(AsignacionVentas, LaVentaVeSusOperacionesYLasDisponibles) {
     EXPECT_EQ(Filas(llamada(k.instruccion, k.cuenta, k.incluir), 2), k.disponibles);
     EXPECT_EQ(Fila("custodia", vendida), k.saldo);
   }
+  // A position part of which a direct transfer reserves offers only what it has available
+  // (202600000070: 175,000.00 less the 8,000.00 of transfer 20).
+  std::string bonos = llamada("0", "'000'", "1");
+  bonos.replace(bonos.find("'tbill'"), 7, "'bono$'");
+  bonos.replace(bonos.find("'T270617'"), 9, "'UST301115'");
+  bonos.replace(bonos.find("@subcuenta=null"), 15, "@subcuenta='112'");
+  EXPECT_EQ(Filas(bonos, 1), "202600000070|000112|167000.00#1");
   Ejecute("custodia", "delete custodia..INT_DETALLE_COMPRAS_TMP where llave=" + llave);
 }
 
