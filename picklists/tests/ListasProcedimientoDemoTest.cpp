@@ -144,8 +144,9 @@ TEST_F(ListasProcedimientoDemo, CadaUsuarioEscogeEnCadaLista) {
       l.pCliente = &cliente;
       l.pSaldo = &saldo;
       plataforma::MuestreModal(l);
+      // what the position has available: 8,000.00 of it are reserved by direct transfer 20
       EXPECT_EQ(ope.text().trimmed() + '|' + cliente.text().trimmed() + '|' + saldo.Text,
-                QStringLiteral("202600000070|000112|175000.00"));
+                QStringLiteral("202600000070|000112|167000.00"));
     }
     {  // rejected assignments, beside the caller
       QLineEdit dep(QStringLiteral("ALDEB")), suc(QStringLiteral("ALDEB"));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "server/Servidor.h"
+#include "server/procedures/DisponibleInternacional.h"
 #include "server/procedures/EmpresaLogin.h"
 
 namespace procedimientos {
@@ -16,7 +17,8 @@ using servidor::RegistreProcedimiento;
 // Stands for "argument not sent": a client sent as null still asks for the client columns.
 const char* const kSinCliente = "\x01";
 
-const char* const kSaldo = "(c.facial - c.facial_liquidado - c.facial_proceso - c.facial_anotado)";
+// What a position has available, as every procedure and report counts it.
+const std::string kSaldo = SqlDisponiblePosicion("c");
 
 // A position with what is left of it, its client, its issue and whether part is in process.
 std::string PosicionesConSaldo(const std::string& columnas) {
@@ -24,7 +26,7 @@ std::string PosicionesConSaldo(const std::string& columnas) {
          " from custodia..INT_CUSTODIA c join marbo..CEMISION e on e.cod_emi = c.cod_emi and "
          "e.nem_emi = c.nem_emi and e.nem_ins = c.nem_ins left join marbo..CECUENTA k on "
          "k.nem_dep = c.nem_dep and k.nem_suc = c.nem_suc and k.cod_cta = c.cod_cta and "
-         "k.cod_sub = c.cod_sub where " + std::string(kSaldo) + " > 0";
+         "k.cod_sub = c.cod_sub where " + kSaldo + " > 0";
 }
 
 // The sale's depositant's positions in the sale's issue; another participant's sale is one
@@ -34,10 +36,10 @@ void CandidatasVenta(ContextoProc& c) {
   const std::string pendiente = "case when c.facial_proceso <> 0 then 1 else 0 end";
   const std::string columnas =
       conCliente ? "c.operacion, c.cod_cta + c.cod_sub, k.des_cta, convert(char(10), c.fecha_ingreso, 103), "
-                   "convert(char(10), e.fec_ven, 103), " + std::string(kSaldo) + ", c.nem_ins, e.num_isi, " +
+                   "convert(char(10), e.fec_ven, 103), " + kSaldo + ", c.nem_ins, e.num_isi, " +
                        pendiente + ", c.cod_custodio"
                  : "c.operacion, c.cod_cta + c.cod_sub, convert(char(10), c.fecha_ingreso, 103), "
-                   "convert(char(10), e.fec_ven, 103), " + std::string(kSaldo) + ", c.nem_ins, " + pendiente;
+                   "convert(char(10), e.fec_ven, 103), " + kSaldo + ", c.nem_ins, " + pendiente;
   std::string sql = PosicionesConSaldo(columnas) +
                     " and c.nem_dep = @depositante and c.nem_suc = @sucursal and exists (select 1 from "
                     "custodia..INT_OPERACION_VENTA v where v.venta = @venta and v.nem_emi = c.nem_emi and "
@@ -50,14 +52,13 @@ void CandidatasVenta(ContextoProc& c) {
 // Stands for "argument not sent": only the sale instruction's dialog sends @incluir_disponibles.
 const char* const kSinDialogo = "\x01";
 
-// What a position still has for one sale instruction: its balance less what the other sale
-// instructions not yet closed nor annulled take from it.
-const char* const kDisponibleVenta =
-    "(c.facial - c.facial_liquidado - c.facial_proceso - c.facial_anotado - coalesce((select sum(d.facial) from "
-    "custodia..INT_DETALLE_VENTAS d, custodia..INT_INSTRUCCION i where i.instruccion = d.instruccion and "
-    "d.operacion = c.operacion and upper(d.nem_dep) = upper(c.nem_dep) and upper(d.nem_suc) = upper(c.nem_suc) and "
-    "d.cod_cta = c.cod_cta and "
-    "d.cod_sub = c.cod_sub and i.estado in ('I', 'A', 'E') and i.instruccion <> coalesce(@instruccion, 0)), 0))";
+// What a position still has for one sale instruction: what it has available, with what that
+// instruction's own client lines take from it given back.
+const std::string kDisponibleVenta =
+    "(" + kSaldo + " + coalesce((select sum(d.facial) from custodia..INT_DETALLE_VENTAS d, "
+    "custodia..INT_INSTRUCCION i where i.instruccion = d.instruccion and i.estado <> 'N' and "
+    "i.instruccion = @instruccion and d.operacion = c.operacion and upper(d.nem_dep) = upper(c.nem_dep) and "
+    "upper(d.nem_suc) = upper(c.nem_suc) and d.cod_cta = c.cod_cta and d.cod_sub = c.cod_sub), 0))";
 
 // The sale's issue at the custodian account among the depositant's positions entered by the
 // reference date.
@@ -77,14 +78,14 @@ void OperacionesDeVenta(ContextoProc& c) {
     for (std::size_t i = 0; i < vendidas.Filas(); ++i) {
       c.FijeVariable("@_operacion", servidor::Valor::DeTexto(vendidas.Valor(i, 0)));
       if (!c.Ejecute("update custodia..INT_DETALLE_COMPRAS_TMP set saldo = coalesce((select " +
-                     std::string(kDisponibleVenta) + kPosicionesVenta +
+                     kDisponibleVenta + kPosicionesVenta +
                      " and c.operacion = @_operacion), 0) where llave = @llave and " + TrabajoPropio() + " and operacion = @_operacion"))
         return;
     }
   }
   if (c.Arg("@incluir_disponibles").Texto() != "1")
     return c.Devuelva({"operacion", "cliente", "saldo"}, {});
-  c.DevuelvaConsulta("select c.operacion, c.cod_cta + c.cod_sub, " + std::string(kDisponibleVenta) +
+  c.DevuelvaConsulta("select c.operacion, c.cod_cta + c.cod_sub, " + kDisponibleVenta +
                      kPosicionesVenta + " and " + kDisponibleVenta +
                      " > 0 and (@cuenta is null or c.cod_cta = @cuenta) and (@subcuenta is null or c.cod_sub = "
                      "@subcuenta) and c.operacion not in (select t.operacion from custodia..INT_DETALLE_COMPRAS_TMP t "
@@ -98,7 +99,7 @@ void OperacionesDisponibles(ContextoProc& c) {
     return OperacionesDeVenta(c);
   const std::string sql = PosicionesConSaldo(
       "c.operacion, c.cod_cta + c.cod_sub, k.des_cta, convert(char(10), c.fecha_ingreso, 103), "
-      "convert(char(10), e.fec_ven, 103), " + std::string(kSaldo) + ", c.nem_ins, e.num_isi, "
+      "convert(char(10), e.fec_ven, 103), " + kSaldo + ", c.nem_ins, e.num_isi, "
       "case when c.facial_proceso <> 0 then 1 else 0 end, (select max(n.instruccion) from "
       "custodia..INT_INTERNAS_VENTAS n where n.operacion = c.operacion), c.cod_custodio, c.num_cuenta") +
       " and (@depositante is null or c.nem_dep = @depositante)"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "server/Servidor.h"
+#include "server/procedures/DisponibleInternacional.h"
 #include "server/procedures/InformesInternacionales.h"
 #include "server/procedures/Parametros.h"
 
@@ -76,10 +77,10 @@ const std::string kPosiciones =
     " and (@instrumento is null or m.nemo_ins = @instrumento) and (@emisor is null or m.nemo_emi = @emisor)"
     " and (@serie is null or m.serie = @serie) and (@operacion is null or p.contrato = @operacion)";
 
-// Section 1 what is available with what of it is pending transfer, section 4 what is annotated or
-// pledged.
+// Section 1 what the position has available with what of it is pending transfer, section 4 what
+// is annotated or pledged.
 std::string Posiciones() {
-  return Custodia("1", "c.facial - c.facial_anotado", "c.facial_proceso") + " union all " +
+  return Custodia("1", SqlDisponiblePosicion("c").c_str(), "c.facial_proceso") + " union all " +
          Custodia("4", "c.facial_anotado", "0") + kPosiciones;
 }
 

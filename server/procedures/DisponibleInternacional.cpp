@@ -16,32 +16,32 @@ const char* const kTraspasoVigente =
     "xd.cod_sub = {a}.cod_sub";
 
 const char* const kPosicion =
-    "(p.facial - p.facial_liquidado - p.facial_proceso - p.facial_anotado"
+    "({p}.facial - {p}.facial_liquidado - {p}.facial_proceso - {p}.facial_anotado"
     " - (select isnull(sum(xd.facial), 0) from custodia..INT_DETALLE_TRASPASO_INT xd, custodia..INT_TRASPASO_DIRECTO xh "
-    "where {traspaso} and xd.cod_custodio = p.cod_custodio and upper(xd.num_cuenta) = upper(p.num_cuenta) and "
-    "upper(xd.nem_emi) = upper(p.nem_emi) and upper(xd.nem_ins) = upper(p.nem_ins) and "
-    "upper(xd.cod_emi) = upper(p.cod_emi))"
+    "where {traspaso} and xd.cod_custodio = {p}.cod_custodio and upper(xd.num_cuenta) = upper({p}.num_cuenta) and "
+    "upper(xd.nem_emi) = upper({p}.nem_emi) and upper(xd.nem_ins) = upper({p}.nem_ins) and "
+    "upper(xd.cod_emi) = upper({p}.cod_emi))"
     // its own titles sent by title count against it too
     " - (select isnull(sum(xd.facial), 0) from custodia..INT_DETALLE_TRASPASO_REG xd, custodia..INT_TRASPASO_DIRECTO xh "
     "where {traspaso} and exists (select 1 from custodia..INT_TITULO xt where xt.num_titulo = xd.titulo and "
-    "upper(xt.nem_dep) = upper(p.nem_dep) and upper(xt.nem_suc) = upper(p.nem_suc) and xt.operacion = p.operacion "
-    "and xt.cod_cta = p.cod_cta and xt.cod_sub = p.cod_sub))"
+    "upper(xt.nem_dep) = upper({p}.nem_dep) and upper(xt.nem_suc) = upper({p}.nem_suc) and xt.operacion = {p}.operacion "
+    "and xt.cod_cta = {p}.cod_cta and xt.cod_sub = {p}.cod_sub))"
     // a sale instruction reserves by its client lines, or by its own face when it has none: each
     // counts against the position it names, whatever issue or custodian the instruction says
     " - (select isnull(sum(xx.facial), 0) from custodia..INT_DETALLE_VENTAS xx, custodia..INT_INSTRUCCION xi "
-    "where xi.instruccion = xx.instruccion and xi.estado <> 'N' and upper(xx.nem_dep) = upper(p.nem_dep) and "
-    "upper(xx.nem_suc) = upper(p.nem_suc) and xx.cod_cta = p.cod_cta and xx.cod_sub = p.cod_sub and "
-    "xx.operacion = p.operacion)"
+    "where xi.instruccion = xx.instruccion and xi.estado <> 'N' and upper(xx.nem_dep) = upper({p}.nem_dep) and "
+    "upper(xx.nem_suc) = upper({p}.nem_suc) and xx.cod_cta = {p}.cod_cta and xx.cod_sub = {p}.cod_sub and "
+    "xx.operacion = {p}.operacion)"
     " - (select isnull(sum(xv.facial), 0) from custodia..INT_TRANS_VALORES xv, custodia..INT_INSTRUCCION xi, "
     "custodia..INT_INTERNAS_VENTAS xn where xi.instruccion = xv.instruccion and xn.instruccion = xv.instruccion and "
-    "xi.estado <> 'N' and upper(xn.nem_dep) = upper(p.nem_dep) and upper(xn.nem_suc) = upper(p.nem_suc) and "
-    "xv.cod_cta = p.cod_cta and xv.cod_sub = p.cod_sub and xn.operacion = p.operacion and "
+    "xi.estado <> 'N' and upper(xn.nem_dep) = upper({p}.nem_dep) and upper(xn.nem_suc) = upper({p}.nem_suc) and "
+    "xv.cod_cta = {p}.cod_cta and xv.cod_sub = {p}.cod_sub and xn.operacion = {p}.operacion and "
     "not exists (select 1 from custodia..INT_DETALLE_VENTAS xx where xx.instruccion = xi.instruccion))"
     // a sale's assignment holds whatever the sale's state: settled, that face was sold and
     // never comes back to the position for another sale
     " - (select isnull(sum(xa.monto), 0) from custodia..INT_ASIGNACION_VENTA xa, custodia..INT_OPERACION_VENTA xs "
-    "where xs.venta = xa.venta and upper(xs.nem_dep) = upper(p.nem_dep) and upper(xs.nem_suc) = upper(p.nem_suc) and "
-    "xa.con_ope = 0 and xa.operacion = p.operacion and xa.cod_cta = p.cod_cta and xa.cod_sub = p.cod_sub))";
+    "where xs.venta = xa.venta and upper(xs.nem_dep) = upper({p}.nem_dep) and upper(xs.nem_suc) = upper({p}.nem_suc) and "
+    "xa.con_ope = 0 and xa.operacion = {p}.operacion and xa.cod_cta = {p}.cod_cta and xa.cod_sub = {p}.cod_sub))";
 
 const char* const kTitulo =
     "(t.monto - t.monto_liquidado - t.monto_proceso - t.monto_anotado"
@@ -95,10 +95,17 @@ using disponible_internacional_cpp::kPosicion;
 using disponible_internacional_cpp::kRecompra;
 using disponible_internacional_cpp::kTitulo;
 
+std::string SqlDisponiblePosicion(const std::string& alias) {
+  using servidor::dialecto::Reemplace;
+  const std::string figura =
+      Reemplace(kPosicion, "{traspaso}", Reemplace(disponible_internacional_cpp::kTraspasoVigente, "{a}", "{p}"));
+  return Reemplace(figura, "{p}", alias);
+}
+
 std::string SqlDisponible(TenenciaInternacional clase) {
   switch (clase) {
     case TenenciaInternacional::Posicion:
-      return ConTraspaso(kPosicion, "p");
+      return SqlDisponiblePosicion("p");
     case TenenciaInternacional::Titulo:
       return ConTraspaso(kTitulo, "t");
     case TenenciaInternacional::LineaOriginal:

@@ -14,7 +14,8 @@
 //   sales registered of it.
 // Codes (depositant, branch, custodian account, issue) compare without regard to case and
 // trailing blanks: a code written in another form names the same holding.
-// Nothing is flagged: each mechanism reads this figure before it reserves.
+// Nothing is flagged: each mechanism reads this figure before it reserves, and every report and
+// list that shows what a position has available shows this figure.
 #pragma once
 
 #include <optional>
@@ -31,6 +32,10 @@ enum class TenenciaInternacional { Posicion, Titulo, LineaOriginal, Recompra };
 
 // The figure as an expression over the holding's row, under the alias above.
 std::string SqlDisponible(TenenciaInternacional clase);
+
+// A position's figure over its row under `alias`: what every report and procedure counts as the
+// position's available face.
+std::string SqlDisponiblePosicion(const std::string& alias);
 
 // The figure of the one holding that `condicion` (over the alias above) names; none when none.
 std::optional<NumeroExacto> Disponible(servidor::ContextoProc& c, TenenciaInternacional clase,

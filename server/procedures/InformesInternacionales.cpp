@@ -1,5 +1,5 @@
 // Balances at a cut-off date come from the custody rows entered up to it: section 1 what is
-// available (face less settled, in process and annotated), section 4 the annotated or pledged part,
+// available (DisponibleInternacional), section 4 the annotated or pledged part,
 // section 5 the part in process, which stays blocked. Each section is one branch of a union,
 // so a section not asked for in @tipo costs nothing.
 #include "server/procedures/InformesInternacionales.h"
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "server/Servidor.h"
+#include "server/procedures/DisponibleInternacional.h"
 #include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/Parametros.h"
 #include "server/procedures/ValoracionReporto.h"
@@ -29,12 +30,12 @@ namespace informes_internacionales_cpp {
 
 struct Seccion {
   const char* codigo;
-  const char* monto;
+  std::string monto;
 };
-// Section 1 counts what the custody query counts available: face less settled, in process and pledged.
-const Seccion kSecciones[] = {{"1", "c.facial - c.facial_liquidado - c.facial_proceso - c.facial_anotado"},
-                              {"4", "c.facial_anotado"},
-                              {"5", "c.facial_proceso"}};
+// Section 1 counts what the position has available, as every procedure counts it.
+std::vector<Seccion> Secciones() {
+  return {{"1", SqlDisponiblePosicion("c")}, {"4", "c.facial_anotado"}, {"5", "c.facial_proceso"}};
+}
 
 const char* const kOrigen =
     " from custodia..INT_CUSTODIA c"
@@ -50,7 +51,7 @@ const char* const kOrigen =
 // One union branch a section: `columnas` names the section's amount as `saldo`.
 std::string Union(const std::string& columnas, const std::string& isin, const std::string& grupo) {
   std::string sql;
-  for (const Seccion& s : kSecciones) {
+  for (const Seccion& s : Secciones()) {
     if (!sql.empty()) sql += " union all ";
     std::string lista = columnas;
     for (std::size_t p; (p = lista.find("@seccion")) != std::string::npos;) lista.replace(p, 8, s.codigo);
@@ -90,11 +91,12 @@ std::string CarteraXml() {
 }
 
 // Per annotated issue: the date, ISIN, currency and its name, authorised, placed (what custody
-// holds), available (placed less pledged), pledged and amortised; by currency and ISIN. An issuer
-// reads its issues whole; another participant (@_lee) its own holdings, in the issues it holds.
-const char* const kSaldosEmision =
-    "select convert(char(10), convert(datetime, @fecha), 103), e.num_isi, e.moneda, o.des_mon, e.monto_autorizado,"
-    " sum(isnull(c.facial, 0)), sum(isnull(c.facial, 0) - isnull(c.facial_anotado, 0)),"
+// holds), available (what its positions have available), pledged and amortised; by currency and
+// ISIN. An issuer reads its issues whole; another participant (@_lee) its own holdings, in the
+// issues it holds.
+std::string SaldosEmisionSql() {
+  return "select convert(char(10), convert(datetime, @fecha), 103), e.num_isi, e.moneda, o.des_mon, e.monto_autorizado,"
+    " sum(isnull(c.facial, 0)), sum(isnull(" + SqlDisponiblePosicion("c") + ", 0)),"
     " sum(isnull(c.facial_anotado, 0)), e.monto_amortizado"
     " from custodia..INT_EMISION_ANOTADA e join marbo..CEMONEDA o on o.cod_mon = e.moneda"
     " left join estandar..MEMISION m on m.num_isi = e.num_isi"
@@ -106,6 +108,7 @@ const char* const kSaldosEmision =
     " group by e.num_isi, e.nem_emi, e.moneda, o.des_mon, e.monto_autorizado, e.monto_amortizado"
     " having @_lee is null or e.nem_emi = @_lee or count(c.nem_dep) > 0"
     " order by e.moneda, e.num_isi";
+}
 
 // The movements of a period in international custody: an undated movement belongs to every
 // period until it is dated.
@@ -244,7 +247,7 @@ const std::string kVencimientos =
 const std::string kVencimientosRecompra = std::string(kVencimientosColumnas) + kVencimientosOrigen +
                                           " and v.recompra = 'S' order by v.nem_dep, v.moneda, v.fecha_pago, v.operacion";
 
-void SaldosEmision(servidor::ContextoProc& c) { DevuelvaLecturaPropia(c, kSaldosEmision); }
+void SaldosEmision(servidor::ContextoProc& c) { DevuelvaLecturaPropia(c, SaldosEmisionSql()); }
 
 }  // namespace informes_internacionales_cpp
 

@@ -25,10 +25,11 @@ TEST_F(AsignacionVentas, AnswerTheColumnsTheirPickersRead) {
     std::size_t n;
     const char* filas;
   } casos[] = {
-      // The sale's issue among the depositant's positions; with a client argument, ten columns.
+      // The sale's issue among the depositant's positions, with what each has available (202600000035
+      // less the 3,000.00 sale 1151 was assigned of it); with a client argument, ten columns.
       {"execute custodia..sp_INT_OpCandidatasVenta\r\n @fuente=1\r\n,@venta='000260000000'\r\n"
        ",@depositante='ALDEB'\r\n,@sucursal='ALDEB'\r\n,@cliente=null", 2,
-       "202600000035|000000|CUENTA PROPIA ALDEBARAN VALORES PUESTO DE BOLSA S.A.|17/09/2026|18/03/2027|180000.00|"
+       "202600000035|000000|CUENTA PROPIA ALDEBARAN VALORES PUESTO DE BOLSA S.A.|17/09/2026|18/03/2027|177000.00|"
        "tbill|USTESU016290|0|1;"
        "202600000063|000112|ROJAS UGALDE JOSE|11/07/2026|18/03/2027|127000.00|tbill|USTESU016290|1|1#16"},
       {"execute custodia..sp_INT_OpCandidatasVenta @fuente=0,@venta='000260000000',@depositante='ALDEB',"
@@ -37,7 +38,7 @@ TEST_F(AsignacionVentas, AnswerTheColumnsTheirPickersRead) {
       // Without it, seven.
       {"execute custodia..sp_INT_OpCandidatasVenta\r\n @fuente=1\r\n,@venta='000260000000'\r\n"
        ",@depositante='ALDEB'\r\n,@sucursal='ALDEB'", 2,
-       "202600000035|000000|17/09/2026|18/03/2027|180000.00|tbill|0;"
+       "202600000035|000000|17/09/2026|18/03/2027|177000.00|tbill|0;"
        "202600000063|000112|11/07/2026|18/03/2027|127000.00|tbill|1#16"},
       {"execute custodia..sp_INT_OpCandidatasVenta @fuente=1,@venta='NOEXISTE',@depositante='ALDEB',"
        "@sucursal='ALDEB',@cliente=null", 9,
@@ -110,6 +111,13 @@ TEST_F(AsignacionVentas, LaVentaVeSusOperacionesYLasDisponibles) {
     EXPECT_EQ(Filas(llamada(k.instruccion, k.cuenta, k.incluir), 2), k.disponibles);
     EXPECT_EQ(Fila("custodia", vendida), k.saldo);
   }
+  // A position part of which a direct transfer reserves offers only what it has available
+  // (202600000070: 175,000.00 less the 8,000.00 of transfer 20).
+  std::string bonos = llamada("0", "'000'", "1");
+  bonos.replace(bonos.find("'tbill'"), 7, "'bono$'");
+  bonos.replace(bonos.find("'T270617'"), 9, "'UST301115'");
+  bonos.replace(bonos.find("@subcuenta=null"), 15, "@subcuenta='112'");
+  EXPECT_EQ(Filas(bonos, 1), "202600000070|000112|167000.00#1");
   Ejecute("custodia", "delete custodia..INT_DETALLE_COMPRAS_TMP where llave=" + llave);
 }
 

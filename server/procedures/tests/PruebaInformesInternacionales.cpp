@@ -173,17 +173,18 @@ std::string Cartera(const std::string& filtros, const char* tipo = "'1234'", con
          "\r\n,@usuario='DIRECTOR'\r\n,@certificacion=" + certificacion + "\r\n,@genera_archivo=" + archivo;
 }
 
-// A client's operations by currency and section: the available face with what is pending
-// transfer, the titles of each operation with their count, face and rate.
+// A client's operations by currency and section: the available face (less settled, in process
+// and reserved by direct transfers) with what is pending transfer, the titles of each operation
+// with their count, face and rate.
 TEST_F(InformesInternacionales, LaCarteraPorOperacionConSusTitulos) {
   ASSERT_EQ(carpeta_->Fallas(), "");
   const std::string cliente = "\r\n,@nem_dep='ALDEB'\r\n,@cliente='001471'";
   EXPECT_EQ(Llame(Cartera(cliente), {1, 2, 9, 10, 11, 12, 13, 21, 22, 23}),
-            "1|202600000504|02|69000.00|1.0000|69000.00|1|000000002010|000000002010|1000.00;"
+            "1|202600000504|02|67000.00|1.0000|69000.00|1|000000002010|000000002010|1000.00;"
             "1|202600000511|02|106000.00|1.0000|0.00|0|||0.00;1|202600000518|02|143000.00|1.0000|0.00|0|||0.00;"
             "1|202600000525|02|180000.00|1.0000|0.00|0|||0.00;"
-            "1|000000004512|03|30000.00|1.0850|30000.00|3|000000002001|000000002003|5000.00;"
-            "1|202600000532|03|17000.00|1.0000|0.00|0|||0.00");
+            "1|000000004512|03|25000.00|1.0850|30000.00|3|000000002001|000000002003|5000.00;"
+            "1|202600000532|03|14000.00|1.0000|0.00|0|||0.00");
   EXPECT_EQ(Llame(Cartera(cliente + "\r\n,@operacion='000000004512'"), {3, 4, 5, 6, 8, 15, 16, 17, 18, 19, 20}),
             "DEGERM017770|bund|1|001471|15/02/2034|EUROS|ALDEB|ALDEB|ALDEBARAN VALORES PUESTO DE BOLSA S.A.|71235|"
             "NAVARRO BRENES GABRIELA");
@@ -191,7 +192,7 @@ TEST_F(InformesInternacionales, LaCarteraPorOperacionConSusTitulos) {
   // is paid at term; a section not asked for, or none, gives nothing.
   const std::string otro = "\r\n,@nem_dep='ALDEB'\r\n,@cliente='000112'\r\n,@moneda='01'";
   EXPECT_EQ(Llame(Cartera(otro), {1, 2, 5, 10, 14, 19}),
-            "1|202600001100|2|5000.00||NY55910;2|RT-2026-001||1000000.00|992500.00|");
+            "1|202600001100|2|3500.00||NY55910;2|RT-2026-001||1000000.00|992500.00|");
   EXPECT_EQ(Llame(Cartera(otro, "'13'"), {1, 2}), "1|202600001100");
   EXPECT_EQ(Llame(Cartera(otro, "null")), "");
   EXPECT_EQ(Llame(Cartera("\r\n,@nem_dep='ALDEB'\r\n,@cliente='000112'", "'4'"), {1, 2, 10}),
@@ -221,8 +222,8 @@ TEST_F(InformesInternacionales, LaCarteraOrdenadaPorClienteSiSePide) {
 TEST_F(InformesInternacionales, LaCarteraParaElCertificadoYElArchivo) {
   const std::string filtros = "\r\n,@nem_dep='ALDEB'\r\n,@cliente='001471'\r\n,@moneda='03'";
   EXPECT_EQ(Llame(Cartera(filtros, "'1234'", "0", "1")),
-            "ALDEB|ALDEB|03|001471|bund|DBR340215|15/02/2034|000000004512||30000.00|1;"
-            "ALDEB|ALDEB|03|001471|bund|DBR340215|15/02/2034|202600000532||17000.00|1");
+            "ALDEB|ALDEB|03|001471|bund|DBR340215|15/02/2034|000000004512||25000.00|1;"
+            "ALDEB|ALDEB|03|001471|bund|DBR340215|15/02/2034|202600000532||14000.00|1");
   auto r = Ejecute("custodia", Cartera(filtros, "'1234'", "0", "0", "1"));
   ASSERT_EQ(Errores(r), "");
   EXPECT_EQ(r.Resultado()->Columnas(), 22);

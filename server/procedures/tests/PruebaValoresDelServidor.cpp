@@ -320,6 +320,64 @@ TEST_F(ValoresDelServidor, LosInformesCuentanLoQueCuentaLaConsultaDeCustodia) {
             "1|XSBMUN017407|000112|" + consulta + "|" + consulta + "|101");
 }
 
+// Every report reads a position's available face as every procedure counts it, each in its own
+// columns: face less settled (202600000056: 4,000.00), in process (202600000063: 1,000.00),
+// pledged and reserved (202600000070: 8,000.00 by direct transfer 20, which the custody query's
+// own columns do not show); the issuer's balances sum it over the issue.
+TEST_F(ValoresDelServidor, CadaInformeLeeElDisponibleDeCadaPosicion) {
+  CarpetaNueva();
+  const std::string fijos =
+      "@fecha='20261214', @nem_dep='ALDEB', @nem_suc=null, @moneda=null, @sistema='VORTA', @empresa='KTL', "
+      "@usuario='DIRECTOR'";
+  const auto columna = [&](const std::string& sql, int n) {
+    return TextoFilas(EjecuteComo("DIRECTOR", "custodia", "execute custodia.." + sql).Resultado(), 1000, {n});
+  };
+  const std::string desde =
+      " from INT_CUSTODIA c join estandar..MEMISION m on m.nemo_emi = c.nem_emi and m.nemo_ins = c.nem_ins and "
+      "m.serie = c.cod_emi where ";
+  const std::string disponible = "select " + procedimientos::SqlDisponiblePosicion("c");
+  const struct {
+    std::string operacion, disponible, consulta;  // the custody query's column
+  } posiciones[] = {{"202600000056", "87000.00", "87000.00"},
+                    {"202600000063", "127000.00", "127000.00"},
+                    {"202600000070", "167000.00", "175000.00"},
+                    {"202600009301", "100000.00", "100000.00"}};
+  for (const auto& p : posiciones) {
+    SCOPED_TRACE(p.operacion);
+    const std::string donde = desde + "c.operacion = '" + p.operacion + "'";
+    EXPECT_EQ(Fila("custodia", disponible + donde), p.disponible);
+    EXPECT_EQ(Fila("custodia", "select c.facial - c.facial_liquidado - c.facial_proceso - c.facial_anotado" + donde),
+              p.consulta);
+    const std::string cliente = Fila("custodia", "select c.cod_cta + c.cod_sub" + donde);
+    const std::string isin = Fila("custodia", "select m.num_isi" + donde);
+    const std::string cartera = "sp_INT_InformeCarteraDep " + fijos +
+                                ", @custodio=null, @cuenta=null, @cliente=null, @instrumento=null, @emisor=null, "
+                                "@serie=null, @operacion='" + p.operacion + "', @tipo='1', @ordenar_cliente=0, "
+                                "@proceso='CIINCUST', ";
+    const struct {
+      const char* informe;
+      std::string sql;
+      int columna;
+    } lecturas[] = {
+        {"saldos netos", "sp_INT_InformeSaldosNetos " + fijos + ", @cliente='" + cliente + "', @isin='" + isin +
+                             "', @tipo='1', @proceso='CIINSALD'", 4},
+        {"archivo estandarizado", "sp_INT_InformeCarteraXML " + fijos + ", @cliente='" + cliente + "', @num_isi='" +
+                                      isin + "', @tipo='1', @proceso='CIINCUST'", 4},
+        {"informe de custodia", cartera + "@certificacion=0, @genera_archivo=0", 10},
+        {"archivo de custodia", cartera + "@certificacion=0, @genera_archivo=1", 10},
+        {"certificación", cartera + "@certificacion=1, @genera_archivo=0", 10},
+    };
+    for (const auto& l : lecturas) EXPECT_EQ(columna(l.sql, l.columna), p.disponible) << l.informe;
+  }
+  const std::string emision = Fila("custodia", "select sum(x.d) from (" + disponible + " d" + desde +
+                                                   "m.num_isi = 'KTFENI014814') x");
+  EXPECT_EQ(emision, "180000.00");
+  EXPECT_EQ(columna("pa_INTER_InformeSaldosEmision @fecha='20261214', @nem_emi=null, @moneda=null, "
+                    "@isin='KTFENI014814', @estado='T', @sistema='VORTA', @empresa='KTL', @proceso='CISALEMI', "
+                    "@usuario='DIRECTOR'", 7),
+            emision);
+}
+
 // The repo files read their day in every form the server converts to a date, as the balance read does.
 TEST_F(ValoresDelServidor, LosArchivosDeReportoLeenElDiaEnCualquierForma) {
   CarpetaNueva();
