@@ -332,6 +332,46 @@ TEST_F(AtaquesRegistro, LoPropioEnCualquierFormaDeSusCodigosPasa) {
   EXPECT_EQ(detalle("alims "), detalle("ALIMS"));
 }
 
+// A dividend in shares gives each holder the whole shares of its balance times the event's factor;
+// only what is left under one share is paid as a fraction, at the event's market value. Whole
+// shares taken out of the increase and paid in cash as a "fraction" are refused.
+TEST_F(AtaquesRegistro, LaFraccionEsMenorQueUnaAccion) {
+  const auto fila = [](const char* tenedor) {
+    return std::string("select aumento_ceb, aumento_cfb, fraccion, monto_fraccion, pago_dividendos from "
+                       "custodia..AES_SUCESO_BENEFICIARIO where asamblea = 6 and suceso = 1 and num_acc = '") +
+           tenedor + "'";
+  };
+  const auto cambio = [](const char* columnas, const char* tenedor) {
+    return std::string("update custodia..AES_SUCESO_BENEFICIARIO set ") + columnas +
+           " where asamblea = 6 and suceso = 1 and num_acc = '" + tenedor + "'";
+  };
+  const std::vector<Caso> casos = {
+      // 30000 shares at 0.05: 1500 shares, nothing left; 1000 of them paid at 1250 each
+      {"a thousand whole shares of the increase paid in cash as a fraction",
+       "custodia",
+       {nullptr, cambio("aumento_ceb = 500, fraccion = 1000, monto_fraccion = 1250000", "L000000003")},
+       "no es la que el suceso deja de sus acciones",
+       fila("L000000003"),
+       {nullptr, cambio("pago_dividendos = 'A'", "L000000003")}},
+      // 89910 shares at 0.05: 4495 shares and half of one; one whole share more in the fraction
+      {"one whole share of the increase added to the fraction",
+       "custodia",
+       {nullptr, cambio("aumento_ceb = 4494, fraccion = 1.5, monto_fraccion = 1875", "L000000009")},
+       "no es la que el suceso deja de sus acciones",
+       fila("L000000009"),
+       {nullptr, cambio("pago_dividendos = 'A'", "L000000009")}},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    const std::string antes = Fila(k.base, k.estado);
+    const std::string errores = Rehusos(k.ataque.login, k.base, k.ataque.sql);
+    EXPECT_NE(errores.find(k.rechazo), std::string::npos) << errores;
+    EXPECT_EQ(Fila(k.base, k.estado), antes);
+    EXPECT_EQ(Rehusos(k.suyo.login, k.base, k.suyo.sql), "");
+    EXPECT_NE(Fila(k.base, k.estado), antes);
+  }
+}
+
 // Each demo event's beneficiaries hold, holder by holder, what the book gives them at the event's
 // record date, in each issue the event names; a cash dividend pays each its shares at its rate.
 class SucesosDelLibro : public pruebas::PruebaConCarpeta {};
