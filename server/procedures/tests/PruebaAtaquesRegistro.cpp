@@ -372,6 +372,38 @@ TEST_F(AtaquesRegistro, LaFraccionEsMenorQueUnaAccion) {
   }
 }
 
+// A holder awaiting confirmation that no account names is kept by the participants of the company
+// it represents (A000000053, representative of DEPAL's A000000055): another participant's account
+// of another identification linked to it gives that participant no say on it, nor takes it from
+// DEPAL.
+TEST_F(AtaquesRegistro, ElRepresentanteDeUnClienteAjenoNoSeTomaPorUnaCuentaLigada) {
+  const auto cambio = [](const char* direccion) {
+    return std::string("exec marbo..sp_Cambio_CACCIONI @num_acc = 'A000000053', @tip_per = '010', @num_ced = "
+                       "'109990053', @nom_acc = '', @dir_acc = '") +
+           direccion + "', @cod_pai = 'KT', @apellido1 = 'MORA', @apellido2 = 'SOLIS', @nombres = 'ANA', @exento = 0";
+  };
+  const std::vector<Caso> casos = {
+      {"another's representative taken over through an account linked to it",
+       "marbo",
+       {"CORRBORE",
+        "exec marbo..sp_ACC_RelacionAccionistaCta @tip_per = '010', @num_ced = '109990053', @nem_dep = 'BOREA', "
+        "@nem_suc = 'BOREA', @cod_cta = '000', @cod_sub = '991', @accion = 'I'\n" +
+            cambio("BOREA")},
+       "no se grabó nada",
+       "select tip_per, num_ced, nom_acc, dir_acc, rtrim(estado) from marbo..CACCIONI where num_acc = 'A000000053'",
+       {"DEPOSITA", cambio("SAN ISIDRO")}},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    const std::string antes = Fila(k.base, k.estado);
+    const std::string errores = Rehusos(k.ataque.login, k.base, k.ataque.sql);
+    EXPECT_NE(errores.find(k.rechazo), std::string::npos) << errores;
+    EXPECT_EQ(Fila(k.base, k.estado), antes);
+    EXPECT_EQ(Rehusos(k.suyo.login, k.base, k.suyo.sql), "");
+    EXPECT_NE(Fila(k.base, k.estado), antes);
+  }
+}
+
 // Each demo event's beneficiaries hold, holder by holder, what the book gives them at the event's
 // record date, in each issue the event names; a cash dividend pays each its shares at its rate.
 class SucesosDelLibro : public pruebas::PruebaConCarpeta {};
@@ -409,3 +441,4 @@ TEST_F(SucesosDelLibro, BeneficiariosDelLibro) {
 }
 
 }  // namespace prueba_ataques_registro_cpp
+
