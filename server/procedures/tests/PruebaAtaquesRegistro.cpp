@@ -421,6 +421,23 @@ TEST_F(AtaquesRegistroAparte, UnaNotaImpresaNoSeReescribeSinImprimir) {
   Compruebe(casos);
 }
 
+// An issue's codes are compared one way: a beneficiary's codes written in another case than the
+// issue has them pass the rules, compared in capitals, and then the generic procedures, which find
+// the row by its key as the issue has it, no longer reach it.
+TEST_F(AtaquesRegistroAparte, LosCodigosDelBeneficiarioSeGuardanComoLosDeLaEmision) {
+  const std::vector<Caso> casos = {
+      {"a beneficiary's issue codes stored in lower case by the administrator's statement",
+       "custodia",
+       {nullptr, "update custodia..AES_SUCESO_BENEFICIARIO set instrumento = 'acom', emision = 'alims' where "
+                 "asamblea = 4 and num_acc = 'A000000003'"},
+       "no se grabó nada",
+       "select instrumento, emision, aumento_ceb from custodia..AES_SUCESO_BENEFICIARIO where asamblea = 4 and "
+       "num_acc = 'A000000003'",
+       {"EMIALIM", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@aumento_ceb = 1302")}},
+  };
+  Compruebe(casos);
+}
+
 // Each demo event's beneficiaries hold, holder by holder, what the book gives them at the event's
 // record date, in each issue the event names; a cash dividend pays each its shares at its rate.
 class SucesosDelLibro : public pruebas::PruebaConCarpeta {};
@@ -458,6 +475,7 @@ TEST_F(SucesosDelLibro, BeneficiariosDelLibro) {
 }
 
 }  // namespace prueba_ataques_registro_cpp
+
 
 
 
