@@ -586,9 +586,9 @@ std::vector<Duenio> DueniosCustodia() {
                 .derivadas = {DividendoDelSuceso("monto_div_ceb", kDividendoCeb),
                               DividendoDelSuceso("monto_div_cfb", kDividendoCfb),
                               DelSuceso("fraccion",
-                                        "at least zero: its shares times an event in securities' factor less the "
-                                        "whole shares it gives (none for any other event)",
-                                        "0 <= f.fraccion and " + kFraccionDelSuceso,
+                                        "at least zero and under one share: its shares times an event in "
+                                        "securities' factor less the whole shares it gives (none for any other event)",
+                                        kFraccionDelSuceso,
                                         "La fracción del beneficiario {fila} no es la que el suceso deja de sus "
                                         "acciones: no se grabó nada."),
                               DelSuceso("monto_fraccion", "its fraction at the event's market value, to the cent",

@@ -252,16 +252,17 @@ const std::string kDividendoCeb = Igual("f.monto_div_ceb", Exacta('*', "f.cantid
 const std::string kDividendoCfb = Igual("f.monto_div_cfb", Exacta('*', "f.cantidad_cfb", kDividendoPorAccion, "2"));
 // What an event paid in securities (a dividend in shares, a split) leaves of each beneficiary's
 // shares times its factor past the whole shares it gives, and that fraction at the event's market
-// value; nothing for any other event.
+// value; nothing for any other event. What is left is under one share: whole shares are given.
 const std::string kEnTitulos =
     "custodia.AES_SUCESO_VALOR v join " + kSucesoDelBeneficiario +
     " and s.asamblea = v.asamblea and s.suceso = v.suceso and rtrim(s.tipo_suceso) in ('CA', 'SP')";
-const std::string kFraccionDelSuceso = Igual(
-    "f.fraccion",
-    "ifnull((select " +
-        Exacta('-', Exacta('*', Exacta('+', "f.cantidad_ceb", "f.cantidad_cfb"), "v.factor", "6"),
-               Exacta('+', "f.aumento_ceb", "f.aumento_cfb"), "6") +
-        " from " + kEnTitulos + "), 0)");
+const std::string kFraccionDelSuceso =
+    AlMenos("f.fraccion", "0") + " and " + Compare("f.fraccion", "1") + " < 0 and " +
+    Igual("f.fraccion",
+          "ifnull((select " +
+              Exacta('-', Exacta('*', Exacta('+', "f.cantidad_ceb", "f.cantidad_cfb"), "v.factor", "6"),
+                     Exacta('+', "f.aumento_ceb", "f.aumento_cfb"), "6") +
+              " from " + kEnTitulos + "), 0)");
 const std::string kMontoDeLaFraccion =
     Igual("f.monto_fraccion",
           "ifnull((select " + Exacta('*', "f.fraccion", "v.valor_mercado", "2") + " from " + kEnTitulos + "), 0)");

@@ -88,14 +88,17 @@ std::string Lista(const std::string& select) {
 // A participant keeps a holder through an account of the holder's own identification: an account
 // linked to another's client, as the register lets one be after its warning, gives it no say on
 // that client, confirmed or awaiting confirmation. One awaiting confirmation that no account of its
-// identification names yet is kept through any account linked to it, as an import links them.
+// identification names yet and that represents nobody is kept through any account linked to it, as
+// an import links them (its issuer links included); one that represents a holder is that holder's
+// participants'.
 std::string CuentasDelTenedor(const std::string& cuales) {
   const auto suya = [](const char* c) {
     return std::string("rtrim(") + c + ".tip_per) = rtrim(t.tip_per) and rtrim(" + c + ".num_ced) = rtrim(t.num_ced)";
   };
   return "select c.nem_dep e from marbo.CECUENTA c join marbo.CACCIONI t on t.num_acc = c.num_acc where c.num_acc " +
          cuales + " and (" + suya("c") + " or (rtrim(t.estado) in ('IA', 'IR') and not exists (select 1 from "
-         "marbo.CECUENTA k where k.num_acc = t.num_acc and " + suya("k") + ")))";
+         "marbo.CECUENTA k where k.num_acc = t.num_acc and " + suya("k") + ") and not exists (select 1 from "
+         "marbo.CACCIONI x where x.representante = t.num_acc)))";
 }
 std::string DelTenedor(const std::string& cuales) {
   return CuentasDelTenedor(cuales) + " union select r.nem_emi from marbo.CACCIEMI r where r.num_acc " + cuales;

@@ -332,6 +332,112 @@ TEST_F(AtaquesRegistro, LoPropioEnCualquierFormaDeSusCodigosPasa) {
   EXPECT_EQ(detalle("alims "), detalle("ALIMS"));
 }
 
+// The attacks found after the first mends, on a folder of their own: the suite above changes the
+// rows they start from. Each attack refused with the rows as they were, the rightful act beside it
+// accepted.
+class AtaquesRegistroAparte : public AtaquesRegistro {
+ protected:
+  void Compruebe(const std::vector<Caso>& casos) {
+    for (const Caso& k : casos) {
+      SCOPED_TRACE(k.nombre);
+      const std::string antes = Fila(k.base, k.estado);
+      const std::string errores = Rehusos(k.ataque.login, k.base, k.ataque.sql);
+      EXPECT_NE(errores.find(k.rechazo), std::string::npos) << errores;
+      EXPECT_EQ(Fila(k.base, k.estado), antes);
+      EXPECT_EQ(Rehusos(k.suyo.login, k.base, k.suyo.sql), "");
+      EXPECT_NE(Fila(k.base, k.estado), antes);
+    }
+  }
+};
+
+// A dividend in shares gives each holder the whole shares of its balance times the event's factor;
+// only what is left under one share is paid as a fraction, at the event's market value. Whole
+// shares taken out of the increase and paid in cash as a "fraction" are refused.
+TEST_F(AtaquesRegistroAparte, LaFraccionEsMenorQueUnaAccion) {
+  const auto fila = [](const char* tenedor) {
+    return std::string("select aumento_ceb, aumento_cfb, fraccion, monto_fraccion, pago_dividendos from "
+                       "custodia..AES_SUCESO_BENEFICIARIO where asamblea = 6 and suceso = 1 and num_acc = '") +
+           tenedor + "'";
+  };
+  const auto cambio = [](const char* columnas, const char* tenedor) {
+    return std::string("update custodia..AES_SUCESO_BENEFICIARIO set ") + columnas +
+           " where asamblea = 6 and suceso = 1 and num_acc = '" + tenedor + "'";
+  };
+  const std::vector<Caso> casos = {
+      // 30000 shares at 0.05: 1500 shares, nothing left; 1000 of them paid at 1250 each
+      {"a thousand whole shares of the increase paid in cash as a fraction",
+       "custodia",
+       {nullptr, cambio("aumento_ceb = 500, fraccion = 1000, monto_fraccion = 1250000", "L000000003")},
+       "no es la que el suceso deja de sus acciones",
+       fila("L000000003"),
+       {nullptr, cambio("pago_dividendos = 'A'", "L000000003")}},
+      // 89910 shares at 0.05: 4495 shares and half of one; one whole share more in the fraction
+      {"one whole share of the increase added to the fraction",
+       "custodia",
+       {nullptr, cambio("aumento_ceb = 4494, fraccion = 1.5, monto_fraccion = 1875", "L000000009")},
+       "no es la que el suceso deja de sus acciones",
+       fila("L000000009"),
+       {nullptr, cambio("pago_dividendos = 'A'", "L000000009")}},
+  };
+  Compruebe(casos);
+}
+
+// A holder awaiting confirmation that no account names is kept by the participants of the company
+// it represents (A000000053, representative of DEPAL's A000000055): another participant's account
+// of another identification linked to it gives that participant no say on it, nor takes it from
+// DEPAL.
+TEST_F(AtaquesRegistroAparte, ElRepresentanteDeUnClienteAjenoNoSeTomaPorUnaCuentaLigada) {
+  const auto cambio = [](const char* direccion) {
+    return std::string("exec marbo..sp_Cambio_CACCIONI @num_acc = 'A000000053', @tip_per = '010', @num_ced = "
+                       "'109990053', @nom_acc = '', @dir_acc = '") +
+           direccion + "', @cod_pai = 'KT', @apellido1 = 'MORA', @apellido2 = 'SOLIS', @nombres = 'ANA', @exento = 0";
+  };
+  const std::vector<Caso> casos = {
+      {"another's representative taken over through an account linked to it",
+       "marbo",
+       {"CORRBORE",
+        "exec marbo..sp_ACC_RelacionAccionistaCta @tip_per = '010', @num_ced = '109990053', @nem_dep = 'BOREA', "
+        "@nem_suc = 'BOREA', @cod_cta = '000', @cod_sub = '991', @accion = 'I'\n" +
+            cambio("BOREA")},
+       "no se grabó nada",
+       "select tip_per, num_ced, nom_acc, dir_acc, rtrim(estado) from marbo..CACCIONI where num_acc = 'A000000053'",
+       {"DEPOSITA", cambio("SAN ISIDRO")}},
+  };
+  Compruebe(casos);
+}
+
+// A printed note is not unprinted by deleting it and writing it again under its key, unprinted.
+TEST_F(AtaquesRegistroAparte, UnaNotaImpresaNoSeReescribeSinImprimir) {
+  const std::vector<Caso> casos = {
+      {"a printed note deleted and written again unprinted in one batch",
+       "liquid",
+       {nullptr, "delete liquid..LINOTAS where consec_nota = 1\ninsert into liquid..LINOTAS (consec_nota, num_nota, "
+                 "fec_nota, ind_deb_cre, cod_mone, nemo_pue, observa, ind_imp) values (1, 5000, '20261214', 'D', '01', "
+                 "'ALDEB', 'NOTA DE DEMOSTRACION', 'N')"},
+       "una nota solo pasa de no impresa ('N') a impresa ('S')",
+       "select consec_nota, num_nota, ind_imp from liquid..LINOTAS where consec_nota in (1, 3) order by consec_nota",
+       {nullptr, "update liquid..LINOTAS set ind_imp = 'S' where consec_nota = 3"}},
+  };
+  Compruebe(casos);
+}
+
+// An issue's codes are compared one way: a beneficiary's codes written in another case than the
+// issue has them pass the rules, compared in capitals, and then the generic procedures, which find
+// the row by its key as the issue has it, no longer reach it.
+TEST_F(AtaquesRegistroAparte, LosCodigosDelBeneficiarioSeGuardanComoLosDeLaEmision) {
+  const std::vector<Caso> casos = {
+      {"a beneficiary's issue codes stored in lower case by the administrator's statement",
+       "custodia",
+       {nullptr, "update custodia..AES_SUCESO_BENEFICIARIO set instrumento = 'acom', emision = 'alims' where "
+                 "asamblea = 4 and num_acc = 'A000000003'"},
+       "no se grabó nada",
+       "select instrumento, emision, aumento_ceb from custodia..AES_SUCESO_BENEFICIARIO where asamblea = 4 and "
+       "num_acc = 'A000000003'",
+       {"EMIALIM", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@aumento_ceb = 1302")}},
+  };
+  Compruebe(casos);
+}
+
 // Each demo event's beneficiaries hold, holder by holder, what the book gives them at the event's
 // record date, in each issue the event names; a cash dividend pays each its shares at its rate.
 class SucesosDelLibro : public pruebas::PruebaConCarpeta {};
@@ -369,3 +475,7 @@ TEST_F(SucesosDelLibro, BeneficiariosDelLibro) {
 }
 
 }  // namespace prueba_ataques_registro_cpp
+
+
+
+
