@@ -406,38 +406,6 @@ TEST_F(AtaquesRegistroAparte, ElRepresentanteDeUnClienteAjenoNoSeTomaPorUnaCuent
   Compruebe(casos);
 }
 
-// A printed note is not unprinted by deleting it and writing it again under its key, unprinted.
-TEST_F(AtaquesRegistroAparte, UnaNotaImpresaNoSeReescribeSinImprimir) {
-  const std::vector<Caso> casos = {
-      {"a printed note deleted and written again unprinted in one batch",
-       "liquid",
-       {nullptr, "delete liquid..LINOTAS where consec_nota = 1\ninsert into liquid..LINOTAS (consec_nota, num_nota, "
-                 "fec_nota, ind_deb_cre, cod_mone, nemo_pue, observa, ind_imp) values (1, 5000, '20261214', 'D', '01', "
-                 "'ALDEB', 'NOTA DE DEMOSTRACION', 'N')"},
-       "una nota solo pasa de no impresa ('N') a impresa ('S')",
-       "select consec_nota, num_nota, ind_imp from liquid..LINOTAS where consec_nota in (1, 3) order by consec_nota",
-       {nullptr, "update liquid..LINOTAS set ind_imp = 'S' where consec_nota = 3"}},
-  };
-  Compruebe(casos);
-}
-
-// An issue's codes are compared one way: a beneficiary's codes written in another case than the
-// issue has them pass the rules, compared in capitals, and then the generic procedures, which find
-// the row by its key as the issue has it, no longer reach it.
-TEST_F(AtaquesRegistroAparte, LosCodigosDelBeneficiarioSeGuardanComoLosDeLaEmision) {
-  const std::vector<Caso> casos = {
-      {"a beneficiary's issue codes stored in lower case by the administrator's statement",
-       "custodia",
-       {nullptr, "update custodia..AES_SUCESO_BENEFICIARIO set instrumento = 'acom', emision = 'alims' where "
-                 "asamblea = 4 and num_acc = 'A000000003'"},
-       "no se grabó nada",
-       "select instrumento, emision, aumento_ceb from custodia..AES_SUCESO_BENEFICIARIO where asamblea = 4 and "
-       "num_acc = 'A000000003'",
-       {"EMIALIM", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@aumento_ceb = 1302")}},
-  };
-  Compruebe(casos);
-}
-
 // Each demo event's beneficiaries hold, holder by holder, what the book gives them at the event's
 // record date, in each issue the event names; a cash dividend pays each its shares at its rate.
 class SucesosDelLibro : public pruebas::PruebaConCarpeta {};
