@@ -142,10 +142,10 @@ std::vector<Duenio> DueniosMarbo() {
           {.tabla = "CEMADETA",
            .duenio = DeCabecera("nem_dep", "marbo.CEMAENCA", kOperacion),
            .otro = kPresentado,
-           // carrying it out moves the holding (or part of it) to the receiver's new operation
-           .pasoDelOtro = {"num_ope, cod_cta, cod_sub, val_fa, usu_mar", kCambio},
            .cambios = "num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, "
                       "nem_cus, sub_cus, ind_blo, ind_gar, usu_sal, nem_lug, ind_exi, ind_exe, est_tit",
+           // carrying it out moves the holding (or part of it) to the receiver's new operation
+           .pasoDelOtro = {"num_ope, cod_cta, cod_sub, val_fa, usu_mar", kCambio},
            .columnas =
                {.entradas =
                     "num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, "
@@ -397,6 +397,11 @@ std::vector<Duenio> DueniosMarbo() {
            .columnas = {.entradas = "num_acc, nom_acc, dir_acc, apa_pos, tel_hab, tel_ofi1, tel_ofi2, "
                                     "num_fax1, num_fax2, dir_int, cod_pai, apellido1, apellido2, nombres, estado, "
                                     "fecha_ingreso, exento, oficio_exento, fecha_ven_oficio, fecha_nacimiento",
+                        // the register's screen never changes a holder's identification: whose client it is
+                        // follows from it
+                        .aperturas = {{"tip_per, num_ced", "estado", "IA, IR",
+                                       "El tenedor {fila} ya no espera su primera confirmación ('{de}'): solo el "
+                                       "depósito cambia su identificación; no se grabó nada."}},
                         .referencias = {{"tip_per, num_ced", "a person type, and a number of its form",
                                          kIdentificacionDelTenedor,
                                          "El tenedor {fila} lleva un tipo de identificación que no existe o un número "
@@ -405,11 +410,6 @@ std::vector<Duenio> DueniosMarbo() {
                                                     "El tenedor {fila} se quedaría sin su representante legal: no se "
                                                     "grabó nada.",
                                                     true, "representante")},
-                        // the register's screen never changes a holder's identification: whose client it is
-                        // follows from it
-                        .aperturas = {{"tip_per, num_ced", "estado", "IA, IR",
-                                       "El tenedor {fila} ya no espera su primera confirmación ('{de}'): solo el "
-                                       "depósito cambia su identificación; no se grabó nada."}},
                         .nombre = "f.tip_per || ' ' || f.num_ced"}},
           {.tabla = "CACCIEMI",
            .duenio = kEmisorDelTenedor,
