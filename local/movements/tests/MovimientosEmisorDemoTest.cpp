@@ -43,6 +43,13 @@ class MovimientosEmisorDemo : public pruebas::EntornoDemo {
   static QString Valor(const QString& sql) { return ModUtil::DevuelvaValor(sql).trimmed(); }
   QString UltimaCaja() const { return mensajes_.Cajas().empty() ? QString() : mensajes_.Cajas().back().texto; }
   // The accounts of title 760301 of the operation in row `operacion`, as double clicks load them.
+  // DEPOSITA's issuer acceptance opened from its menu item, in front; null when it does not open.
+  CEAPRENT* AbraComoDepositante() {
+    IngreseAlMenu(QStringLiteral("deposita"));
+    auto* p = AbraDelMenu<CEAPRENT>(QStringLiteral("mnuCEAPRENT"));
+    if (p) pruebas::ActiveVentana(*p);
+    return p;
+  }
   static void AbraDistribucion(CEAPRENT& p, int operacion) {
     p.OPEGRID->FijeFilaActual(operacion, 0);
     emit p.OPEGRID->DobleClicEn(plataforma::kZonaCelda, operacion, 0);
@@ -116,10 +123,8 @@ TEST_F(MovimientosEmisorDemo, CorredorApruebaYRechazaEntregas) {
 // empty and holds the cursor, the amount typed first is kept, and nothing is written.
 TEST_F(MovimientosEmisorDemo, CuentaRehusadaAlSalirConEnter) {
   using Cierre = pruebas::MensajesGuionados::Cierre;
-  IngreseAlMenu(QStringLiteral("deposita"));
-  auto* p = AbraDelMenu<CEAPRENT>(QStringLiteral("mnuCEAPRENT"));
+  auto* p = AbraComoDepositante();
   ASSERT_NE(p, nullptr);
-  pruebas::ActiveVentana(*p);
   p->CmdRefrescar->click();
   const int operacion = Fila(p->OPEGRID, "202601207603");
   ASSERT_GE(operacion, 0);
@@ -157,10 +162,8 @@ TEST_F(MovimientosEmisorDemo, CuentaRehusadaAlSalirConEnter) {
 // back on it.
 TEST_F(MovimientosEmisorDemo, SumaMayorAlTituloSeAvisaUnaVez) {
   using Cierre = pruebas::MensajesGuionados::Cierre;
-  IngreseAlMenu(QStringLiteral("deposita"));
-  auto* p = AbraDelMenu<CEAPRENT>(QStringLiteral("mnuCEAPRENT"));
+  auto* p = AbraComoDepositante();
   ASSERT_NE(p, nullptr);
-  pruebas::ActiveVentana(*p);
   p->CmdRefrescar->click();
   for (Cierre cierre : {Cierre::Enter, Cierre::Escape, Cierre::Tab, Cierre::Clic}) {
     SCOPED_TRACE(static_cast<int>(cierre));
@@ -187,10 +190,8 @@ TEST_F(MovimientosEmisorDemo, SumaMayorAlTituloSeAvisaUnaVez) {
 // A click on "Limpiar" leaves the issuer filter first: the list loads and says that nothing
 // waits, in the real box that takes the user's release; the click still clears the screen.
 TEST_F(MovimientosEmisorDemo, LimpiarTrasElAvisoDelFiltro) {
-  IngreseAlMenu(QStringLiteral("deposita"));
-  auto* p = AbraDelMenu<CEAPRENT>(QStringLiteral("mnuCEAPRENT"));
+  auto* p = AbraComoDepositante();
   ASSERT_NE(p, nullptr);
-  pruebas::ActiveVentana(*p);
   p->txtEmisor_hlp->setFocus();
   p->txtEmisor_hlp->setText(QStringLiteral("ZZZZZ"));
   const std::size_t antes = mensajes_.Cajas().size();

@@ -13,11 +13,37 @@
 
 namespace prueba_ataques_registro_cpp {
 
+// A batch of a login.
+struct Acto {
+  const char* login;  // none: the administrator
+  std::string sql;
+};
+struct Caso {
+  const char* nombre;
+  const char* base;
+  Acto ataque;
+  const char* rechazo;  // in the refusal's messages
+  std::string estado;   // a select of what must not move on the refusal, and moves on the rightful act
+  Acto suyo;            // the rightful act
+};
+
 class AtaquesRegistro : public pruebas::PruebaConCarpeta {
  protected:
   // The errors of a login's batch, or the administrator's.
   std::string Rehusos(const char* login, const std::string& base, const std::string& sql) {
     return Errores(login ? EjecuteComo(login, base, sql) : Ejecute(base, sql));
+  }
+  // Each attack refused with the rows as they were, the rightful act beside it accepted, moving them.
+  void Compruebe(const std::vector<Caso>& casos) {
+    for (const Caso& k : casos) {
+      SCOPED_TRACE(k.nombre);
+      const std::string antes = Fila(k.base, k.estado);
+      const std::string errores = Rehusos(k.ataque.login, k.base, k.ataque.sql);
+      EXPECT_NE(errores.find(k.rechazo), std::string::npos) << errores;
+      EXPECT_EQ(Fila(k.base, k.estado), antes);
+      EXPECT_EQ(Rehusos(k.suyo.login, k.base, k.suyo.sql), "");
+      EXPECT_NE(Fila(k.base, k.estado), antes);
+    }
   }
 };
 
@@ -67,19 +93,6 @@ const std::string kNotas =
     "where nemo_pue = 'ALDEB'";
 const std::string kAuditoria = ", @sistema = 'VORTA', @cod_pro = 'CIMAACCI', @nem_emp = 'KTL', @usuario = 'DIRECTOR'";
 
-// A batch of a login.
-struct Acto {
-  const char* login;  // none: the administrator
-  std::string sql;
-};
-struct Caso {
-  const char* nombre;
-  const char* base;
-  Acto ataque;
-  const char* rechazo;  // in the refusal's messages
-  std::string estado;   // a select of what must not move on the refusal, and moves on the rightful act
-  Acto suyo;            // the rightful act
-};
 
 TEST_F(AtaquesRegistro, LoAjenoYLoQueNoDaElLibroSeRehusanYLoPropioPasa) {
   const std::vector<Caso> casos = {
@@ -192,15 +205,7 @@ TEST_F(AtaquesRegistro, LoAjenoYLoQueNoDaElLibroSeRehusanYLoPropioPasa) {
        kNotas,
        {"CORREDOR", "update liquid..LINOTAS set ind_imp = 'S' where consec_nota in (10, 11)"}},
   };
-  for (const Caso& k : casos) {
-    SCOPED_TRACE(k.nombre);
-    const std::string antes = Fila(k.base, k.estado);
-    const std::string errores = Rehusos(k.ataque.login, k.base, k.ataque.sql);
-    EXPECT_NE(errores.find(k.rechazo), std::string::npos) << errores;
-    EXPECT_EQ(Fila(k.base, k.estado), antes);
-    EXPECT_EQ(Rehusos(k.suyo.login, k.base, k.suyo.sql), "");
-    EXPECT_NE(Fila(k.base, k.estado), antes);
-  }
+  Compruebe(casos);
 }
 
 // What still passed after the rules: an unconfirmed client of another broker taken over through an
@@ -266,15 +271,7 @@ TEST_F(AtaquesRegistro, LoQueAunPasaSeRehusa) {
        kTodasLasNotas,
        {nullptr, "update liquid..LINOTAS set ind_imp = 'S' where consec_nota = 12"}},
   };
-  for (const Caso& k : casos) {
-    SCOPED_TRACE(k.nombre);
-    const std::string antes = Fila(k.base, k.estado);
-    const std::string errores = Rehusos(k.ataque.login, k.base, k.ataque.sql);
-    EXPECT_NE(errores.find(k.rechazo), std::string::npos) << errores;
-    EXPECT_EQ(Fila(k.base, k.estado), antes);
-    EXPECT_EQ(Rehusos(k.suyo.login, k.base, k.suyo.sql), "");
-    EXPECT_NE(Fila(k.base, k.estado), antes);
-  }
+  Compruebe(casos);
 }
 
 // Codes compared one way: a beneficiary's issue with a leading blank names it, as the book reports
@@ -335,20 +332,7 @@ TEST_F(AtaquesRegistro, LoPropioEnCualquierFormaDeSusCodigosPasa) {
 // The attacks found after the first mends, on a folder of their own: the suite above changes the
 // rows they start from. Each attack refused with the rows as they were, the rightful act beside it
 // accepted.
-class AtaquesRegistroAparte : public AtaquesRegistro {
- protected:
-  void Compruebe(const std::vector<Caso>& casos) {
-    for (const Caso& k : casos) {
-      SCOPED_TRACE(k.nombre);
-      const std::string antes = Fila(k.base, k.estado);
-      const std::string errores = Rehusos(k.ataque.login, k.base, k.ataque.sql);
-      EXPECT_NE(errores.find(k.rechazo), std::string::npos) << errores;
-      EXPECT_EQ(Fila(k.base, k.estado), antes);
-      EXPECT_EQ(Rehusos(k.suyo.login, k.base, k.suyo.sql), "");
-      EXPECT_NE(Fila(k.base, k.estado), antes);
-    }
-  }
-};
+class AtaquesRegistroAparte : public AtaquesRegistro {};
 
 // A dividend in shares gives each holder the whole shares of its balance times the event's factor;
 // only what is left under one share is paid as a fraction, at the event's market value. Whole
