@@ -137,9 +137,8 @@ void Alta(ContextoProc& c, const GrabeGenerico&) {
   if (!Valide(c) || !SaldosDelLibro(c)) return;
   std::string columnas, valores;
   for (const char* col : kColumnas) {
-    const std::string nombre(col);
-    const bool delLibro = nombre == "cantidad_ceb" || nombre == "cantidad_cfb";
-    if (!delLibro && !Enviado(c.Arg("@" + nombre))) continue;  // the column's default
+    // left out: the column's default (a balance left out beside one sent, zero; both, the book's)
+    if (!Enviado(c.Arg("@" + std::string(col)))) continue;
     columnas += (columnas.empty() ? "" : ", ") + std::string(col);
     valores += (valores.empty() ? "@" : ", @") + std::string(col);
   }

@@ -61,6 +61,13 @@ Referencia DelRegistro(const char* columna, const char* tabla, const char* mensa
           sql_columnas::TenedorRegistrado(columna, vacio), mensaje,
           {{"marbo", "CACCIONI", sql_columnas::FilasDelTenedor(tabla, nombrado ? nombrado : columna)}}};
 }
+// A beneficiary's balances, from the book at its event's record date; a book movement of the holder
+// or a write of the event checks its rows again.
+Dominio DelLibroAlCorte(const char* como, const std::string& regla, const char* mensaje) {
+  return {"cantidad_ceb, cantidad_cfb", como, regla, mensaje,
+          {{"custodia", "ACC_MOVIMIENTO", sql_columnas::kBeneficiariosDelTenedor},
+           {"custodia", "AES_SUCESO_FINANCIERO", sql_columnas::kBeneficiariosDelSuceso}}};
+}
 // A beneficiary's cash dividend, from its shares and its event (whose dividend per share its value
 // holds); a write of the event or its value checks its rows again.
 Derivada DelSuceso(const char* columna, const char* como, const std::string& regla, const char* mensaje) {
@@ -415,6 +422,12 @@ std::vector<Duenio> DueniosMarbo() {
            .duenio = kEmisorDelTenedor,
            .otro = Lista(CuentasDelTenedor("= {fila}.num_acc")),
            .columnas = {.entradas = "nem_emi, pago_dividendos, cuenta, banco",
+                        .dominios = {{"pago_dividendos",
+                                      "'1' to '4' (at the issuer's offices, by mail, to a bank account, to the "
+                                      "depositant's account), or none",
+                                      UnaDe("pago_dividendos", "'1', '2', '3', '4'"),
+                                      "La forma de pago de dividendos de la relación {fila} no es 1, 2, 3 ni 4: no se "
+                                      "grabó nada."}},
                         .referencias = {DelRegistro("num_acc", "marbo.CACCIEMI",
                                                     "La relación {fila} con su emisor se quedaría sin su tenedor: no "
                                                     "se grabó nada.")},
@@ -550,7 +563,11 @@ std::vector<Duenio> DueniosCustodia() {
            .columnas = {.entradas = "nem_emi, nem_ins, cod_emi, emitidas, no_desmaterializadas, valor_nominal"}},
           {.tabla = "AES_ASAMBLEA_ACCIONISTA",
            .duenio = "{fila}.emisor",
-           .columnas = {.entradas = "asamblea, emisor, fecha_asamblea, descripcion, fecha_corte_asamblea"}},
+           .columnas = {.entradas = "asamblea, fecha_asamblea, descripcion, fecha_corte_asamblea",
+                        .referencias = {{"emisor", "an issuer, as it is stored", kEmisorDeLaAsamblea,
+                                         "La asamblea {fila} no nombra un emisor tal como está registrado (en "
+                                         "mayúsculas, sin blancos): no se grabó nada."}},
+                        .nombre = "f.asamblea"}},
           {.tabla = "AES_SUCESO_FINANCIERO",
            .duenio = kDeLaAsamblea,
            .columnas = {.entradas = "asamblea, suceso, tipo_suceso, estado, origen, fecha_registro, fecha_ejecucion, "
@@ -567,14 +584,16 @@ std::vector<Duenio> DueniosCustodia() {
                     {NoNegativo("cantidad_ceb, cantidad_cfb, aumento_ceb, aumento_cfb",
                                 "Los montos del beneficiario {fila} no pueden ser menores que cero: no se grabó "
                                 "nada."),
-                     {"cantidad_ceb, cantidad_cfb",
-                      "with the holder's other rows of the event and issue, its holdings of the issue in the book at "
-                      "the event's record date",
-                      kSaldoAlCorte,
-                      "Los saldos del beneficiario {fila} no son lo que el libro de accionistas le da a la fecha de "
-                      "corte del suceso: no se grabó nada.",
-                      {{"custodia", "ACC_MOVIMIENTO", kBeneficiariosDelTenedor},
-                       {"custodia", "AES_SUCESO_FINANCIERO", kBeneficiariosDelSuceso}}},
+                     DelLibroAlCorte("with the holder's other rows of the event and issue, its holdings of the "
+                                     "issue in the book at the event's record date",
+                                     kSaldoAlCorte,
+                                     "Los saldos del beneficiario {fila} no son lo que el libro de accionistas le da "
+                                     "a la fecha de corte del suceso: no se grabó nada."),
+                     DelLibroAlCorte("of a cash dividend, the part bought on the exchange the book's net of those "
+                                     "movements (within none and the holding), the rest off it",
+                                     kEnBolsaAlCorte,
+                                     "Los saldos en bolsa y fuera de bolsa del beneficiario {fila} no son lo que el "
+                                     "libro de accionistas le da a la fecha de corte del suceso: no se grabó nada."),
                      {"aumento_ceb, aumento_cfb", "the issue's increases over all its events within its shares issued",
                       kAumentosDeLaEmision,
                       "Los aumentos de la emisión del beneficiario {fila} en sus sucesos exceden las acciones "
@@ -582,7 +601,10 @@ std::vector<Duenio> DueniosCustodia() {
                       {{"custodia", "ACC_EMISION", kBeneficiariosDeLaEmision}}},
                      {"monto_isr_ceb, monto_isr_cfb", "at least zero, within its dividend", kImpuestoDelDividendo,
                       "El impuesto del beneficiario {fila} no puede ser negativo ni exceder su dividendo: no se grabó "
-                      "nada."}},
+                      "nada."},
+                     {"pago_dividendos", "'A' (shares) or 'F' (closed funds), or none", UnaDe("pago_dividendos", "'A', 'F'"),
+                      "El pago de dividendos del beneficiario {fila} no es 'A' (acciones) ni 'F' (fondos cerrados): no "
+                      "se grabó nada."}},
                 .derivadas = {DividendoDelSuceso("monto_div_ceb", kDividendoCeb),
                               DividendoDelSuceso("monto_div_cfb", kDividendoCfb),
                               DelSuceso("fraccion",
@@ -595,8 +617,10 @@ std::vector<Duenio> DueniosCustodia() {
                                         kMontoDeLaFraccion,
                                         "El monto de la fracción del beneficiario {fila} no es el que el suceso le "
                                         "da: no se grabó nada.")},
-                .referencias = {{"instrumento, emision", "an issue of the event's issuer", kEmisionDelSuceso,
-                                 "La emisión del beneficiario {fila} no es del emisor del suceso: no se grabó nada.",
+                .referencias = {{"instrumento, emision", "an issue of the event's issuer, its codes as the issue stores them",
+                                 kEmisionDelSuceso,
+                                 "La emisión del beneficiario {fila} no es del emisor del suceso tal como está "
+                                 "registrada (en mayúsculas, sin blancos): no se grabó nada.",
                                  {{"custodia", "AES_ASAMBLEA_ACCIONISTA", kBeneficiariosDeLaAsamblea},
                                   {"marbo", "CEMISION", kBeneficiariosDeLaEmision}}},
                                 DelRegistro("num_acc", "custodia.AES_SUCESO_BENEFICIARIO",
@@ -967,7 +991,8 @@ std::vector<Duenio> DueniosLiquid() {
   return EnLaBase(
       "liquid",
       {
-          // a note is printed once: its mark goes from unprinted to printed, by the notes screen's print
+          // a note is printed once: its mark goes from unprinted to printed, by the notes screen's print;
+          // a printed note stays as printed (nobody deletes it to write its number again unprinted)
           {.tabla = "LINOTAS",
            .duenio = "{fila}.nemo_pue",
            .columnas = {.entradas = "consec_nota, num_nota, fec_nota, ind_deb_cre, cod_mone, nemo_pue, observa",
@@ -978,7 +1003,13 @@ std::vector<Duenio> DueniosLiquid() {
                                      "rtrim(f.ind_imp) in ('N', 'S')", "'N' or 'S', whoever writes it",
                                      "La marca de impresión de la nota {fila} no es 'N' ni 'S': una nota solo pasa de no "
                                      "impresa ('N') a impresa ('S') al imprimirse; no se grabó nada.",
-                                     {}, "", "", true, true}},
+                                     {},
+                                     "S",
+                                     "La nota {fila} ya está impresa ('{de}'): no se elimina ni se cambia; no se grabó "
+                                     "nada.",
+                                     true,
+                                     true,
+                                     true}},
                         .nombre = "f.consec_nota"}},
           {.tabla = "LIRETREC",
            .duenio = "{fila}.nemo_pue",

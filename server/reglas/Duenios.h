@@ -62,6 +62,7 @@ struct Estado {
   const char* mensajeFijo = "";
   bool fijoCierra = true;  // false: there the row is kept from deletion alone (its entered columns stay open)
   bool tambienAdministrador = false;  // the administrator too takes only its steps (the depository's)
+  bool fijoDeTodos = false;  // the depository too: in the done states nobody deletes or changes the row
 };
 
 struct Referencia {

@@ -315,19 +315,21 @@ std::optional<Llave> EntradaCerrada(ContextoProc& c, const Duenio& d, const Llav
   return Rehusada(l, Reemplace(a.mensaje, "{de}", de), f->at(0).at(0));
 }
 
-// A row deleted or changed in a state it is done in, by another than the depository.
+// A row deleted or changed in a state it is done in, by another than the depository (by anybody
+// where the state binds the depository too).
 std::optional<Llave> Fija(ContextoProc& c, const Duenio& d, const Llave& l, const Marca& m) {
-  const EmpresaLogin s = LeaEmpresaLogin(c);
-  if (ComoDeposito(s)) return std::nullopt;
+  const bool deposito = ComoDeposito(LeaEmpresaLogin(c));
   const std::vector<std::string>& antes = m.partes;
   const std::vector<Estado>& estados = d.columnas.estados;
   std::string nombre;
   for (std::size_t i = estados.size(); i < antes.size(); ++i) nombre += (nombre.empty() ? "" : "|") + antes[i];
-  for (std::size_t i = 0; i < estados.size() && i < antes.size(); ++i)
+  for (std::size_t i = 0; i < estados.size() && i < antes.size(); ++i) {
+    if (deposito && !estados[i].fijoDeTodos) continue;
     for (const std::string& fijo :
          PartesTexto(m.clase == Marca::Clase::Borrada || estados[i].fijoCierra ? estados[i].fijos : "", ','))
       if (!SinBlancos(fijo).empty() && SinBlancos(fijo) == antes[i])
         return Rehusada(l, Reemplace(estados[i].mensajeFijo, "{de}", antes[i]), nombre);
+  }
   return std::nullopt;
 }
 
@@ -372,7 +374,8 @@ std::string Pasos(const Estado& e) {
     r += (r.empty() ? "" : "; ") + std::string(*p.de ? p.de : "(new)") + " → " + p.a + " (" + p.quien + ")";
   if (*e.como) r += std::string("; ") + e.como;
   if (*e.fijos)
-    r += std::string(e.fijoCierra ? "; changed or deleted in " : "; deleted in ") + e.fijos + " by the depository alone";
+    r += std::string(e.fijoCierra ? "; changed or deleted in " : "; deleted in ") + e.fijos +
+         (e.fijoDeTodos ? " by nobody" : " by the depository alone");
   if (e.tambienAdministrador) r += "; the administrator too takes only the depository's steps";
   return r;
 }

@@ -228,22 +228,48 @@ const std::string kSucesoDelBeneficiario =
 std::string MismaEmision(const std::string& instrumento, const std::string& emision) {
   return Codigo(instrumento) + " = " + Codigo("f.instrumento") + " and " + Codigo(emision) + " = " + Codigo("f.emision");
 }
+// A code naming another row as that row stores it (capitals, no blanks): the procedures find the
+// rows by their codes as stored.
+std::string ComoSeGuarda(const std::string& codigo, const std::string& nombrado) {
+  return codigo + " = rtrim(" + nombrado + ")";
+}
 const std::string kEmisionDelSuceso = "exists (select 1 from marbo.CEMISION m where " + Codigo("m.nem_emi") + " = " +
-                                      kEmisorDelBeneficiario + " and " + MismaEmision("m.nem_ins", "m.cod_emi") + ")";
+                                      kEmisorDelBeneficiario + " and " + ComoSeGuarda("f.instrumento", "m.nem_ins") +
+                                      " and " + ComoSeGuarda("f.emision", "m.cod_emi") + ")";
+const std::string kEmisorDeLaAsamblea =
+    "exists (select 1 from marbo.CEMISORE e where " + ComoSeGuarda("f.emisor", "e.nem_emi") + ")";
+std::string UnaDe(const char* columna, const char* valores) {
+  return std::string("ifnull(rtrim(f.") + columna + "), '') in ('', " + valores + ")";
+}
 const std::string kAumentosDeLaEmision =
     "not exists (select 1 from custodia.ACC_EMISION e where " + MismaEmision("e.nem_ins", "e.cod_emi") + " and " +
     Compare(Suma(Exacta('+', "b.aumento_ceb", "b.aumento_cfb"),
                  "custodia.AES_SUCESO_BENEFICIARIO b where " + MismaEmision("b.instrumento", "b.emision")),
             "e.emitidas") +
     " > 0)";
+// The holder's rows of f's event and issue (b), and its movements of the issue in the book up to the
+// event's record date (m).
+const std::string kFilasDelTenedor = "custodia.AES_SUCESO_BENEFICIARIO b where b.asamblea = f.asamblea and b.suceso = "
+                                     "f.suceso and b.num_acc = f.num_acc and " +
+                                     MismaEmision("b.instrumento", "b.emision");
+const std::string kLibroAlCorte = "custodia.ACC_MOVIMIENTO m where m.num_acc = f.num_acc and " +
+                                  MismaEmision("m.nem_ins", "m.cod_emi") +
+                                  " and substr(m.fecha, 1, 10) <= (select substr(s.fecha_corte_suceso, 1, 10) from " +
+                                  kSucesoDelBeneficiario + ")";
 const std::string kSaldoAlCorte =
-    Igual(Suma(Exacta('+', "b.cantidad_ceb", "b.cantidad_cfb"),
-               "custodia.AES_SUCESO_BENEFICIARIO b where b.asamblea = f.asamblea and b.suceso = f.suceso and b.num_acc "
-               "= f.num_acc and " + MismaEmision("b.instrumento", "b.emision")),
-          Suma("m.cantidad", "custodia.ACC_MOVIMIENTO m where m.num_acc = f.num_acc and " +
-                                 MismaEmision("m.nem_ins", "m.cod_emi") +
-                                 " and substr(m.fecha, 1, 10) <= (select substr(s.fecha_corte_suceso, 1, 10) from " +
-                                 kSucesoDelBeneficiario + ")"));
+    Igual(Suma(Exacta('+', "b.cantidad_ceb", "b.cantidad_cfb"), kFilasDelTenedor), Suma("m.cantidad", kLibroAlCorte));
+// Of a cash dividend's shares, those bought on the exchange and still held: the net of the book's
+// movements on the exchange, within none and the whole holding (as the import fills them); the rest
+// were bought off it. The dividend of each part follows from it.
+const std::string kEnBolsaAlCorte = [] {
+  const std::string enBolsa = Suma("m.cantidad", kLibroAlCorte + " and m.bolsa = 'S'"),
+                    total = Suma("m.cantidad", kLibroAlCorte);
+  return "case when (select rtrim(s.tipo_suceso) from " + kSucesoDelBeneficiario + ") = 'DI' then " +
+         Igual(Suma("b.cantidad_ceb", kFilasDelTenedor), "case when " + Compare(enBolsa, "0") + " < 0 then 0 when " +
+                                                             Compare(enBolsa, total) + " > 0 then " + total +
+                                                             " else " + enBolsa + " end") +
+         " else 1 end";
+}();
 // The event's dividend per share: its value's for a cash dividend ('DI'), none for any other event.
 const std::string kDividendoPorAccion =
     "ifnull((select v.factor from custodia.AES_SUCESO_VALOR v join " + kSucesoDelBeneficiario +

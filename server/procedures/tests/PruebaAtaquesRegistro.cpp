@@ -390,6 +390,103 @@ TEST_F(AtaquesRegistroAparte, ElRepresentanteDeUnClienteAjenoNoSeTomaPorUnaCuent
   Compruebe(casos);
 }
 
+// What the second attack left: a printed note deleted or renumbered and its number written again
+// unprinted; codes naming another row stored in another form than that row's, so that the
+// procedures no longer find the row; a cash dividend's shares moved between the parts bought on
+// the exchange and off it; a payment way outside its list.
+TEST_F(AtaquesRegistroAparte, LoQueQuedabaAbiertoSeRehusa) {
+  const std::string notaUno =
+      "insert into liquid..LINOTAS (consec_nota, num_nota, fec_nota, ind_deb_cre, cod_mone, nemo_pue, observa, ind_imp) "
+      "values (1, 5000, '20261214', 'D', '01', 'ALDEB', 'NOTA DE DEMOSTRACION', 'N')";
+  const std::string kBeneficiarioA3 =
+      "select rtrim(instrumento), rtrim(emision), aumento_ceb, pago_dividendos from custodia..AES_SUCESO_BENEFICIARIO "
+      "where asamblea = 4 and num_acc = 'A000000003'";
+  const std::string kPagado =
+      "select cantidad_ceb, cantidad_cfb, monto_div_ceb, monto_div_cfb, monto_isr_ceb from "
+      "custodia..AES_SUCESO_BENEFICIARIO where asamblea = 1 and suceso = 1 and num_acc = 'A000000002'";
+  const std::vector<Caso> casos = {
+      // a printed note stays as printed, by any path
+      {"a printed note deleted and written again unprinted by the administrator",
+       "liquid",
+       {nullptr, "delete liquid..LINOTAS where consec_nota = 1\n" + notaUno},
+       "ya está impresa",
+       kNotas,
+       {"CORREDOR", "update liquid..LINOTAS set ind_imp = 'S' where consec_nota in (3)"}},
+      {"a printed note renumbered and its number written again unprinted by the administrator",
+       "liquid",
+       {nullptr, "update liquid..LINOTAS set consec_nota = 99 where consec_nota = 1\n" + notaUno},
+       "ya está impresa",
+       kNotas,
+       {"CORREDOR", "update liquid..LINOTAS set ind_imp = 'S' where consec_nota in (10)"}},
+      // codes as the rows they name store them: the issuer's own procedure still finds the row
+      {"a beneficiary's issue stored in lower case by the administrator",
+       "custodia",
+       {nullptr, "update custodia..AES_SUCESO_BENEFICIARIO set instrumento = 'acom', emision = 'alims' where asamblea = "
+                 "4 and num_acc = 'A000000003'"},
+       "tal como está registrada",
+       kBeneficiarioA3,
+       {"EMIALIM", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@aumento_ceb = 1300")}},
+      {"a beneficiary's issue stored with a leading blank by the administrator",
+       "custodia",
+       {nullptr, "update custodia..AES_SUCESO_BENEFICIARIO set emision = ' ALIMS' where asamblea = 4 and num_acc = "
+                 "'A000000003'"},
+       "tal como está registrada",
+       kBeneficiarioA3,
+       {"EMIALIM", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@aumento_ceb = 1310")}},
+      {"an assembly's issuer stored in lower case by the administrator",
+       "custodia",
+       {nullptr, "update custodia..AES_ASAMBLEA_ACCIONISTA set emisor = 'alims' where asamblea = 4"},
+       "no nombra un emisor tal como está registrado",
+       "select emisor, descripcion from custodia..AES_ASAMBLEA_ACCIONISTA where asamblea = 4",
+       {nullptr, "update custodia..AES_ASAMBLEA_ACCIONISTA set descripcion = 'DESMATERIALIZACION' where asamblea = 4"}},
+      // a cash dividend's shares bought on the exchange stay in that part, with their dividend
+      {"a paid holder's shares moved off the exchange part by the administrator",
+       "custodia",
+       {nullptr, "update custodia..AES_SUCESO_BENEFICIARIO set cantidad_ceb = 1000, cantidad_cfb = 1000, "
+                 "monto_div_ceb = 12500, monto_div_cfb = 12500, monto_isr_ceb = 1875 where asamblea = 1 and suceso = "
+                 "1 and num_acc = 'A000000002'"},
+       "Los saldos en bolsa y fuera de bolsa",
+       kPagado,
+       {nullptr, "update custodia..AES_SUCESO_BENEFICIARIO set monto_isr_ceb = 3000 where asamblea = 1 and suceso = 1 "
+                 "and num_acc = 'A000000002'"}},
+      // the ways of paying dividends are their lists'
+      {"a beneficiary's payment way outside its list",
+       "custodia",
+       {"EMIALIM", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@pago_dividendos = 'Z'")},
+       "no es 'A' (acciones) ni 'F' (fondos cerrados)",
+       kBeneficiarioA3,
+       {"EMIALIM", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@pago_dividendos = 'F'")}},
+      {"an issuer link's payment way outside its list by the administrator",
+       "marbo",
+       {nullptr, "update marbo..CACCIEMI set pago_dividendos = '9' where num_acc = 'A000000003' and nem_emi = 'ALIMS'"},
+       "no es 1, 2, 3 ni 4",
+       "select pago_dividendos from marbo..CACCIEMI where num_acc = 'A000000003' and nem_emi = 'ALIMS'",
+       {nullptr, "update marbo..CACCIEMI set pago_dividendos = '4' where num_acc = 'A000000003' and nem_emi = 'ALIMS'"}},
+  };
+  Compruebe(casos);
+}
+
+// A beneficiary inserted with one balance and not the other: the other is the column's default,
+// and the rules of the books answer (a dematerialisation keeps a holder that holds nothing in the
+// book at its record date with its increase).
+TEST_F(AtaquesRegistroAparte, UnSaldoSinElOtroLoRespondeLaRegla) {
+  const auto alta = [this](const char* saldos) {
+    return EjecuteComo("EMIALIM", "custodia",
+                       std::string("exec custodia..sp_alta_AES_SUCESO_BENEFICIARI @asamblea = 4, @suceso = 1, "
+                                   "@num_acc = 'A000000001', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @cod_cta = '000', "
+                                   "@cod_sub = '112', @cod_custodio = 1, @num_cuenta = '71234', @instrumento = 'ACOM', "
+                                   "@emision = 'ALIMS', @aumento_ceb = 5, ") +
+                           saldos);
+  };
+  EXPECT_NE(Errores(alta("@cantidad_ceb = 1")).find("no son lo que el libro de accionistas le da"), std::string::npos);
+  const auto salida = alta("@cantidad_ceb = 0");
+  EXPECT_EQ(Errores(salida), "");
+  EXPECT_EQ(TextoFilas(salida.Resultado(), 1).substr(0, 20), "0|Registro incluido|");
+  EXPECT_EQ(Fila("custodia", "select cantidad_ceb, cantidad_cfb, aumento_ceb from custodia..AES_SUCESO_BENEFICIARIO "
+                             "where asamblea = 4 and num_acc = 'A000000001'"),
+            "0.00|0.00|5.00");
+}
+
 // Each demo event's beneficiaries hold, holder by holder, what the book gives them at the event's
 // record date, in each issue the event names; a cash dividend pays each its shares at its rate.
 class SucesosDelLibro : public pruebas::PruebaConCarpeta {};
