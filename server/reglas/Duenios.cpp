@@ -418,9 +418,11 @@ std::vector<Duenio> DueniosMarbo() {
                                                     "grabó nada.",
                                                     true, "representante")},
                         .nombre = "f.tip_per || ' ' || f.num_ced"}},
+          // read before the write: a holder's link is made by those keeping it before the link
           {.tabla = "CACCIEMI",
            .duenio = kEmisorDelTenedor,
            .otro = Lista(CuentasDelTenedor("= {fila}.num_acc")),
+           .antes = true,
            .columnas = {.entradas = "nem_emi, pago_dividendos, cuenta, banco",
                         .dominios = {{"pago_dividendos",
                                       "'1' to '4' (at the issuer's offices, by mail, to a bank account, to the "

@@ -88,9 +88,10 @@ std::string Lista(const std::string& select) {
 // A participant keeps a holder through an account of the holder's own identification: an account
 // linked to another's client, as the register lets one be after its warning, gives it no say on
 // that client, confirmed or awaiting confirmation. One awaiting confirmation that no account of its
-// identification names yet and that represents nobody is kept through any account linked to it, as
-// an import links them (its issuer links included); one that represents a holder is that holder's
-// participants'.
+// identification names yet, that represents nobody and that no issuer keeps yet is kept through any
+// account linked to it, as an import links them (the account first, then its issuer link, whose
+// write is read before it); one an issuer keeps is the issuer's; one that represents a holder is
+// that holder's participants'.
 std::string CuentasDelTenedor(const std::string& cuales) {
   const auto suya = [](const char* c) {
     return std::string("rtrim(") + c + ".tip_per) = rtrim(t.tip_per) and rtrim(" + c + ".num_ced) = rtrim(t.num_ced)";
@@ -98,7 +99,8 @@ std::string CuentasDelTenedor(const std::string& cuales) {
   return "select c.nem_dep e from marbo.CECUENTA c join marbo.CACCIONI t on t.num_acc = c.num_acc where c.num_acc " +
          cuales + " and (" + suya("c") + " or (rtrim(t.estado) in ('IA', 'IR') and not exists (select 1 from "
          "marbo.CECUENTA k where k.num_acc = t.num_acc and " + suya("k") + ") and not exists (select 1 from "
-         "marbo.CACCIONI x where x.representante = t.num_acc)))";
+         "marbo.CACCIONI x where x.representante = t.num_acc) and not exists (select 1 from marbo.CACCIEMI r where "
+         "r.num_acc = t.num_acc)))";
 }
 std::string DelTenedor(const std::string& cuales) {
   return CuentasDelTenedor(cuales) + " union select r.nem_emi from marbo.CACCIEMI r where r.num_acc " + cuales;

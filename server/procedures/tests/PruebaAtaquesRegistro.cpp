@@ -390,6 +390,28 @@ TEST_F(AtaquesRegistroAparte, ElRepresentanteDeUnClienteAjenoNoSeTomaPorUnaCuent
   Compruebe(casos);
 }
 
+// A holder awaiting confirmation that only an issuer keeps (A000000056 once ALIMS links it) is the
+// issuer's: a broker's account of another identification linked to it afterwards gives that broker
+// no say on it.
+TEST_F(AtaquesRegistroAparte, ElTenedorQueSoloGuardaSuEmisorNoSeTomaPorUnaCuentaLigada) {
+  ASSERT_EQ(Rehusos("EMIALIM", "marbo",
+                    "exec marbo..sp_Alta_CACCIEMI @num_acc = 'A000000056', @nem_emi = 'ALIMS', @pago_dividendos = '1'"),
+            "");
+  ASSERT_EQ(Fila("marbo", "select count(*) from marbo..CACCIEMI where num_acc = 'A000000056'"), "1");
+  const std::vector<Caso> casos = {
+      {"an issuer's holder awaiting confirmation taken over through an account linked to it",
+       "marbo",
+       {"CORRBORE",
+        "exec marbo..sp_ACC_RelacionAccionistaCta @tip_per = '010', @num_ced = '109990056', @nem_dep = 'BOREA', "
+        "@nem_suc = 'BOREA', @cod_cta = '000', @cod_sub = '991', @accion = 'I'\n" +
+            Cambio("A000000056", "109990056", "LEON BOREA X", "BOREA")},
+       "no se grabó nada",
+       "select tip_per, num_ced, nom_acc, dir_acc, rtrim(estado) from marbo..CACCIONI where num_acc = 'A000000056'",
+       {"EMIALIM", Cambio("A000000056", "109990056", "MARIN PRADO ANA", "CIUDAD CAPITAL")}},
+  };
+  Compruebe(casos);
+}
+
 // What the second attack left: a printed note deleted or renumbered and its number written again
 // unprinted; codes naming another row stored in another form than that row's, so that the
 // procedures no longer find the row; a cash dividend's shares moved between the parts bought on
