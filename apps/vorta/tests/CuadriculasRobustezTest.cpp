@@ -189,14 +189,12 @@ class CuadriculasRobustez : public pruebas::EntornoVorta {
   // The first refused value of the column, its box answered at once, then closed each way.
   void RecorraColumna(plataforma::Cuadricula& grilla, int fila, int col, const QString& cual) {
     for (const char* valor : kRehusados) {
-      // taken twice: the second try starts where the first left the screen (a question about the
-      // change it made, answered), as every try after it does
-      Intente(grilla, fila, col, QString::fromLatin1(valor), Cierre::Guion);
-      const Resultado elegida = Intente(grilla, fila, col, QString::fromLatin1(valor), Cierre::Guion);
       const QString tecleado =
           QStringLiteral("%1 fila %2 columna %3 \"%4\": ").arg(cual).arg(fila).arg(col).arg(QString::fromLatin1(valor));
-      if (elegida.avisoAjeno) faltas_ << tecleado + QStringLiteral("un editor pasado a una vista que no lo tiene");
-      if (elegida.fila < 0) faltas_ << tecleado + QStringLiteral("la cuadrícula quedó sin celda actual");
+      Juzgue(Intente(grilla, fila, col, QString::fromLatin1(valor), Cierre::Guion), tecleado);
+      // taken again: this try starts where the first left the screen (a question about the change
+      // it made answered, a cell it filled), as every try after it does
+      const Resultado elegida = Juzgue(Intente(grilla, fila, col, QString::fromLatin1(valor), Cierre::Guion), tecleado);
       if (elegida.cajas == 0) continue;
       ++columnas_;
       for (Cierre cierre : kCierres) {
@@ -212,6 +210,13 @@ class CuadriculasRobustez : public pruebas::EntornoVorta {
       }
       return;
     }
+  }
+
+  // A try whose box was answered at once: no editor handed on, a current cell kept.
+  const Resultado& Juzgue(const Resultado& r, const QString& tecleado) {
+    if (r.avisoAjeno) faltas_ << tecleado + QStringLiteral("un editor pasado a una vista que no lo tiene");
+    if (r.fila < 0) faltas_ << tecleado + QStringLiteral("la cuadrícula quedó sin celda actual");
+    return r;
   }
 
   // `valor` typed into the cell and left with Enter, its boxes closed by `cierre`;
