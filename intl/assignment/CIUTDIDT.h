@@ -13,6 +13,5 @@ class CIUTDIDT : public FormaDivision {
   ModUtil::NumeroDecimal pMonto;
   QLineEdit* txMonto;
 
- protected:
   void Cargue() override;
 };

@@ -28,12 +28,13 @@ class FormaDivision : public QDialog {
 
   // Loads the rows from the members and shows the dialog modally.
   int Muestre();
+  // Loads the rows from the members.
+  virtual void Cargue();
   void Toolbar1_ButtonClick(const QString& clave);
 
  protected:
   // `enTitulos`: sizes are titles of one denomination, not amounts.
   FormaDivision(QWidget* padre, bool enTitulos);
-  virtual void Cargue();
   QVBoxLayout* Columna() { return columna_; }
 
  private:

@@ -349,7 +349,7 @@ class DelegadoCuadricula : public QStyledItemDelegate {
       // A choice counts at once, as the classic grid's list did.
       auto* delegado = const_cast<DelegadoCuadricula*>(this);
       QObject::connect(lista, &QComboBox::activated, delegado, [delegado, lista] { emit delegado->commitData(lista); });
-      cuadricula_->RegistreEditor(lista);
+      cuadricula_->RegistreEditor(lista, indice);
       return lista;
     }
     QWidget* editor = QStyledItemDelegate::createEditor(padre, opcion, indice);
@@ -358,7 +358,7 @@ class DelegadoCuadricula : public QStyledItemDelegate {
       const QPersistentModelIndex celda(indice);
       InstaleFiltroTeclas(editor, [c, celda](int& codigo) { c->FiltreTeclaEditor(celda, codigo); });
       c->editor_ = qobject_cast<QLineEdit*>(editor);
-      c->RegistreEditor(editor);
+      c->RegistreEditor(editor, indice);
       // an amount column's cell takes the decimals its format shows, as an amount box does
       if (c->editor_) LimiteDecimales(c->editor_, c->FormatoColumna(indice.column()));
     }
@@ -628,7 +628,13 @@ void Cuadricula::FiltreTeclaEditor(const QModelIndex& indice, int& codigo) {
   CierrePendiente();
 }
 
-void Cuadricula::RegistreEditor(QWidget* editor) { abiertos_.insert(editor); }
+void Cuadricula::RegistreEditor(QWidget* editor, const QModelIndex& celda) { abiertos_[editor] = celda; }
+
+// An editor whose row the screen emptied or removed while it was open: the view released it.
+bool Cuadricula::Soltado(QWidget* editor) const {
+  const auto abierto = abiertos_.find(editor);
+  return abierto != abiertos_.end() && !abierto->second.isValid();
+}
 
 void Cuadricula::editorDestroyed(QObject* editor) {
   abiertos_.erase(static_cast<QWidget*>(editor));
@@ -717,7 +723,7 @@ void Cuadricula::FijeFilaActual(int fila, int columna) {
     MuevaSinSalida(QModelIndex());
     return;
   }
-  const int c = columna >= 0 ? columna : std::max(0, ColumnaActual());
+  const int c = std::min(columna >= 0 ? columna : std::max(0, ColumnaActual()), CantidadColumnas() - 1);
   // Shown now or when the grid is, the row comes into view; the columns stay where the user sees
   // them, the first ones after a fill.
   filaDelPrograma_ = true;
@@ -760,28 +766,34 @@ void Cuadricula::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint
     cierrePendiente_ = editor;
     return;
   }
+  const bool soltado = Soltado(editor);
   abiertos_.erase(editor);
   if (cierrePendiente_ == editor) cierrePendiente_ = nullptr;
   if (editor == editor_) editor_ = nullptr;
   // The user's Tab or Enter does not move on from the cell the screen chose.
   if (std::exchange(celdaElegida_, false)) pista = QAbstractItemDelegate::NoHint;
-  QTableView::closeEditor(editor, pista);
+  // A released editor is closed already: only the user's move is left to make.
+  QTableView::closeEditor(soltado ? nullptr : editor, pista);
 }
 
 // The caller closes the editor once its value is written; the closes the handlers' boxes cause
 // meanwhile wait for it.
 void Cuadricula::commitData(QWidget* editor) {
-  if (!abiertos_.count(editor) || confirmando_) return;
+  if (!abiertos_.count(editor) || confirmando_ || Soltado(editor)) return;
   // A click on another cell gives the grid the focus first, and that writes the value: a box
   // then means the click's own move comes after the screen chose the cell.
   const bool porClic = QApplication::focusWidget() == this;
   const int cajas = CajasMostradas();
+  const QModelIndex celda = abiertos_[editor];
   confirmando_ = true;
   celdaElegida_ = false;
   ++retenido_;
   QTableView::commitData(editor);
   --retenido_;
   confirmando_ = false;
+  // Rows filled again to show the value keep the written cell current, unless the screen chose one.
+  if (Soltado(editor) && !celdaElegida_ && !currentIndex().isValid())
+    MuevaSinSalida(modelo_.index(celda.row(), celda.column()));
   clicTrasCaja_ = porClic && CajasMostradas() != cajas;
 }
 

@@ -251,7 +251,8 @@ class Cuadricula : public QTableView {
   void NotifiqueFila(const QModelIndex& actual);
   void AnuncieFila(int anterior, int nueva, bool delUsuario);
   void MuevaSinSalida(const QModelIndex& indice);
-  void RegistreEditor(QWidget* editor);
+  void RegistreEditor(QWidget* editor, const QModelIndex& celda);
+  bool Soltado(QWidget* editor) const;
   void CierrePendiente();
 
   ModeloCuadricula modelo_;
@@ -272,8 +273,9 @@ class Cuadricula : public QTableView {
   // A screen's handler may show a box while a cell is edited: its event loop delivers the
   // desktop's own closes of the editor (the focus lost to the box, Enter's queued close). Those
   // wait until the grid's code that holds the editor is done; a close arriving for an editor
-  // closed already is dropped, never handed to the view.
-  std::set<QWidget*> abiertos_;
+  // closed already is dropped, never handed to the view. Each keeps its cell: the rows emptied
+  // or removed under it, the view has released it.
+  std::map<QWidget*, QPersistentModelIndex> abiertos_;
   int retenido_ = 0;          // grid code with the editor in hand: a key handler or a commit
   bool confirmando_ = false;  // the editor's value is being written
   bool celdaElegida_ = false;  // the screen chose the cell while its value was written

@@ -3,10 +3,11 @@
 // cell its screen chose (the one it holds when the box answers at once, with no loop of its own),
 // no editor is handed to a view that no longer owns it, and no record changes. Every editable grid
 // of every screen, window and dialog of the walk tables of both programs is walked on the demo data,
-// its tab brought to the front: each typed column of its first row, and of a line the user adds
-// where the grid offers one, is given the first of a few values its screen refuses; an empty grid
-// is given a line as the user adds one (Insert, then Enter). A grid the walk cannot reach so is
-// listed with why.
+// its tab brought to the front and, where its lines come from elsewhere on the window, the window
+// brought to lines as the user does (a record searched or chosen, the record a caller hands): each
+// typed column of its first row, and of a line the user adds where the grid offers one, is given
+// the first of a few values its screen refuses; an empty grid is given a line as the user adds one
+// (Insert, then Enter). A grid no demo login can fill or edit is listed with why.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include "apps/vorta/tests/CajasColumnas.h"
 #include "apps/vorta/tests/DialogosDelPrograma.h"
 #include "apps/vorta/tests/EntornoSelka.h"
+#include "apps/vorta/tests/PreparacionesCuadriculas.h"
 #include "apps/vorta/tests/VentanasDePantallas.h"
 #include "local/capture/CEMODPEN.h"
 #include "platform/ui/Cuadricula.h"
@@ -44,46 +46,25 @@ constexpr Cierre kCierres[] = {Cierre::Enter, Cierre::Escape, Cierre::Tab, Cierr
 // names nothing (of digits or letters), an amount beyond any, nothing.
 const char* const kRehusados[] = {"999", "ZZZ", "99999999999999", "0"};
 
-// Grids left out of the walk, each with why: an empty grid whose lines come from elsewhere on
-// its screen (a search, a record chosen, a title typed), one the screen shows only in a mode the
-// walk does not reach, or a known fault its own change mends.
+// Grids left out of the walk, each with why: one no demo login can edit or fill, for `usuario`
+// (every login when null).
 struct GrillaFuera {
   const char* ventana;
   const char* grilla;
   const char* motivo;
+  const char* usuario = nullptr;
 };
 const GrillaFuera kFuera[] = {
-    {"mnuCIPRASCO", "Denominaciones", "sus líneas vienen de la operación buscada"},
-    {"CIPRASICOM", "Denominaciones", "sus líneas vienen de la operación buscada"},
-    {"mnuCIPRVEPO", "Detalle", "sus líneas vienen de la venta buscada"},
-    {"CIPRASIICO", "Clientes", "sus líneas vienen de la asignación que la abre"},
-    {"CIPRASIIVE", "Clientes", "sus líneas vienen de la asignación que la abre"},
-    {"CIPRAGRTIT", "Titulos", "sus líneas vienen de la operación que la abre"},
-    {"mnuCETITULO", "PRINCIPAL", "sus líneas vienen del título buscado"},
-    {"mnuCETITULO", "CUPON", "sus líneas vienen del título buscado"},
-    {"mnuCETITULO", "AMORT", "sus líneas vienen del título buscado"},
-    {"mnuCETRASPA", "TITCUPGRID", "sus líneas vienen de los títulos tecleados arriba"},
-    {"mnuCETRADEP", "TITCUPGRID", "sus líneas vienen de los títulos tecleados arriba"},
-    {"mnuCETRAISI", "TITCUPGRID", "sus líneas vienen de los títulos tecleados arriba"},
-    {"mnuCESALIDA", "TITCUPGRID", "sus líneas vienen de los títulos tecleados arriba"},
-    {"mnuCEFRAMAC", "TITCUPGRID", "sus líneas vienen del macrotítulo elegido"},
-    {"mnuCEFRAMAC", "OBSERVGRID", "sus líneas vienen del macrotítulo elegido"},
-    {"mnuCEAPRENT", "OBSERVGRID", "sus líneas vienen del título elegido (su propia prueba la recorre)"},
-    {"mnuCIPRASCO", "DenominacionesE", "oculta: se muestra para la operación buscada fuera de distribución"},
-    {"CIPRASICOM", "DenominacionesE", "oculta: se muestra para la operación buscada fuera de distribución"},
-    {"mnuCIMACUEN", "Exentos", "oculta: se muestra al marcar exenta la cuenta buscada"},
-    {"mnuREPORCTA", "tablaContratos", "sus líneas vienen de la cuenta buscada"},
-    {"mnuREPCTACD", "tablaContratos", "sus líneas vienen de la cuenta buscada"},
-    {"CIPRTAMA", "Titulos", "sus líneas vienen de la operación que la abre"},
-    {"CIPRTDAT", "Titulos", "sus líneas vienen de la operación regional cargada"},
-    {"CIUTDIDF", "Denominaciones", "sus líneas vienen de la línea que se divide"},
-    {"CIUTDIDT", "Denominaciones", "sus líneas vienen de la línea que se divide"},
-    {"CIPRASICOV", "Relaciones", "sus líneas vienen de asociar una distribución con una venta"},
+    {"mnuREPCTACD", "tablaContratos", "la consulta nunca carga contratos: solo los renueva la pantalla de registro"},
+    {"mnuREPORCTA", "tablaContratos", "la entidad aprobadora no tiene contratos propios que renovar", "APROBADO"},
+    {"mnuCIMACUEN", "Exentos", "el corredor no puede marcar exenta una cuenta: la marca está deshabilitada", "CORREDOR"},
 };
 
-const GrillaFuera* Fuera(const QString& ventana, const QString& grilla) {
+const GrillaFuera* Fuera(const QString& ventana, const QString& grilla, const QString& usuario) {
   for (const GrillaFuera& g : kFuera)
-    if (ventana == QLatin1String(g.ventana) && grilla == QLatin1String(g.grilla)) return &g;
+    if (ventana == QLatin1String(g.ventana) && grilla == QLatin1String(g.grilla) &&
+        (!g.usuario || usuario == QLatin1String(g.usuario)))
+      return &g;
   return nullptr;
 }
 
@@ -148,15 +129,16 @@ struct Resultado {
 class CuadriculasRobustez : public pruebas::EntornoVorta {
  protected:
   // Each editable grid of `ventana` walked; what fails in `faltas`, prefixed by `donde`.
-  void RecorraVentana(QWidget& ventana, const QString& nombre, const QString& donde) {
+  void RecorraVentana(QWidget& ventana, const QString& nombre, const QString& usuario, const QString& donde) {
     for (plataforma::Cuadricula* grilla : ventana.findChildren<plataforma::Cuadricula*>()) {
       if (grilla->editTriggers() == QAbstractItemView::NoEditTriggers) continue;
       const QString cual = donde + QStringLiteral(" ") + grilla->objectName();
       ++grillas_;
-      if (const GrillaFuera* fuera = Fuera(nombre, grilla->objectName())) {
+      if (const GrillaFuera* fuera = Fuera(nombre, grilla->objectName(), usuario)) {
         vistasFuera_.insert(fuera);
         continue;
       }
+      pruebas::PrepareCuadricula(ventana, nombre, grilla->objectName());
       MuestrePestana(ventana, *grilla);
       if (!grilla->isVisible()) {
         faltas_ << cual + QStringLiteral(": oculta y fuera de la lista de excepciones");
@@ -207,7 +189,12 @@ class CuadriculasRobustez : public pruebas::EntornoVorta {
   // The first refused value of the column, its box answered at once, then closed each way.
   void RecorraColumna(plataforma::Cuadricula& grilla, int fila, int col, const QString& cual) {
     for (const char* valor : kRehusados) {
-      const Resultado elegida = Intente(grilla, fila, col, QString::fromLatin1(valor), Cierre::Guion);
+      const QString tecleado =
+          QStringLiteral("%1 fila %2 columna %3 \"%4\": ").arg(cual).arg(fila).arg(col).arg(QString::fromLatin1(valor));
+      Juzgue(Intente(grilla, fila, col, QString::fromLatin1(valor), Cierre::Guion), tecleado);
+      // taken again: this try starts where the first left the screen (a question about the change
+      // it made answered, a cell it filled), as every try after it does
+      const Resultado elegida = Juzgue(Intente(grilla, fila, col, QString::fromLatin1(valor), Cierre::Guion), tecleado);
       if (elegida.cajas == 0) continue;
       ++columnas_;
       for (Cierre cierre : kCierres) {
@@ -225,6 +212,13 @@ class CuadriculasRobustez : public pruebas::EntornoVorta {
     }
   }
 
+  // A try whose box was answered at once: no editor handed on, a current cell kept.
+  const Resultado& Juzgue(const Resultado& r, const QString& tecleado) {
+    if (r.avisoAjeno) faltas_ << tecleado + QStringLiteral("un editor pasado a una vista que no lo tiene");
+    if (r.fila < 0) faltas_ << tecleado + QStringLiteral("la cuadrícula quedó sin celda actual");
+    return r;
+  }
+
   // `valor` typed into the cell and left with Enter, its boxes closed by `cierre`;
   // the grid's rows put back after.
   Resultado Intente(plataforma::Cuadricula& grilla, int fila, int col, const QString& valor, Cierre cierre) {
@@ -237,6 +231,11 @@ class CuadriculasRobustez : public pruebas::EntornoVorta {
     Resultado r;
     {
       const pruebas::AvisosQt avisos;
+      // each try starts on its cell with the focus in the grid, wherever the last one left them:
+      // no leave of another cell speaks before the value
+      grilla.setFocus();
+      QApplication::processEvents();
+      grilla.FijeFilaActual(fila, col);
       pruebas::ClicEnCelda(grilla, fila, col);
       mensajes_.cierre = cierre;
       pruebas::Teclee(valor);
@@ -246,7 +245,9 @@ class CuadriculasRobustez : public pruebas::EntornoVorta {
       pruebas::ActiveVentana(grilla);
       r.avisoAjeno = avisos.textos.join('\n').contains(QLatin1String("does not belong to this view"));
     }
-    r.cajas = static_cast<int>(mensajes_.Cajas().size() - cajas);
+    // a question (the change not stored, go on?) is about the walk's own typing, not the value
+    for (std::size_t k = cajas; k < mensajes_.Cajas().size(); ++k)
+      if (mensajes_.Cajas()[k].Botones() == plataforma::vbOKOnly) ++r.cajas;
     r.fila = grilla.FilaActual();
     r.columna = grilla.ColumnaActual();
     r.texto = grilla.EnEdicion() ? grilla.TextoEnEdicion() : grilla.Texto(r.fila, r.columna);
@@ -274,23 +275,24 @@ class CuadriculasRobustez : public pruebas::EntornoVorta {
       const QString donde = QStringLiteral("%1 (%2)").arg(QString::fromLatin1(p.item), QString::fromLatin1(p.usuario));
       if (const pruebas::VentanaDePantalla* v = Ventana(p)) {
         if (QWidget* ventana = pruebas::AbraDesdePantalla(*v, *principal_, *principal_->Escritorio)) {
-          RecorraVentana(*ventana, QString::fromLatin1(p.item), donde);
+          RecorraVentana(*ventana, QString::fromLatin1(p.item), QString::fromLatin1(p.usuario), donde);
           ventana->close();
         }
       } else {
         EnPantalla(principal_->findChild<QAction*>(QString::fromLatin1(p.item)), *principal_->Escritorio,
-                   QString::fromLatin1(p.item), donde);
+                   QString::fromLatin1(p.item), QString::fromLatin1(p.usuario), donde);
       }
       principal_->Escritorio->closeAllSubWindows();
       QApplication::processEvents();
     }
   }
 
-  void EnPantalla(QAction* accion, QMdiArea& area, const QString& nombre, const QString& donde) {
+  void EnPantalla(QAction* accion, QMdiArea& area, const QString& nombre, const QString& usuario, const QString& donde) {
     if (!accion || !accion->isEnabled()) return;
     accion->trigger();
     QApplication::processEvents();
-    if (QMdiSubWindow* marco = area.activeSubWindow(); marco && marco->widget()) RecorraVentana(*marco->widget(), nombre, donde);
+    if (QMdiSubWindow* marco = area.activeSubWindow(); marco && marco->widget())
+      RecorraVentana(*marco->widget(), nombre, usuario, donde);
     area.closeAllSubWindows();
     QApplication::processEvents();
   }
@@ -343,7 +345,7 @@ TEST_F(CuadriculasRobustez, ValorRehusadoEnCadaCuadricula) {
     modales_.MuestreConGuion(*dialogo, [&](QDialog& v) {
       v.show();
       QApplication::processEvents();
-      RecorraVentana(v, QString::fromLatin1(d.nombre), QString::fromLatin1(d.nombre));
+      RecorraVentana(v, QString::fromLatin1(d.nombre), QStringLiteral("DIRECTOR"), QString::fromLatin1(d.nombre));
       v.hide();
       return static_cast<int>(QDialog::Rejected);
     });
@@ -356,7 +358,8 @@ TEST_F(CuadriculasRobustez, ValorRehusadoEnCadaCuadricula) {
     for (const CajasDePantalla& p : *tabla)
       if (qstrcmp(p.programa, "SELKA") == 0)
         EnPantalla(selka->findChild<QAction*>(QString::fromLatin1(p.item)), *selka->Escritorio,
-                   QString::fromLatin1(p.item), QString::fromLatin1(p.item) + QStringLiteral(" (SELKA)"));
+                   QString::fromLatin1(p.item), QString::fromLatin1(p.usuario),
+                   QString::fromLatin1(p.item) + QStringLiteral(" (SELKA)"));
   ExpectNadaCambio(antes);
   ExpectSinFaltas();
 }

@@ -6,6 +6,7 @@
 #include "foundation/CIUTESCO.h"
 #include "foundation/CIUTVIAT.h"
 #include "foundation/NumeroDeOperacion.h"
+#include "foundation/ObjetoGeneral.h"
 #include "foundation/TQCONFIG.h"
 #include "intl/assignment/CIPRAGROPE.h"
 #include "intl/assignment/CIPRAGRTIT.h"
@@ -109,6 +110,21 @@ std::unique_ptr<QDialog> DetalleDePrestamo() {
   gOperacionPrestamo = QStringLiteral("0000012345");
   gFechaPrestamo = QStringLiteral("29/11/2026");
   return std::make_unique<Ventana>();
+}
+
+// A line of three titles of 100,000.00, one of them sold, as the purchase's split hands it: in
+// titles, or in amounts for a fungible security.
+template <class Forma>
+std::unique_ptr<QDialog> Division(std::int32_t total, std::int32_t vendido) {
+  static ObjetoGeneral nuevo, nuevoVendido;
+  auto d = std::make_unique<Forma>();
+  d->pCantTotal = total;
+  d->pCantVendido = vendido;
+  if constexpr (requires { d->pMonto; }) d->pMonto = ModUtil::NumeroDecimal(100000);
+  d->pNuevo = &nuevo;
+  d->pVendido = &nuevoVendido;
+  d->Cargue();
+  return d;
 }
 
 // A dialog that needs nothing set before it opens; a pick list loads its rows first.
@@ -218,11 +234,23 @@ const Dialogo kDialogos[] = {
     {"CIPRASUC", Simple<CIPRASUC>},
     {"CIPRCONLOT", Simple<CIPRCONLOT>},
     {"CIPRDEMA", Simple<CIPRDEMA>},
-    {"CIPRTAMA", Simple<CIPRTAMA>},
-    {"CIPRTDAT", Simple<CIPRTDAT>},
+    {"CIPRTAMA",
+     [](QWidget&) {
+       auto d = std::make_unique<CIPRTAMA>();
+       d->pMov_anotacion = 2;  // ALDEB's partial withdrawal of guarantee
+       d->Cargue();
+       return std::unique_ptr<QDialog>(std::move(d));
+     }},
+    {"CIPRTDAT",
+     [](QWidget&) {
+       auto d = std::make_unique<CIPRTDAT>();
+       d->pTraspaso = 1;  // ALDEB's included transfer to BOREA
+       d->Cargue();
+       return std::unique_ptr<QDialog>(std::move(d));
+     }},
     {"CIUTARCH", Simple<CIUTARCH>},
-    {"CIUTDIDF", Simple<CIUTDIDF>},
-    {"CIUTDIDT", Simple<CIUTDIDT>},
+    {"CIUTDIDF", [](QWidget&) { return Division<CIUTDIDF>(300000, 100000); }},
+    {"CIUTDIDT", [](QWidget&) { return Division<CIUTDIDT>(3, 1); }},
     {"CIUTESCO",
      [](QWidget&) {
        auto d = std::make_unique<CIUTESCO>();

@@ -753,3 +753,51 @@ TEST(Cuadricula, CajaMientrasSeEditaUnaCelda) {
 }
 
 }  // namespace cuadricula_test_cpp
+
+namespace cuadricula_test_cpp {
+
+// A value the screen takes and then shows by filling its rows again from its own record (as the
+// position sale does), the edited cell left by Enter, Tab or a click: the grid holds the cell it
+// holds when the rows stay, shows the value, and no view is handed an editor it no longer holds.
+TEST(Cuadricula, FilasRehechasAlEscribirUnaCelda) {
+  enum class Salida { Enter, Tab, Clic };
+  const auto deje = [](bool rehace, Salida salida) {
+    std::unique_ptr<Cuadricula> g(CuadriculaDe(2, 2));
+    g->FijeEditable(true);
+    QObject::connect(g.get(), &Cuadricula::CeldaPorAceptar, [&g, rehace](int f, int c, const QString& texto, bool&) {
+      if (!rehace) return;
+      std::vector<QStringList> filas;
+      for (int i = 0; i < g->CantidadFilas(); ++i) filas.push_back({g->Texto(i, 0), g->Texto(i, 1)});
+      filas[static_cast<std::size_t>(f)][c] = texto;
+      g->Limpie();
+      for (const QStringList& fila : filas) g->AgregueFila(fila);
+    });
+    pruebas::ActiveVentana(*g);
+    const pruebas::AvisosQt avisos;
+    pruebas::ClicEnCelda(*g, 0, 0);
+    pruebas::Teclee(QStringLiteral("7"));
+    if (salida == Salida::Clic)
+      pruebas::ClicEnCelda(*g, 1, 1);
+    else
+      pruebas::Pulse(salida == Salida::Enter ? Qt::Key_Return : Qt::Key_Tab);
+    QApplication::processEvents();
+    return std::make_tuple(g->FilaActual(), g->ColumnaActual(), g->Texto(0, 0),
+                           avisos.textos.join('\n').contains("does not belong to this view"));
+  };
+  for (Salida salida : {Salida::Enter, Salida::Tab, Salida::Clic}) {
+    SCOPED_TRACE(static_cast<int>(salida));
+    const auto quedan = deje(false, salida);
+    EXPECT_EQ(std::get<2>(quedan), QStringLiteral("7"));
+    EXPECT_EQ(deje(true, salida), quedan);
+  }
+}
+
+// A cell asked for past the last column is the last one, as a row past the last is the last row.
+TEST(Cuadricula, ColumnaPasadaLaUltimaEsLaUltima) {
+  std::unique_ptr<Cuadricula> g(CuadriculaDe(2, 3));
+  g->FijeFilaActual(5, 7);
+  EXPECT_EQ(g->FilaActual(), 1);
+  EXPECT_EQ(g->ColumnaActual(), 2);
+}
+
+}  // namespace cuadricula_test_cpp
