@@ -123,6 +123,8 @@ const std::vector<Concesion>& ConcesionesPasos() {
       {"custodia", "sp_INT_AnuleLote", {"CIMAVALO"}},
       {"custodia", "sp_INT_AplicaAccionInstru", {"CIMAINST"}},
       {"custodia", "sp_INT_AgregaDetalleCompra", {"CIMAINST"}},
+      {"custodia", "sp_INT_AutorizaInstruccion", {"CIMAINST"}},
+      {"custodia", "sp_INT_AnulaInstruccion", {"CIMAINST"}},
       // the sale dialog's balances of the operations already drawn on (its own work rows)
       {"custodia", "sp_INT_OperacionesDisponibles", {"CIMAINST"}},
       {"custodia", "INT_INST_CLEARSTREAM_INS", {"Clear"}},

@@ -161,6 +161,9 @@ const std::vector<Envio>& Envios() {
       {"mnuCIMAVALO", "intl/transfers/CIMAVALORE.cpp", "custodia", "sp_INT_AnuleLote", {"sp_INT_AnuleLote"}},
       {"mnuCIMAINST", "intl/instructions/CIMAINSTRU_Ciclo.cpp", "custodia", "sp_INT_AplicaAccionInstru",
        {"sp_INT_AplicaAccionInstru"}},
+      // the name put together from its parts
+      {"mnuCIMAINST", "intl/instructions/CIMAINSTRU_Ciclo.cpp", "custodia", "custodia..sp_INT_\") +",
+       {"sp_INT_AutorizaInstruccion", "sp_INT_AnulaInstruccion"}},
       {"mnuCIMAINST", "intl/instructions/CIPRASIIVE.cpp", "custodia", "sp_INT_OperacionesDisponibles",
        {"sp_INT_OperacionesDisponibles", "sp_INT_AgregaDetalleCompra"}},
       {"mnuCIMAINST", "intl/instructions/CIMAINSTRU_Grabar.cpp", "custodia", "sp_INT_AgregaDetalleCompra",

@@ -277,6 +277,8 @@ TEST_F(Concesiones, CadaPasoQueEscribeSoloParaLosDeSuPantalla) {
     const char* con;  // one that holds one of them
   } casos[] = {
       {"custodia", "sp_INT_AgregaDetalleCompra", "EMIALIM", "CORREDOR"},
+      {"custodia", "sp_INT_AutorizaInstruccion", "EMIALIM", "CORREDOR"},
+      {"custodia", "sp_INT_AnulaInstruccion", "EMIALIM", "CORREDOR"},
       {"custodia", "sp_INT_OperacionesDisponibles", "EMIALIM", "CORREDOR"},
       {"custodia", "INT_INST_CLEARSTREAM_INS", "CORREDOR", "INTERNAC"},
       {"custodia", "sp_INT_AgregueValoresTemporal", "EMIALIM", "CORREDOR"},
