@@ -27,7 +27,9 @@ const Concesion* Busque(const std::vector<Concesion>& tabla, const std::string& 
 bool TieneDerecho(ContextoProc& c, const Concesion& k) {
   const EmpresaLogin s = c.sesion().Identidad();
   if (k.soloBolsa) return s.EsBolsa() && s.activo && !s.pantallas.empty();
-  return s.activo && std::any_of(k.pantallas.begin(), k.pantallas.end(), [&s](const char* p) { return s.TienePantalla(p); });
+  // the profiles' codes are held in capitals; the menu spells one in mixed case (Clear)
+  return s.activo &&
+         std::any_of(k.pantallas.begin(), k.pantallas.end(), [&s](const char* p) { return s.TienePantalla(Mayusculas(p)); });
 }
 
 bool Niegue(ContextoProc& c) {
@@ -120,6 +122,47 @@ const std::vector<Concesion>& ConcesionesPasos() {
       // the international batches and instructions
       {"custodia", "sp_INT_AnuleLote", {"CIMAVALO"}},
       {"custodia", "sp_INT_AplicaAccionInstru", {"CIMAINST"}},
+      {"custodia", "sp_INT_AgregaDetalleCompra", {"CIMAINST"}},
+      {"custodia", "sp_INT_AutorizaInstruccion", {"CIMAINST"}},
+      {"custodia", "sp_INT_AnulaInstruccion", {"CIMAINST"}},
+      // the sale dialog's balances of the operations already drawn on (its own work rows)
+      {"custodia", "sp_INT_OperacionesDisponibles", {"CIMAINST"}},
+      {"custodia", "INT_INST_CLEARSTREAM_INS", {"Clear"}},
+      {"custodia", "sp_INT_AgregueValoresTemporal", {"CIMAVALO"}},
+      {"custodia", "sp_INT_AsigneClienteTraspaso", {"CIMATRDI"}},
+      // the local market's sales: their operations and titles, the repo positions' sales, the
+      // purchases' confirmation (CIMAOPPE opens the first and the last only for these holders)
+      {"custodia", "sp_INT_AsignaOperacionAVenta", {"CIPRASVE"}},
+      {"custodia", "sp_INT_AsignaTituloAVenta", {"CIPRASVE"}},
+      {"custodia", "sp_INT_EliminaOperacionDeVenta", {"CIPRASVE"}},
+      {"custodia", "sp_INT_EliminaTituloDeVenta", {"CIPRASVE"}},
+      {"custodia", "sp_INT_RegistreVentaPosicion", {"CIPRVEPO"}},
+      {"custodia", "sp_INT_ElimineVentaPosicion", {"CIPRVEPO"}},
+      {"custodia", "sp_INT_Alta_INT_DENOMINACIONES", {"CIPRASCO"}},
+      {"custodia", "sp_EST_PreProcesaVentas", {"CIPRASCO"}},
+      {"custodia", "sp_EST_ElimineVentasTemp", {"CIPRASCO"}},
+      {"custodia", "sp_INT_ActualiceDenominaciones", {"CIPRASCO"}},
+      {"custodia", "sp_EST_TerceroRechaza", {"CIPRASCO"}},
+      // the repo in account: its query twin (REPCTACD) hides every step
+      {"custodia", "sp_TrasladoRecompraCuenta", {"REPORCTA"}},
+      {"custodia", "sp_DevolucionRecompraCuenta", {"REPORCTA"}},
+      {"custodia", "sp_RenovarContratos", {"REPORCTA"}},
+      {"custodia", "sp_AprobarRecCtaInterfaz", {"REPORCTA"}},
+      {"custodia", "sp_RechazarRecCtaInterfaz", {"REPORCTA"}},
+      {"custodia", "sp_AprobarDevolRecCtaInterfaz", {"REPORCTA"}},
+      {"custodia", "sp_RechazaDevolRepCtaInterfaz", {"REPORCTA"}},
+      {"custodia", "sp_CargaAportesValores", {"REPORCTA"}},
+      {"custodia", "sp_CargaAportesEfectivo", {"REPORCTA"}},
+      {"custodia", "sp_CargaDevolucionesValores", {"REPORCTA"}},
+      {"custodia", "sp_CargaDevolucionesEfectivo", {"REPORCTA"}},
+      // the repos' guarantees, in both programs
+      {"bursatil", "sp_Alta_INSTRUCCIONES", {"REMANGAR"}},
+      // the local custody's and the register's other steps
+      {"marbo", "sp_Calcula_Saldo", {"CETITULO"}},
+      {"marbo", "sp_CUST_fraccionar_macros", {"CEFRAMAC"}},
+      {"marbo", "sp_CUST_carga_ajuste_ctas", {"CIMODCTA"}},
+      {"marbo", "sp_CreaAccionista", {"CIMADESF"}},
+      {"custodia", "sp_MantenimientoCuentas", {"CIMACUEN"}},
   };
   return t;
 }

@@ -34,6 +34,7 @@
 #include "intl/transfers/CIMAVALORE.h"
 #include "registry/CIMAACCI.h"
 #include "registry/CIMADESF.h"
+#include "server/Procedimientos.h"
 #include "server/dialect/Lexico.h"
 #include "server/procedures/Concesiones.h"
 #include "server/procedures/Mantenimiento.h"
@@ -160,6 +161,49 @@ const std::vector<Envio>& Envios() {
       {"mnuCIMAVALO", "intl/transfers/CIMAVALORE.cpp", "custodia", "sp_INT_AnuleLote", {"sp_INT_AnuleLote"}},
       {"mnuCIMAINST", "intl/instructions/CIMAINSTRU_Ciclo.cpp", "custodia", "sp_INT_AplicaAccionInstru",
        {"sp_INT_AplicaAccionInstru"}},
+      // the name put together from its parts
+      {"mnuCIMAINST", "intl/instructions/CIMAINSTRU_Ciclo.cpp", "custodia", "custodia..sp_INT_\") +",
+       {"sp_INT_AutorizaInstruccion", "sp_INT_AnulaInstruccion"}},
+      {"mnuCIMAINST", "intl/instructions/CIPRASIIVE.cpp", "custodia", "sp_INT_OperacionesDisponibles",
+       {"sp_INT_OperacionesDisponibles", "sp_INT_AgregaDetalleCompra"}},
+      {"mnuCIMAINST", "intl/instructions/CIMAINSTRU_Grabar.cpp", "custodia", "sp_INT_AgregaDetalleCompra",
+       {"sp_INT_AgregaDetalleCompra"}},
+      {"mnuClear", "intl/instructions/ImportacionClearstream.cpp", "custodia", "INT_INST_CLEARSTREAM_INS",
+       {"INT_INST_CLEARSTREAM_INS"}},
+      {"mnuCIMAVALO", "intl/transfers/CIUTINGVAL.cpp", "custodia", "sp_INT_AgregueValoresTemporal",
+       {"sp_INT_AgregueValoresTemporal"}},
+      {"mnuCIMATRDI", "intl/transfers/CIPRASUC.cpp", "custodia", "sp_INT_AsigneClienteTraspaso",
+       {"sp_INT_AsigneClienteTraspaso"}},
+      {"mnuCIPRASVE", "intl/assignment/CIPRAGROPE.cpp", "custodia", "sp_INT_AsignaOperacionAVenta",
+       {"sp_INT_AsignaOperacionAVenta"}},
+      {"mnuCIPRASVE", "intl/assignment/CIPRAGRTIT.cpp", "custodia", "sp_INT_AsignaOperacionAVenta",
+       {"sp_INT_AsignaOperacionAVenta", "sp_INT_AsignaTituloAVenta", "sp_INT_EliminaOperacionDeVenta",
+        "sp_INT_EliminaTituloDeVenta"}},
+      {"mnuCIPRASVE", "intl/assignment/CIPRASIVEN.cpp", "custodia", "sp_INT_EliminaOperacionDeVenta",
+       {"sp_INT_EliminaOperacionDeVenta"}},
+      {"mnuCIPRVEPO", "intl/assignment/CIPRVEPO.cpp", "custodia", "sp_INT_RegistreVentaPosicion",
+       {"sp_INT_RegistreVentaPosicion", "sp_INT_ElimineVentaPosicion"}},
+      {"mnuCIPRASCO", "intl/assignment/CIPRASICOM_Confirmacion.cpp", "custodia", "sp_INT_Alta_INT_DENOMINACIONES",
+       {"sp_INT_Alta_INT_DENOMINACIONES", "sp_EST_PreProcesaVentas", "sp_INT_ActualiceDenominaciones"}},
+      {"mnuCIPRASCO", "intl/assignment/CIPRASICOV.cpp", "custodia", "sp_EST_ElimineVentasTemp",
+       {"sp_EST_ElimineVentasTemp"}},
+      {"mnuCIPRASCO", "intl/assignment/CIPRASICOM_Terceros.cpp", "custodia", "sp_EST_TerceroRechaza",
+       {"sp_EST_TerceroRechaza"}},
+      {"mnuREPORCTA", "repo/account/REPORCTA_Registro.cpp", "custodia", "sp_TrasladoRecompraCuenta",
+       {"sp_TrasladoRecompraCuenta", "sp_DevolucionRecompraCuenta", "sp_RenovarContratos", "sp_AprobarRecCtaInterfaz",
+        "sp_RechazarRecCtaInterfaz", "sp_AprobarDevolRecCtaInterfaz", "sp_RechazaDevolRepCtaInterfaz"}},
+      {"mnuREPORCTA", "repo/account/REPOROC.cpp", "custodia", "sp_CargaAportesValores",
+       {"sp_CargaAportesValores", "sp_CargaAportesEfectivo", "sp_CargaDevolucionesValores",
+        "sp_CargaDevolucionesEfectivo"}},
+      {"mnuREMANGAR", "repo/guarantees/REMANGAR_Envio.cpp", "bursatil", "sp_Alta_INSTRUCCIONES",
+       {"sp_Alta_INSTRUCCIONES"}},
+      {"mnuCETITULO", "local/capture/CETITULO_Cargar.cpp", "marbo", "sp_Calcula_Saldo", {"sp_Calcula_Saldo"}},
+      {"mnuCEFRAMAC", "local/movements/CEFRAMAC.cpp", "marbo", "sp_CUST_fraccionar_macros",
+       {"sp_CUST_fraccionar_macros"}},
+      {"mnuCIMODCTA", "registry/CIMODCTA_Carga.cpp", "marbo", "sp_CUST_carga_ajuste_ctas",
+       {"sp_CUST_carga_ajuste_ctas"}},
+      {"mnuCIMADESF", "registry/CIMADESF_Accionista.cpp", "marbo", "sp_CreaAccionista", {"sp_CreaAccionista"}},
+      {"mnuCIMACUEN", "registry/CUENTASWS.cpp", "custodia", "sp_MantenimientoCuentas", {"sp_MantenimientoCuentas"}},
   };
   return t;
 }
@@ -294,6 +338,26 @@ bool Menciona(const QString& texto, const char* procedimiento) {
   return texto.contains(nombre);
 }
 
+// The sources of the programs, their tests left out, relative to the source tree.
+QStringList FuentesDeLosProgramas() {
+  QStringList fuentes;
+  const QString raiz = QStringLiteral(VORTA_FUENTES);
+  const QStringList carpetas = {"foundation", "shell", "picklists", "intl", "local", "registry", "repo",
+                                "lending", "trust", "apps", "platform"};
+  for (const QString& carpeta : carpetas) {
+    QDirIterator it(raiz + QLatin1Char('/') + carpeta, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString relativa = it.next().mid(raiz.size() + 1);
+      if (!relativa.contains(QLatin1String("/tests/"))) fuentes << relativa;
+    }
+  }
+  return fuentes;
+}
+
+// Forms that no screen opens: a step they name is refused to whoever lacks its screens.
+const std::set<QString> kSinPantalla = {QStringLiteral("picklists/CICDOPEDIS.cpp")};
+
 // No file of the programs sends a maintenance procedure or a step that the tables above do not
 // list for that file, and only the engines' forms above name their procedures by the engine's rule.
 TEST_F(ConcesionesPantallas, NingunaFuenteEnviaSinEstarEnLaTabla) {
@@ -303,29 +367,109 @@ TEST_F(ConcesionesPantallas, NingunaFuenteEnviaSinEstarEnLaTabla) {
   for (const FormaMotor& f : FormasMotor()) motores.insert(QString::fromLatin1(f.fuente));
   static const QRegularExpression mantenimiento(QStringLiteral(R"(\bsp_(?:alta|cambio|baja)_\w+)"),
                                                 QRegularExpression::CaseInsensitiveOption);
-  const QString raiz = QStringLiteral(VORTA_FUENTES);
-  const QStringList carpetas = {"foundation", "shell", "picklists", "intl", "local", "registry", "repo",
-                                "lending", "trust", "apps", "platform"};
-  for (const QString& carpeta : carpetas) {
-    QDirIterator it(raiz + QLatin1Char('/') + carpeta, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-      const QString relativa = it.next().mid(raiz.size() + 1);
-      if (relativa.contains(QLatin1String("/tests/")) || relativa.startsWith(QLatin1String("foundation/claPantalla")))
-        continue;
-      SCOPED_TRACE(relativa.toStdString());
-      const QString texto = LeaFuente(relativa);
-      EXPECT_TRUE(motores.count(relativa) || !texto.contains(QLatin1String("claPantalla::NombreProcedimiento(")));
-      for (auto m = mantenimiento.globalMatch(texto); m.hasNext();) {
-        const std::string nombre = m.next().captured(0).toStdString().substr(0, 30);
-        for (const char* base : kBases)
-          EXPECT_TRUE(Objeto(base, nombre).empty() || listados.count({relativa, Minusculas(nombre)}))
-              << nombre << " in " << base;
-      }
-      for (const procedimientos::Concesion& k : procedimientos::ConcesionesPasos())
-        EXPECT_TRUE(!Menciona(texto, k.objeto) || listados.count({relativa, Minusculas(k.objeto)})) << k.objeto;
+  for (const QString& relativa : FuentesDeLosProgramas()) {
+    if (relativa.startsWith(QLatin1String("foundation/claPantalla"))) continue;
+    SCOPED_TRACE(relativa.toStdString());
+    const QString texto = LeaFuente(relativa);
+    EXPECT_TRUE(motores.count(relativa) || !texto.contains(QLatin1String("claPantalla::NombreProcedimiento(")));
+    for (auto m = mantenimiento.globalMatch(texto); m.hasNext();) {
+      const std::string nombre = m.next().captured(0).toStdString().substr(0, 30);
+      for (const char* base : kBases)
+        EXPECT_TRUE(Objeto(base, nombre).empty() || listados.count({relativa, Minusculas(nombre)}))
+            << nombre << " in " << base;
     }
+    if (kSinPantalla.count(relativa)) continue;
+    for (const procedimientos::Concesion& k : procedimientos::ConcesionesPasos())
+      EXPECT_TRUE(!Menciona(texto, k.objeto) || listados.count({relativa, Minusculas(k.objeto)})) << k.objeto;
   }
+}
+
+// The procedures the programs name that write nothing: they read, or touch only the login's own
+// (its password, its earlier connections ended as it logs in). Every login runs them.
+const std::set<std::string>& SinEscrituras() {
+  static const std::set<std::string> t = {
+      "bursatil..sp_fecha_hora", "bursatil..sp_repo_detgar", "bursatil..sp_repo_gar", "bursatil..sp_repo_garxpla",
+      "bursatil..sp_teb_verifica_multiplo", "bursatil..sp_valoriza_aporte_output",
+      "custodia..pa_inter_informesaldosemision", "custodia..pa_inter_validasaldoemision",
+      "custodia..sp_acc_informelibroaccionistas", "custodia..sp_acc_informemovaccionista",
+      "custodia..sp_acc_informemovemisor", "custodia..sp_acc_resumenlibroaccio",
+      "custodia..sp_aes_informeaccasamblea", "custodia..sp_aes_informeaccdividendo",
+      "custodia..sp_consulta_nombrepersonas", "custodia..sp_datosisinreportocta", "custodia..sp_detallecarterarepcta",
+      "custodia..sp_detallesaldodiariorepcta", "custodia..sp_est_getpendientes", "custodia..sp_est_obtienesaldoventa",
+      "custodia..sp_est_recuperarechazadas", "custodia..sp_est_valideoperacion",
+      "custodia..sp_est_verificaofertacompleta", "custodia..sp_extrae_tipossaldos",
+      "custodia..sp_extraeaportespendientes", "custodia..sp_extraecontratosrenovacion",
+      "custodia..sp_extraedetreportoscuenta", "custodia..sp_extraedetsaldoreportocta",
+      "custodia..sp_extraefactortipocambio", "custodia..sp_extraeisinesrepcta", "custodia..sp_extraemotivostraspasos",
+      "custodia..sp_extraereportoscuenta", "custodia..sp_extraesaldoreportocuenta",
+      "custodia..sp_extraesaldostraspasos", "custodia..sp_int_aportereportoctaxml",
+      "custodia..sp_int_busqueventaposicion", "custodia..sp_int_cantamortizaciones",
+      "custodia..sp_int_cantidaddiferente", "custodia..sp_int_consultarecompras",
+      "custodia..sp_int_extrae_cuentasanot", "custodia..sp_int_extrae_movimientosanot",
+      "custodia..sp_int_extraevencimientos", "custodia..sp_int_extraevencrecompras",
+      "custodia..sp_int_infoperacionespend", "custodia..sp_int_informecarteradep",
+      "custodia..sp_int_informecarteraxml", "custodia..sp_int_informedetsucfin", "custodia..sp_int_informefactura",
+      "custodia..sp_int_informeinstindividual", "custodia..sp_int_informemovcustodia",
+      "custodia..sp_int_informemovcustodiaxml", "custodia..sp_int_informeproyeccionvencim",
+      "custodia..sp_int_informesaldosnetos", "custodia..sp_int_informetradir", "custodia..sp_int_informevenpen",
+      "custodia..sp_int_montocupon", "custodia..sp_int_movimientos_factura", "custodia..sp_int_obtencion_instruccion",
+      "custodia..sp_int_opcandidatasventa", "custodia..sp_int_operacionesvendidas",
+      "custodia..sp_int_previas_factura", "custodia..sp_int_proximallaveinstrtmp",
+      "custodia..sp_int_proximobeneficiario", "custodia..sp_int_titulostraspasados",
+      "custodia..sp_int_titulosvendidos", "custodia..sp_int_traigaclientes", "custodia..sp_int_ultimodia",
+      "custodia..sp_int_validacompraventa", "custodia..sp_int_valideopventapos",
+      "custodia..sp_int_valoresmovanotacion", "custodia..sp_int_valoresmovanotaope",
+      "custodia..sp_int_vencimporreversar", "custodia..sp_obtiene_estado_liquidacion", "custodia..sp_util_fechapago",
+      "custodia..sp_util_fechatrabajo", "custodia..sp_util_numerodepagos", "custodia..sp_util_perfil",
+      "custodia..sp_util_proximafecha", "custodia..sp_valorizareportocuenta", "estandar..sp_me_calcula_dias_plazo",
+      "estandar..sp_me_dispoinble_aportes", "estandar..sp_me_retorna_informacion_teb",
+      "estandar..sp_pre_info_prestamos", "liquid..sp_imprimenotas", "marbo..sp_acc_compareaccionistacuenta",
+      "marbo..sp_cust_cargactatitulo_tid", "marbo..sp_cust_cargatitulo_tid", "marbo..sp_cust_certificados",
+      "marbo..sp_cust_consulta_detalle", "marbo..sp_cust_consulta_maeshistorico", "marbo..sp_cust_consulta_operacion",
+      "marbo..sp_cust_corte_fecha_maestro", "marbo..sp_cust_datos_de_la_operac_pr",
+      "marbo..sp_cust_datos_de_la_operacion", "marbo..sp_cust_datos_instrumentos",
+      "marbo..sp_cust_denomin_op_pendientes", "marbo..sp_cust_detalle_operacion",
+      "marbo..sp_cust_estados_instrucciones", "marbo..sp_cust_extrae_cuentas_entidad",
+      "marbo..sp_cust_extrae_impuesto", "marbo..sp_cust_extrae_oper_fraccionar", "marbo..sp_cust_extrae_oper_isin",
+      "marbo..sp_cust_extrae_reco_isin", "marbo..sp_cust_fecha_hora", "marbo..sp_cust_generaisintitulo",
+      "marbo..sp_cust_horario_app", "marbo..sp_cust_informemovcustodia", "marbo..sp_cust_maccert_fecha",
+      "marbo..sp_cust_maccertif_custod", "marbo..sp_cust_movimiento_operacion", "marbo..sp_cust_obtiene_operacion",
+      "marbo..sp_cust_obtienecuenta", "marbo..sp_cust_operaciones_pendientes", "marbo..sp_cust_operaciones_tid",
+      "marbo..sp_cust_pista_bitacora", "marbo..sp_cust_reporte_venc_isin", "marbo..sp_cust_reporte_venci_rangos",
+      "marbo..sp_cust_reporte_vencimientos", "marbo..sp_cust_reportevencrecompras",
+      "marbo..sp_cust_repvencirangosascii", "marbo..sp_cust_resumen_venc_semanal", "marbo..sp_cust_tasa_previa",
+      "marbo..sp_cust_trc_obtiene_operacion", "marbo..sp_cust_trd_obtiene_operacion", "marbo..sp_cust_trd_operacion",
+      "marbo..sp_cust_trd_verifica_oper", "marbo..sp_cust_tri_obtiene_operacion", "marbo..sp_cust_valfa_macro",
+      "marbo..sp_cust_valida_identificacion", "marbo..sp_cust_vencimiento_semanal",
+      "marbo..sp_cust_verifica_oper_salida", "marbo..sp_cust_verifica_operacion",
+      "marbo..sp_cust_verificaidentificacion", "marbo..sp_entregas_tid", "marbo..sp_entregas_trusk",
+      "marbo..sp_horario", "master..sp_cust_dato_operacion_individ", "master..sp_password", "seguridad..sp_acceso",
+      "seguridad..sp_cuales_terminales", "seguridad..sp_eliminaconexionprevia",
+  };
+  return t;
+}
+
+// Every registered procedure a source of the programs names is a step tied to the screens that
+// send it, a maintenance procedure granted by its table, or one that writes nothing: a new step
+// that writes is found here untied.
+TEST_F(ConcesionesPantallas, CadaProcedimientoQueEscribeEstaAtadoASusPantallas) {
+  std::set<std::string> palabras;
+  static const QRegularExpression palabra(QStringLiteral("\\w+"));
+  for (const QString& relativa : FuentesDeLosProgramas())
+    for (auto m = palabra.globalMatch(LeaFuente(relativa)); m.hasNext();)
+      palabras.insert(Minusculas(m.next().captured(0).toStdString()));
+  std::set<std::string> libres;
+  for (const servidor::Procedimiento* p : servidor::TodosLosProcedimientos()) {
+    if (!palabras.count(Minusculas(p->nombre))) continue;
+    const std::string nombre = Minusculas(p->base + ".." + p->nombre);
+    if (!Objeto(p->base, p->nombre).empty()) {
+      EXPECT_EQ(SinEscrituras().count(nombre), 0u) << nombre << " is granted, not free";
+      continue;
+    }
+    EXPECT_EQ(SinEscrituras().count(nombre), 1u) << nombre << " is named by the programs and tied to no screen";
+    libres.insert(nombre);
+  }
+  for (const std::string& nombre : SinEscrituras()) EXPECT_EQ(libres.count(nombre), 1u) << nombre << " is named by no program";
 }
 
 // What a form types, in the map's terms: its modes as its bar offers them to the depository's login

@@ -266,6 +266,60 @@ TEST_F(Concesiones, UnTraspasoSoloPorLaPantallaQueLoHace) {
   }
 }
 
+// Every other step that writes, each only for the holders of the screens that send it: refused
+// before its arguments are looked at to a login without them, whatever its company; the screen's
+// holder goes on to the procedure itself.
+TEST_F(Concesiones, CadaPasoQueEscribeSoloParaLosDeSuPantalla) {
+  const struct {
+    const char* base;
+    const char* paso;
+    const char* sin;  // a login none of whose profiles holds the step's screens
+    const char* con;  // one that holds one of them
+  } casos[] = {
+      {"custodia", "sp_INT_AgregaDetalleCompra", "EMIALIM", "CORREDOR"},
+      {"custodia", "sp_INT_AutorizaInstruccion", "EMIALIM", "CORREDOR"},
+      {"custodia", "sp_INT_AnulaInstruccion", "EMIALIM", "CORREDOR"},
+      {"custodia", "sp_INT_OperacionesDisponibles", "EMIALIM", "CORREDOR"},
+      {"custodia", "INT_INST_CLEARSTREAM_INS", "CORREDOR", "INTERNAC"},
+      {"custodia", "sp_INT_AgregueValoresTemporal", "EMIALIM", "CORREDOR"},
+      {"custodia", "sp_INT_AsigneClienteTraspaso", "EMIALIM", "CORREDOR"},
+      {"custodia", "sp_INT_AsignaOperacionAVenta", "EMIALIM", "CORREDOR"},
+      {"custodia", "sp_INT_AsignaTituloAVenta", "EMIALIM", "CORREDOR"},
+      {"custodia", "sp_INT_EliminaOperacionDeVenta", "EMIALIM", "CORREDOR"},
+      {"custodia", "sp_INT_EliminaTituloDeVenta", "EMIALIM", "CORREDOR"},
+      {"custodia", "sp_INT_RegistreVentaPosicion", "INTERNAC", "CORREDOR"},
+      {"custodia", "sp_INT_ElimineVentaPosicion", "INTERNAC", "CORREDOR"},
+      {"custodia", "sp_INT_Alta_INT_DENOMINACIONES", "EMIALIM", "CORREDOR"},
+      {"custodia", "sp_EST_PreProcesaVentas", "EMIALIM", "CORREDOR"},
+      {"custodia", "sp_EST_ElimineVentasTemp", "EMIALIM", "CORREDOR"},
+      {"custodia", "sp_INT_ActualiceDenominaciones", "EMIALIM", "CORREDOR"},
+      {"custodia", "sp_EST_TerceroRechaza", "EMIALIM", "CORREDOR"},
+      {"custodia", "sp_TrasladoRecompraCuenta", "INTERNAC", "CORREDOR"},
+      {"custodia", "sp_DevolucionRecompraCuenta", "INTERNAC", "CORREDOR"},
+      {"custodia", "sp_RenovarContratos", "INTERNAC", "CORREDOR"},
+      {"custodia", "sp_AprobarRecCtaInterfaz", "INTERNAC", "APROBADO"},
+      {"custodia", "sp_RechazarRecCtaInterfaz", "INTERNAC", "APROBADO"},
+      {"custodia", "sp_AprobarDevolRecCtaInterfaz", "INTERNAC", "APROBADO"},
+      {"custodia", "sp_RechazaDevolRepCtaInterfaz", "INTERNAC", "APROBADO"},
+      {"custodia", "sp_CargaAportesValores", "INTERNAC", "APROBADO"},
+      {"custodia", "sp_CargaAportesEfectivo", "INTERNAC", "APROBADO"},
+      {"custodia", "sp_CargaDevolucionesValores", "INTERNAC", "APROBADO"},
+      {"custodia", "sp_CargaDevolucionesEfectivo", "INTERNAC", "APROBADO"},
+      {"bursatil", "sp_Alta_INSTRUCCIONES", "INTERNAC", "FIDUCIA"},
+      {"marbo", "sp_Calcula_Saldo", "INTERNAC", "CORREDOR"},
+      {"marbo", "sp_CUST_fraccionar_macros", "INTERNAC", "CORREDOR"},
+      {"marbo", "sp_CUST_carga_ajuste_ctas", "INTERNAC", "CORREDOR"},
+      {"marbo", "sp_CreaAccionista", "CORRBORE", "EMIALIM"},
+      {"custodia", "sp_MantenimientoCuentas", "EMIALIM", "CORREDOR"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.paso);
+    const std::string llamada = std::string("exec ") + k.base + ".." + k.paso;
+    EXPECT_EQ(Errores(EjecuteComo(k.sin, k.base, llamada)), SinPantalla(k.sin));
+    EXPECT_EQ(Errores(EjecuteComo(k.con, k.base, llamada)).find("no tiene la pantalla"), std::string::npos);
+  }
+}
+
 // Every screen the table grants is a menu item of some profile, and every table a maintained one.
 TEST_F(Concesiones, LaTablaNombraPantallasYTablasQueExisten) {
   for (const auto* lista : {&procedimientos::ConcesionesTablas(), &procedimientos::ConcesionesPasos()})

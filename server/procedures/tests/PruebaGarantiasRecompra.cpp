@@ -96,7 +96,7 @@ TEST_F(GarantiasRecompra, DisponiblesDelVendedorDeLaOperacion) {
 // the guarantee row of its consecutive, which then cannot be taken again.
 TEST_F(GarantiasRecompra, InstruccionRehusadaNoEscribeYLaBuenaTomaSuConsecutivo) {
   const char* const kSinDerecho = "El usuario no tiene derecho a enviar aportes de garantía.\n";
-  const char* const kANombreDeCorredor = "El usuario GERENTEP no puede actuar a nombre del usuario CORREDOR.\n";
+  const char* const kANombreDeCorredor = "El usuario CORRNORT no puede actuar a nombre del usuario CORREDOR.\n";
   const auto gerente = AbraComo("GERENTEP");  // the program verified the authorising user's password
   const struct {
     std::string login, sql, mensaje;
@@ -109,12 +109,16 @@ TEST_F(GarantiasRecompra, InstruccionRehusadaNoEscribeYLaBuenaTomaSuConsecutivo)
       {"CORREDOR", Instruccion("9", "200000.00", "'corredor'"), "El aporte requiere la autorización de otro usuario.\n"},
       // The sender is the login: authorised by itself in another case, or naming another user.
       {"corredor", Instruccion("9", "200000.00", "'CORREDOR'"), "El aporte requiere la autorización de otro usuario.\n"},
-      // CORREDOR, no verified authoriser of this act, named as sender or authoriser by another login.
-      {"GERENTEP", Instruccion("9", "200000.00", "'GERENTEP'"), kANombreDeCorredor},
-      {"GERENTEP", Instruccion("9", "200000.00", "'CORREDOR'"), kANombreDeCorredor},
-      {"GERENTEP", Instruccion("9", "200000.00", "'CORREDOR'", "0002612000", "GERENTEP"), kANombreDeCorredor},
-      // GERENTEP holds no right of the guarantee screen.
-      {"GERENTEP", Instruccion("9", "200000.00", "'GERENTEP'", "0002612000", "GERENTEP"), kSinDerecho},
+      // CORREDOR, no verified authoriser of this act, named as sender or authoriser by another login
+      // of its company that holds the guarantee screen.
+      {"CORRNORT", Instruccion("9", "200000.00", "'GERENTEP'"), kANombreDeCorredor},
+      {"CORRNORT", Instruccion("9", "200000.00", "'CORREDOR'"), kANombreDeCorredor},
+      {"CORRNORT", Instruccion("9", "200000.00", "'CORREDOR'", "0002612000", "CORRNORT"), kANombreDeCorredor},
+      // GERENTEP holds no right of the guarantee screen: the server does not run the step for him.
+      {"GERENTEP", Instruccion("9", "200000.00", "'GERENTEP'", "0002612000", "GERENTEP"),
+       "El usuario GERENTEP no tiene la pantalla que hace este paso.\n"},
+      // OPERADOR holds it in the trust's program only, and sends the custody program's name.
+      {"OPERADOR", Instruccion("9", "200000.00", "'GERENTEP'", "0002612000", "OPERADOR"), kSinDerecho},
   };
   for (const auto& r : rehusadas)
     EXPECT_EQ(Errores(EjecuteComo(r.login, "bursatil", r.sql)), r.mensaje) << r.login << r.sql;

@@ -169,10 +169,11 @@ TEST_F(Propiedad, ElEmisorDaElTenedorDeLaCuentaDeOtroParticipante) {
   const std::vector<Rehusado> rehusados = {
       {"another issuer naming this one", "SAFIHOR", crea("782", "ALIMS", "HORIZ", "SAFIHOR"),
        "El usuario SAFIHOR no puede actuar sobre el depositante BOREA."},
+      // a broker holds no screen of the events' beneficiaries: the step is not run for him
       {"a broker of another depositant naming the issuer", "CORREDOR", crea("782", "ALIMS", "ALDEB", "CORREDOR"),
-       "El usuario CORREDOR no puede actuar sobre el depositante BOREA."},
+       "El usuario CORREDOR no tiene la pantalla que hace este paso."},
       {"a broker of another depositant naming itself", "CORREDOR", crea("782", "ALDEB", "ALDEB", "CORREDOR"),
-       "El usuario CORREDOR no puede actuar sobre el depositante BOREA."},
+       "El usuario CORREDOR no tiene la pantalla que hace este paso."},
       {"the holder number by statement", "EMIALIM",
        "update marbo..CECUENTA set num_acc = 'A000000001' where nem_dep = 'BOREA' and cod_cta = '000' and "
        "cod_sub = '781'",
