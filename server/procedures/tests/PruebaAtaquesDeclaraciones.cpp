@@ -673,6 +673,16 @@ TEST_F(PasosDeContraparte, CadaContraparteDaSoloSuPaso) {
        ajena,
        filas("monto, estado", "custodia..INT_ASIGNACION_TERCEROS", asignacion),
        p("CORRBORE", "update custodia..INT_ASIGNACION_TERCEROS set estado = 'R' where " + asignacion)},
+      {"a purchase's relation to an offer written by the sale's seller",
+       {},
+       p("DEPOSITA", "insert custodia..INT_RELACION_OFERTA (operacion, cod_cta, cod_sub, cantidad, facial, num_ofe, "
+                     "venta, custodia, subcustodia) values ('000260000039', '000', '000', 1, 1000, 1, '000260000078', "
+                     "'CUSLI', 'CUSLI')"),
+       ajena,
+       filas("count(*)", "custodia..INT_RELACION_OFERTA", "operacion = '000260000039'"),
+       p("OPERADOR", "insert custodia..INT_RELACION_OFERTA (operacion, cod_cta, cod_sub, cantidad, facial, num_ofe, "
+                     "venta, custodia, subcustodia) values ('000260000039', '000', '000', 1, 1000, 1, '000260000078', "
+                     "'CUSLI', 'CUSLI')")},
       {"a buyer's distribution moved by the sale's seller",
        {},
        p("DEPOSITA", "update custodia..INT_DISTRIBUCION_COMPRA set cod_sub = '000' where venta = '000260000039'"),
