@@ -25,6 +25,7 @@ Duenio DeAnotacion(const char* tabla, Columnas columnas) {
   return {.tabla = tabla,
           .duenio = DeCabecera("dep_anota", "custodia.INT_ANOTACION", kAnotacion),
           .otro = kTenedorDeLaLinea,
+          .pasoDelOtro = {nullptr, kAlta},
           .columnas = std::move(columnas)};
 }
 // A movement's line: its movement's maker's, and only for an annotation he annotates; any other
@@ -81,6 +82,10 @@ Derivada DividendoDelSuceso(const char* columna, const std::string& regla) {
                    "event), to the cent",
                    regla, "El dividendo del beneficiario {fila} no es el que el suceso da a sus acciones: no se grabó nada.");
 }
+
+// What an account adjustment says, as loaded.
+const char* const kAjusteCargado =
+    "nem_dep, nem_suc, cuenta, tip_per, num_ced, descripcion, residente, extranjero, fechaReg";
 
 // A party of a step: the company a column of the row names, or one `empresa` reads.
 struct Parte {
@@ -287,6 +292,13 @@ std::vector<Duenio> DueniosMarbo() {
                                      "El ajuste de la cuenta {fila} ya está registrado ('{de}'): solo el depósito lo "
                                      "elimina; no se grabó nada.",
                                      false}},
+                        // applied or registered, it says what was done (a new load only marks it not the last)
+                        .aperturas = {{kAjusteCargado, "estadoLeg", "PEND, ERR",
+                                       "El ajuste de la cuenta {fila} ya está aplicado ('{de}'): lo que dice queda "
+                                       "como se aplicó; no se grabó nada."},
+                                      {kAjusteCargado, "estadoVQ", "PEND, ERR",
+                                       "El ajuste de la cuenta {fila} ya está registrado ('{de}'): lo que dice queda "
+                                       "como se registró; no se grabó nada."}},
                         .nombre = "f.nem_dep || ' ' || f.cuenta"}},
           // a typed pending operation is the seller's; its buyer accepts or rejects the delivery that
           // waits for it ('011': the states of the operation and its titles, a title's return mark),
@@ -331,7 +343,12 @@ std::vector<Duenio> DueniosMarbo() {
                               // what its issuer delivers or its buyer accepts is the issue it was typed with
                               {"nem_emi, nem_ins", "est_ope", "000",
                                "El emisor y el instrumento de la operación {fila} se digitan mientras está digitada "
-                               "('000'); en '{de}' solo el depósito los cambia: no se grabó nada."}},
+                               "('000'); en '{de}' solo el depósito los cambia: no se grabó nada."},
+                              // back at '000' after a partial acceptance, what was received stays as received
+                              {"val_fa, pue_com, suc_com, nem_emi, nem_ins", "est_ope", "000",
+                               "La operación {fila} tiene títulos que su comprador ya recibió: su comprador, su "
+                               "emisor y su facial quedan como los recibió; no se grabó nada.",
+                               nullptr, kSinTitulosRecibidos, "no title of it is received"}},
                 // the issuer's steps are the company nem_emi names: a seller naming itself, or an issuer
                 // of another instrument, takes none
                 .referencias = {{"nem_emi", "an issuer", kEmisorExento,
@@ -382,6 +399,8 @@ std::vector<Duenio> DueniosMarbo() {
           {.tabla = "CEOPEDEN",
            .duenio = DeCabeceraPrevia("pue_ven", "marbo.CEOPENDI", kPorNumero),
            .otro = DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero),
+           // its issuer counts the titles it types, and sets the count back as it deletes them
+           .pasoDelOtro = {"tit_dig", kCambio},
            .columnas = {.entradas = "num_ope, con_ope, can_tit, val_fa, tit_dig, ind_exe, ind_exi, cus_ent, sub_ent, "
                                     "cod_cta, cod_sub",
                         .dominios = {Positivo("can_tit, val_fa", "La cantidad de títulos y el facial de la "
@@ -422,6 +441,8 @@ std::vector<Duenio> DueniosMarbo() {
           {.tabla = "CACCIEMI",
            .duenio = kEmisorDelTenedor,
            .otro = Lista(CuentasDelTenedor("= {fila}.num_acc")),
+           // the register's screen links a client to an issuer, sets how it is paid, or unlinks it
+           .pasoDelOtro = {"pago_dividendos, cuenta, banco", kAlta | kCambio | kBaja},
            .antes = true,
            .columnas = {.entradas = "nem_emi, pago_dividendos, cuenta, banco",
                         .dominios = {{"pago_dividendos",
@@ -434,15 +455,21 @@ std::vector<Duenio> DueniosMarbo() {
                                                     "La relación {fila} con su emisor se quedaría sin su tenedor: no "
                                                     "se grabó nada.")},
                         .nombre = "f.num_acc || ' ' || f.nem_emi"}},
-          // local custody: a delivery's observations and distribution (its seller and buyer), an
-          // operation's totals (its holder, and the receiver of its transfer)
+          // local custody: a delivery's return observations and distribution are its buyer's step
+          // alone (no seller writes them: what the buyer accepted stays his), an operation's totals
+          // its holder's (and the receiver's of its transfer, carrying it out)
           {.tabla = "CEOBSEDE",
-           .duenio = DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero),
+           .duenio = "''",
            .otro = DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero),
+           // rejecting the delivery, with its reason
+           .pasoDelOtro = {nullptr, kAlta},
            .columnas = {.entradas = "num_ope, nem_dev, observa"}},
           {.tabla = "CEDISENT",
-           .duenio = DeCabecera("pue_ven", "marbo.CEOPENDI", kPorNumero),
-           .otro = DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero),
+           .duenio = "''",
+           .otro = DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero, " and h.est_ope = '011'"),
+           // accepting a title waiting for him distributes it anew; rejecting the delivery takes back
+           // the distribution of what still waits
+           .pasoDelOtro = {nullptr, kAlta | kBaja},
            .columnas =
                {.entradas = "cod_cta, cod_sub",
                 .derivadas =
@@ -458,6 +485,8 @@ std::vector<Duenio> DueniosMarbo() {
            .duenio = DeCabecera("nem_dep", "marbo.CEMAENCA", kOperacion),
            // the receiver of its transfer presented, else of the last carried out
            .otro = DeCabecera("dep_com", "marbo.CETRADIR", kOperacion, " order by h.nue_ope = '' desc, h.nue_ope desc"),
+           // carrying it out moves holdings off the operation, which counts them again
+           .pasoDelOtro = {"can_tit, cen_fa, val_fa, exa", kCambio},
            .columnas = {.entradas = "num_ope, fec_ope, can_tit, cen_fa, val_fa, exa"}},
           {.tabla = "CEVENDIA",
            .duenio = "{fila}.nem_dep",
@@ -656,8 +685,8 @@ std::vector<Duenio> DueniosCustodia() {
                         .nombre = "f.operacion || ' ' || f.cod_cta || f.cod_sub"}},
           // international custody: a sale is the seller's, its buyer confirms it while pending ('P':
           // what it accepted and what is assigned to it); a direct transfer is its sender's, closed ('C') its receiver
-          // accepts it or returns it, and the receipt is the receiver's, written by the sender when he
-          // closes or takes it back
+          // accepts it or returns it, and the receipt is the receiver's, inserted by the sender as he
+          // closes it and deleted as he takes it back (never changed by him)
           {.tabla = "INT_OPERACION_VENTA",
            .duenio = "{fila}.nem_dep",
            .otro = kCompradorDeLaVenta,
@@ -697,7 +726,12 @@ std::vector<Duenio> DueniosCustodia() {
                               {"aceptado", "estado", "P",
                                "La aceptación de la venta {fila} es de su comprador, mientras está pendiente ('P'): "
                                "no se grabó nada.",
-                               "f.pue_com"}},
+                               "f.pue_com"},
+                              // distributed by its buyer, the seller does not re-address it
+                              {"pue_com, suc_com, facial", "estado", "P",
+                               "La venta {fila} ya la distribuyó su comprador: su comprador y su facial quedan como "
+                               "los tomó; no se grabó nada.",
+                               nullptr, kVentaSinDistribuir, "its buyer has not distributed it"}},
                 .referencias = {{"nem_emi, nem_ins, cod_emi", "an issue, the issue of its assignments",
                                  kEmisionDeLaVenta,
                                  "La venta {fila} no nombra una emisión que exista o no es la de sus asignaciones: no "
@@ -769,26 +803,31 @@ std::vector<Duenio> DueniosCustodia() {
           {.tabla = "INT_DETALLE_RECIBO_INT",
            .duenio = DelTraspaso("dep_rec"),
            .otro = DelTraspaso("dep_ent"),
+           .pasoDelOtro = {nullptr, kAlta | kBaja},
            .columnas =
                {.entradas =
                     "traspaso, operacion, cod_custodio, num_cuenta, nem_emi, nem_ins, cod_emi, facial, asignado"}},
           {.tabla = "INT_DETALLE_RECIBO_REG",
            .duenio = DelTraspaso("dep_rec"),
            .otro = DelTraspaso("dep_ent"),
+           .pasoDelOtro = {nullptr, kAlta | kBaja},
            .columnas = {.entradas = "traspaso, operacion, tasa, nem_tas, periodicidad, fecha_vencim, fecha_pago, "
                                     "nem_emi, nem_ins, cod_custodio"}},
           {.tabla = "INT_TITULO_RECIBO_REG",
            .duenio = DelTraspaso("dep_rec"),
            .otro = DelTraspaso("dep_ent"),
+           .pasoDelOtro = {nullptr, kAlta | kBaja},
            .columnas = {.entradas = "traspaso, operacion, titulo, facial, asignado"}},
-          // the receiver assigns its clients; the sender taking the transfer back clears them
+          // the receiver assigns its clients; the sender taking the transfer back deletes them
           {.tabla = "INT_CLIENTE_RECIBO_INT",
            .duenio = DelTraspaso("dep_rec"),
            .otro = kAlRetirar,
+           .pasoDelOtro = {nullptr, kBaja},
            .columnas = {.entradas = "traspaso, operacion, cuenta, subcuenta, facial"}},
           {.tabla = "INT_CLIENTE_RECIBO_REG",
            .duenio = DelTraspaso("dep_rec"),
            .otro = kAlRetirar,
+           .pasoDelOtro = {nullptr, kBaja},
            .columnas = {.entradas = "traspaso, operacion, titulo, cuenta, subcuenta, facial"}},
           // international instructions, their lines and the tickets of those sent
           {.tabla = "INT_INSTRUCCION",
@@ -821,6 +860,7 @@ std::vector<Duenio> DueniosCustodia() {
           {.tabla = "INT_ANOTACION",
            .duenio = "{fila}.dep_anota",
            .otro = kTenedorAnotado,
+           .pasoDelOtro = {"comentario", kAlta | kCambio},
            .columnas =
                {.entradas =
                     "anotacion, tipo_anotacion, fecha, dep_anota, suc_anota, nem_dep, nem_suc, comentario, estado"}},
@@ -860,28 +900,31 @@ std::vector<Duenio> DueniosCustodia() {
            .duenio = "{fila}.nem_dep",
            .columnas = {.entradas = "lote, consecutivo, num_titulo, nem_dep, nem_suc, cod_cta, cod_sub, operacion, "
                                     "fecha_vencim, monto, monto_liquidado, monto_proceso, monto_anotado"}},
-          // a sale's third parties, offers and distribution: its seller's and its buyer's (and the
-          // depositants parts of it go to, who give them back)
+          // a sale's third parties (the seller's), offers and distribution (its buyer's: the seller
+          // takes no step on them; the depositants parts of it go to give them back)
           {.tabla = "INT_ASIGNACION_TERCEROS",
            .duenio = "{fila}.nem_dep",
            .otro = "{fila}.dep_ter",
+           // the third party gives its part back
+           .pasoDelOtro = {"estado", kCambio},
            .columnas =
                {.entradas =
                     "operacion, consecutivo, nem_dep, nem_suc, dep_ter, suc_ter, denominaciones, monto, estado"}},
           {.tabla = "INT_OFERTA_COMPRA",
            .duenio = kTenedorDeLaOferta,
            .columnas = {.entradas = "operacion, num_ofe, cod_cta, cod_sub, custodia, subcustodia, comprometido"}},
-          // a relation names its sale by `operacion` (its `venta` is the offer's number)
+          // a relation names its sale by `operacion` (its `venta` is the offer's number): the buyer's
+          // step alone, as its distribution is
           {.tabla = "INT_RELACION_OFERTA",
            .duenio = DeCabecera("pue_com", "custodia.INT_OPERACION_VENTA", "h.venta = {fila}.operacion"),
-           .otro = DeCabecera("nem_dep", "custodia.INT_OPERACION_VENTA", "h.venta = {fila}.operacion"),
            .columnas = {.entradas =
                             "operacion, cod_cta, cod_sub, cantidad, facial, num_ofe, venta, custodia, subcustodia"}},
           {.tabla = "INT_DISTRIBUCION_COMPRA",
            .duenio = DeCabecera("pue_com", "custodia.INT_OPERACION_VENTA", kVenta),
-           .otro = DeCabecera("nem_dep", "custodia.INT_OPERACION_VENTA", kVenta),
-           .otroMas = Lista("select {fila}.dep_rec e union select t.dep_ter from custodia.INT_ASIGNACION_TERCEROS t "
-                            "where t.operacion = {fila}.venta"),
+           .otro = Lista("select {fila}.dep_rec e union select t.dep_ter from custodia.INT_ASIGNACION_TERCEROS t "
+                         "where t.operacion = {fila}.venta"),
+           // a third party gives its part back to the buyer's own account
+           .pasoDelOtro = {"dep_rec, suc_rec, cod_cta, cod_sub, cuenta_anterior", kCambio},
            .columnas = {.entradas = "venta, con_ope, titulos, denominacion, cod_cta, cod_sub, custodia, subcustodia, "
                                     "existe, exento, dep_rec, suc_rec, vendido, cuenta_anterior, estado"}},
           // a position sale's repurchases: the sale's seller's, and the repurchase's holder's

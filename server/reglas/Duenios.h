@@ -91,6 +91,10 @@ struct Apertura {
   const char* estados;          // the states in which they are typed, separated by commas
   const char* mensaje;          // the refusal; "{fila}" the row's name, "{de}" the state it stood in
   const char* quien = nullptr;  // "f.<column>" the company that types them; null: the row's writers
+  // What else the stored row f must hold for them to be open (the counterpart has not yet taken
+  // its step on them), and how the README shows it; empty: nothing.
+  std::string mientras = "";
+  const char* comoMientras = "";
 };
 
 // The lines of a header (an operation's denominations, say) are done when their header is: there

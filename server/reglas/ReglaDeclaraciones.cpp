@@ -308,6 +308,7 @@ std::optional<Llave> EntradaCerrada(ContextoProc& c, const Duenio& d, const Llav
   for (const std::string& e : PartesTexto(a.estados, ',')) abierta = abierta || SinBlancos(e) == de;
   std::string quien = "1";
   if (a.quien) quien = DeSuEmpresa(a.quien);
+  if (!a.mientras.empty()) quien = "(" + quien + ") and (" + a.mientras + ")";
   const Filas f =
       DeLaFila(c, d, std::string(d.columnas.nombre) + ", " + (abierta ? quien : "0"), "", l[1], Mayusculas(s.empresa));
   if (!f) return Ilegible(l);
@@ -383,7 +384,7 @@ std::string Pasos(const Estado& e) {
 // When an entered column is open, as the README shows it.
 std::string Abierta(const Apertura& a) {
   return std::string(a.quien ? std::string("by ") + a.quien + ", " : "") + "while " + a.estado + " is " + a.estados +
-         "; else the depository's";
+         (*a.comoMientras ? std::string(" and ") + a.comoMientras : "") + "; else the depository's";
 }
 
 }  // namespace regla_declaraciones_cpp

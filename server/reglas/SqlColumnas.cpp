@@ -159,6 +159,11 @@ const std::string kSaldosDelMovimiento = "custodia.SALDOREPORTOCUENTA v where v.
 const std::string kOperacionRecibida =
     "rtrim(f.est_ope) <> '002' or not exists (select 1 from marbo.CETITULO t where t.num_ope = f.num_ope and "
     "rtrim(t.est_tit) <> '002')";
+const std::string kSinTitulosRecibidos =
+    "not exists (select 1 from marbo.CETITULO t where t.num_ope = f.num_ope and rtrim(t.est_tit) in ('002', '003', "
+    "'004', '005', '006'))";
+const std::string kVentaSinDistribuir =
+    "not exists (select 1 from custodia.INT_DISTRIBUCION_COMPRA d where d.venta = f.venta)";
 const std::string kVendedorDelTitulo = "(select o.pue_ven from marbo.CEOPENDI o where o.num_ope = f.num_ope)";
 const std::string kEmisorDelTituloPendiente = "(select o.nem_emi from marbo.CEOPENDI o where o.num_ope = f.num_ope)";
 const std::string kCompradorDelTitulo = "(select o.pue_com from marbo.CEOPENDI o where o.num_ope = f.num_ope)";

@@ -36,6 +36,11 @@ extern const std::string kEmisionDeLaVenta, kCompradorDepositante;
 // A pending operation received ('002') has every title received; a title's seller, issuer and
 // buyer are its operation's.
 extern const std::string kOperacionRecibida, kVendedorDelTitulo, kEmisorDelTituloPendiente, kCompradorDelTitulo;
+// What a counterpart did stays done: a pending operation with no title received yet (after a
+// partial acceptance its buyer, issue and face are those the received titles were taken with); a
+// sale its buyer has not distributed (accepting it, he distributes it: its buyer and face are those
+// he took).
+extern const std::string kSinTitulosRecibidos, kVentaSinDistribuir;
 // An account adjustment applied ('OK') left its account as it says, modified since it was loaded.
 extern const std::string kAjusteAplicado;
 // ... and registered ('OK' in the registry) left the registry's account as it says, since its load.

@@ -53,11 +53,10 @@ std::string AlComprador(const std::string& estado, const std::string& comprador)
   return "case when ('{fila}' = 'old' and " + estado + " = '011') or ('{fila}' = 'new' and " + estado +
          " in ('011', '002', '000')) then " + comprador + " end";
 }
-// The sender of a direct transfer deleting a receipt's line, as he takes the transfer back: the
-// transfer is then included ('I') again; a closed one's assignment is its receiver's alone.
-const std::string kAlRetirar = "case when '{evento}' = 'DELETE' then " +
-                               DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso, " and h.estado = 'I'") +
-                               " end";
+// The sender of a direct transfer taken back: the transfer is then included ('I') again (his
+// step, the deletion of the receipt's lines, is declared beside the table); a closed one's
+// assignment is its receiver's alone.
+const std::string kAlRetirar = DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso, " and h.estado = 'I'");
 // A pending operation's issuer: it types the titles while the operation waits for them ('000')
 // and delivers them to the buyer ('011') or takes them back; of the operation it changes only
 // the state and the balance left to type, never the seller's terms.
@@ -145,13 +144,12 @@ const std::string kDeLaInstruccion =
     "custodia.INT_INTERNAS_VENTAS where instruccion = {i}) x)";
 std::string DeInstruccion(const std::string& numero) { return servidor::dialecto::Reemplace(kDeLaInstruccion, "{i}", numero); }
 const std::string kAnotacion = "h.anotacion = {fila}.anotacion";
-// The holder whose securities another's annotation holds puts them under it (the annotation and its
-// lines) and changes its comment; what it holds is lessened, lifted or handed over only by the
-// annotating depositant or the depository.
-const std::string kTenedorAnotado =
-    "case when '{evento}' = 'INSERT' or {solo:comentario} then {fila}.nem_dep end";
-const std::string kTenedorDeLaLinea =
-    "case when '{evento}' = 'INSERT' then " + DeCabecera("nem_dep", "custodia.INT_ANOTACION", kAnotacion) + " end";
+// The holder whose securities another's annotation holds: his steps (putting them under it, the
+// annotation and its lines inserted, and changing its comment) are declared beside the tables;
+// what it holds is lessened, lifted or handed over only by the annotating depositant or the
+// depository.
+const std::string kTenedorAnotado = "{fila}.nem_dep";
+const std::string kTenedorDeLaLinea = DeCabecera("nem_dep", "custodia.INT_ANOTACION", kAnotacion);
 const std::string kLote = "h.lote = {fila}.lote";
 const std::string kVenta = "h.venta = {fila}.venta";
 const std::string kPrestamo = "h.num_ope = {fila}.num_ope and h.fec_ope = {fila}.fec_ope";

@@ -438,4 +438,258 @@ TEST_F(AtaquesDeclaraciones, LaEntregaYElCambioDeEmisionALaVezQuedanComoUnoSolo)
   }
 }
 
+
+// ALDEB's answer to a delivery of BOREA's waiting for it ('011'): a title accepted whole into its
+// account 000/112, or the delivery rejected for missing coupons.
+std::string Aceptacion(const char* operacion, const char* titulo, const char* conse, const std::string& monto) {
+  return std::string(" exec marbo..sp_CUST_AprobarEntrega_TID  @nem_pro = 'CEAPRENT', @usuario = 'CORREDOR', "
+                     "@sistema = 'VORTA', @empresa = 'KTL', @num_ope = '") +
+         operacion + "', @pue_com = 'ALDEB', @suc_com = 'ALDEB', @cod_cta = '000', @cod_sub = '112', @num_tit = '" +
+         titulo + "', @conse = '" + conse + "', @monto = " + std::string(21 - monto.size(), '0') + monto +
+         ", @cuantos = 001, @hilera1 = '000112" + std::string(18 - monto.size(), '0') + monto +
+         "', @hilera2 = null, @hilera3 = null, @hilera4 = null, @hilera5 = null";
+}
+std::string Rechazo(const char* operacion) {
+  return std::string(" exec marbo..sp_CUST_RechazarEntrega_TID  @nem_pro = 'CEAPRENT', @usuario = 'CORREDOR', "
+                     "@sistema = 'VORTA', @empresa = 'KTL', @num_ope = '") +
+         operacion + "', @pue_com = 'ALDEB', @suc_com = 'ALDEB', @motivo = '002'";
+}
+// A pending operation and its titles still in `de` moved to `a` by plain statements, as the
+// delivery screens move them.
+std::string Paso(const char* operacion, const char* de, const char* a) {
+  return Cambio("CEOPENDI", std::string("est_ope = '") + a + "'", Operacion(operacion)) + "\n" +
+         Cambio("CETITULO", std::string("est_tit = '") + a + "'", Operacion(operacion) + " and est_tit = '" + de + "'");
+}
+
+class PasosDeContraparte : public AtaquesDeclaraciones {  // a folder of its own: its cases take steps
+ protected:
+  // A statement run inside a procedure, as any procedure might write (no statement grant asked):
+  // the rows' rules alone judge it.
+  static void SetUpTestSuite() {
+    AtaquesDeclaraciones::SetUpTestSuite();
+    servidor::RegistreProcedimiento("marbo", "sp_prueba_escriba", {servidor::ParametroProc::Requerido("@sql")},
+                                    [](servidor::ContextoProc& c) { c.Ejecute(c.Arg("@sql").Texto()); });
+  }
+  static std::string PorProcedimiento(const std::string& sql) {
+    std::string citado;
+    for (char x : sql) citado += x == '\'' ? std::string("''") : std::string(1, x);
+    return "exec marbo..sp_prueba_escriba @sql = '" + citado + "'";
+  }
+};
+
+// What a counterpart did stays done. Back at '000' after a partial acceptance (the buyer rejecting
+// the rest, or the issuer taking it back), an operation keeps the buyer, issue and face its received
+// title was taken with, and the rest goes on; a sale its buyer accepted and distributed keeps its
+// buyer, face and price; an applied account adjustment keeps what it said. Each beside the
+// rightful act.
+TEST_F(PasosDeContraparte, LoQueHizoLaContraparteQuedaHecho) {
+  const std::string parcial =
+      "select o.pue_com + o.suc_com + o.nem_emi + o.nem_ins, o.val_fa, o.est_ope, o.tas_fac, (select min(t.est_tit) + "
+      "max(t.est_tit) from marbo..CETITULO t where t.num_ope = o.num_ope), (select count(*) from marbo..CEDISENT d "
+      "where d.num_ope = o.num_ope) from marbo..CEOPENDI o where o.num_ope = '202601207601'";
+  const char* const recibida = "La operación 202601207601 tiene títulos que su comprador ya recibió";
+  const std::string tasa = Cambio("CEOPENDI", "tas_fac = tas_fac + 1", Operacion("202601207601"));
+  // BOREA accepts and distributes ALDEB's sale 1151 (8,000.00, 3,000.00 assigned by its seller)
+  const auto alta = EjecuteComo("CORRBORE", "custodia",
+                                "exec sp_INT_Alta_INT_DENOMINACIONES @operacion = '000260001151', @cantidad = 5, "
+                                "@facial = 1000, @cuenta = '000174', @custodia = 'CUSLI', @subcustodia = 'CUSLI', "
+                                "@pue_com = 'BOREA', @suc_com = 'BOREA'");
+  ASSERT_EQ(Errores(alta), "");
+  ASSERT_NE(alta.Resultado(), nullptr);
+  const std::string llave(alta.Resultado()->Valor(0, 1));
+  ASSERT_EQ(FilasOMensaje("CORRBORE", "custodia",
+                          "exec sp_INT_ActualiceDenominaciones @llave = " + llave + ", @operacion = '000260001151', "
+                          "@pue_com = 'BOREA', @suc_com = 'BOREA', @aceptado = 'S', @usuario = 'CORRBORE', @empresa = "
+                          "'BOREA', @sucursal = 'BOREA'"),
+            "0|");
+  const std::string venta =
+      "select pue_com + suc_com, facial, facial_negociado, precio, tasa, aceptado, asignado from "
+      "custodia..INT_OPERACION_VENTA where venta = '000260001151'";
+  const auto cambioVenta = [](const std::string& valores) {
+    return "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260001151', " + valores;
+  };
+  const char* const tomada = "La venta 000260001151 ya la distribuyó su comprador";
+  const std::string ajuste =
+      "select cuenta, tip_per + num_ced, descripcion, fechaReg, ultima from marbo..AJUSTES_CUENTAS where nem_dep = "
+      "'BOREA' and estadoLeg = 'OK'";
+  const auto cambioAjuste = [](const std::string& valores) {
+    return Cambio("AJUSTES_CUENTAS", valores, "nem_dep = 'BOREA' and estadoLeg = 'OK'");
+  };
+  const char* const aplicado = "ya está aplicado ('OK'): lo que dice queda como se aplicó";
+  std::vector<Caso> casos = {
+      {"rejected after a partial acceptance, its buyer renamed by its seller",
+       {{"CORREDOR", Aceptacion("202601207601", "000000760101", "001", "5000.00"), "0|"},
+        {"CORREDOR", Rechazo("202601207601"), "0|"}},
+       {"CORRBORE", Cambio("CEOPENDI", "pue_com = 'DEPAL', suc_com = 'DEPAL'", Operacion("202601207601"))},
+       recibida,
+       parcial,
+       {"CORRBORE", tasa}},
+      {"rejected after a partial acceptance, its issue renamed by its seller",
+       {},
+       {"CORRBORE", Cambio("CEOPENDI", "nem_emi = 'ALIMS', nem_ins = 'ACOM'", Operacion("202601207601"))},
+       recibida,
+       parcial,
+       {"EMISOR", Paso("202601207601", "000", "011")}},
+      {"taken back by its issuer after a partial acceptance, its buyer renamed by its seller",
+       {{"EMISOR", Paso("202601207601", "011", "000")}},
+       {"CORRBORE", Cambio("CEOPENDI", "pue_com = 'DEPAL', suc_com = 'DEPAL'", Operacion("202601207601"))},
+       recibida,
+       parcial,
+       {"CORRBORE", tasa}},
+      {"taken back by its issuer after a partial acceptance, its face raised by its seller",
+       {},
+       {"CORRBORE", Cambio("CEOPENDI", "val_fa = 20000, sal_pen = 10000", Operacion("202601207601"))},
+       recibida,
+       parcial,
+       {"CORRBORE", tasa}},
+      {"an applied adjustment's date rewritten by its participant",
+       {},
+       {"CORRBORE", cambioAjuste("fechaReg = '20200101'")},
+       aplicado,
+       ajuste,
+       {"CORRBORE", cambioAjuste("ultima = 'N'")}},
+      {"an applied adjustment's description, identification and account rewritten by its participant",
+       {},
+       {"CORRBORE", cambioAjuste("descripcion = 'OTRO', num_ced = '100160630', cuenta = '021020000001742'")},
+       aplicado,
+       ajuste,
+       {"OPERADOR", cambioAjuste("fechaReg = '20200101'")}},
+  };
+  // accepted and distributed, re-addressed by its seller; beside each the seller's change of its rate
+  const struct {
+    const char* nombre;
+    std::string valores;
+  } readdresos[] = {
+      {"accepted and distributed, its buyer re-addressed by its seller", "@pue_com = 'DEPAL', @suc_com = 'DEPAL'"},
+      {"accepted and distributed, its buyer's branch re-addressed by its seller", "@suc_com = 'ZZZZZ'"},
+      {"accepted and distributed, its face raised to the top by its seller", "@facial = " + std::string(kTope)}};
+  int nuevaTasa = 5;
+  for (const auto& r : readdresos)
+    casos.push_back({r.nombre,
+                     {},
+                     {"CORREDOR", cambioVenta(r.valores)},
+                     tomada,
+                     venta,
+                     {"CORREDOR", cambioVenta("@tasa = " + std::to_string(nuevaTasa++)), "0|Registro modificado"}});
+  Revise(casos);
+}
+
+
+// Each counterpart takes its own step alone, of the kinds and columns it makes, and the owner does
+// not take it for him: another write of the counterpart's, or the owner's write of the
+// counterpart's step, by a procedure that writes as any might, is refused with the rows as they
+// were; the step itself goes, by the screen's own procedure where it has one.
+TEST_F(PasosDeContraparte, CadaContraparteDaSoloSuPaso) {
+  const auto filas = [](const char* columnas, const std::string& tabla, const std::string& donde) {
+    return std::string("select ") + columnas + " from " + tabla + " where " + donde;
+  };
+  const auto p = [](const char* login, const std::string& sql) { return Acto{login, PorProcedimiento(sql)}; };
+  const std::string espera = Operacion("202601207602"), rechazable = Operacion("202601207604");
+  const std::string distribucion = filas("count(*), min(cod_cta + cod_sub), sum(monto)", "marbo..CEDISENT", espera);
+  const std::string observaciones = filas("count(*), max(observa)", "marbo..CEOBSEDE", rechazable);
+  const std::string asignacion = "operacion = '202600000063' and consecutivo = 3";
+  const char* const ajena = "no puede modificar una fila de";
+  const char* const deLaContraparte = "le corresponde a la contraparte";
+  const std::vector<Caso> casos = {
+      {"a title's distribution written by its seller",
+       {},
+       p("CORRBORE", "insert marbo..CEDISENT (num_ope, num_tit, conse, cod_cta, cod_sub, monto) select num_ope, "
+                     "num_tit, conse, '000', '240', val_fa from marbo..CETITULO where " + espera),
+       deLaContraparte,
+       distribucion,
+       {"CORREDOR", Aceptacion("202601207602", "000000760201", "001", "3000.00"), "0|"}},
+      {"a received title's distribution moved by its buyer",
+       {},
+       p("CORREDOR", Cambio("CEDISENT", "cod_sub = '240'", espera)),
+       ajena,
+       distribucion,
+       p("OPERADOR", Cambio("CEDISENT", "cod_sub = '240'", espera))},
+      {"a received title's distribution deleted by its seller",
+       {},
+       p("CORRBORE", "delete marbo..CEDISENT where " + espera),
+       ajena,
+       distribucion,
+       p("OPERADOR", Cambio("CEDISENT", "cod_sub = '112'", espera))},
+      {"a delivery's return observation written by its seller",
+       {},
+       p("CORRBORE", "insert marbo..CEOBSEDE (num_ope, nem_dev, observa) values ('202601207604', '002', 'NO')"),
+       deLaContraparte,
+       observaciones,
+       {"CORREDOR", Rechazo("202601207604"), "0|"}},
+      {"a delivery's return observation rewritten by its buyer",
+       {},
+       p("CORREDOR", Cambio("CEOBSEDE", "observa = 'OTRA'", rechazable)),
+       ajena,
+       observaciones,
+       p("OPERADOR", Cambio("CEOBSEDE", "observa = 'OTRA'", rechazable))},
+      {"a denomination's face changed by its operation's issuer",
+       {},
+       p("EMISOR", Cambio("CEOPEDEN", "val_fa = val_fa - 1", Operacion("202601201300"))),
+       ajena,
+       filas("can_tit, val_fa, tit_dig", "marbo..CEOPEDEN", Operacion("202601201300")),
+       p("EMISOR", Cambio("CEOPEDEN", "tit_dig = '0000'", Operacion("202601201300")))},
+      {"a presented operation's totals re-dated by its transfer's receiver",
+       {},
+       p("CORRBORE", Cambio("CEMATOTA", "fec_ope = '20200101'", Operacion("202601207804"))),
+       ajena,
+       filas("can_tit, val_fa, fec_ope", "marbo..CEMATOTA", Operacion("202601207804")),
+       {"CORRBORE",
+        " exec marbo..sp_CUST_trd_traspaso  @usuario = 'CORRBORE', @sistema = 'VORTA', @forma = 'CETRADEP', "
+        "@empresa = 'BOREA', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @num_ope = '202601207804', @fec_ope = "
+        "'20260115', @dep_com = 'BOREA', @suc_com = 'BOREA', @macro_marbo = 0, @monto_macro_sale = 0.0, @cupon = 0, "
+        "@nem_ins = 'TP', @cod_est = '305', @ope_bol = null, @fec_bol = null, @observa = 'CESION', @IdMotivo = 02",
+        "0"}},
+      {"a client's link moved to another issuer by the participant keeping its account",
+       {},
+       p("CORREDOR", Cambio("CACCIEMI", "nem_emi = 'FENIX'", "num_acc = 'A000000003' and nem_emi = 'ALIMS'")),
+       ajena,
+       filas("min(nem_emi), min(rtrim(cuenta))", "marbo..CACCIEMI", "num_acc = 'A000000003'"),
+       {"CORREDOR",
+        "exec marbo..sp_Cambio_CACCIEMI @num_acc = 'A000000003', @nem_emi = 'ALIMS', @pago_dividendos = '3', "
+        "@cuenta = '000003000010', @banco = 'BCNAL', @usuario = 'CORREDOR', @nem_emp = 'ALDEB'",
+        "0|"}},
+      {"a closed transfer's receipt lowered by its sender",
+       {},
+       p("CORREDOR", "update custodia..INT_TITULO_RECIBO_REG set facial = 1 where traspaso = 5"),
+       ajena,
+       filas("count(*), sum(facial)", "custodia..INT_TITULO_RECIBO_REG", "traspaso = 5"),
+       p("OPERADOR", "update custodia..INT_TITULO_RECIBO_REG set facial = 1 where traspaso = 5")},
+      {"a client of an included transfer's receipt written by its sender",
+       {},
+       p("CORREDOR", "insert custodia..INT_CLIENTE_RECIBO_INT (traspaso, operacion, cuenta, subcuenta, facial) "
+                     "values (1, '202600000035', '000', '112', 1)"),
+       ajena,
+       filas("count(*)", "custodia..INT_CLIENTE_RECIBO_INT", "traspaso in (1, 8)"),
+       p("OPERADOR", "delete custodia..INT_CLIENTE_RECIBO_INT where traspaso = 8")},
+      {"another's annotation of its securities lifted by their holder",
+       {},
+       p("DEPOSITA", "update custodia..INT_ANOTACION set estado = 'N' where anotacion = 6"),
+       ajena,
+       filas("estado, comentario", "custodia..INT_ANOTACION", "anotacion = 6"),
+       p("DEPOSITA", "update custodia..INT_ANOTACION set comentario = 'PRENDA' where anotacion = 6")},
+      {"a third party's assignment grown by the third party",
+       {},
+       p("CORRBORE", "update custodia..INT_ASIGNACION_TERCEROS set monto = 50000 where " + asignacion),
+       ajena,
+       filas("monto, estado", "custodia..INT_ASIGNACION_TERCEROS", asignacion),
+       p("CORRBORE", "update custodia..INT_ASIGNACION_TERCEROS set estado = 'R' where " + asignacion)},
+      {"a purchase's relation to an offer written by the sale's seller",
+       {},
+       p("DEPOSITA", "insert custodia..INT_RELACION_OFERTA (operacion, cod_cta, cod_sub, cantidad, facial, num_ofe, "
+                     "venta, custodia, subcustodia) values ('000260000039', '000', '000', 1, 1000, 1, '000260000078', "
+                     "'CUSLI', 'CUSLI')"),
+       ajena,
+       filas("count(*)", "custodia..INT_RELACION_OFERTA", "operacion = '000260000039'"),
+       p("OPERADOR", "insert custodia..INT_RELACION_OFERTA (operacion, cod_cta, cod_sub, cantidad, facial, num_ofe, "
+                     "venta, custodia, subcustodia) values ('000260000039', '000', '000', 1, 1000, 1, '000260000078', "
+                     "'CUSLI', 'CUSLI')")},
+      {"a buyer's distribution moved by the sale's seller",
+       {},
+       p("DEPOSITA", "update custodia..INT_DISTRIBUCION_COMPRA set cod_sub = '000' where venta = '000260000039'"),
+       ajena,
+       filas("cod_cta + cod_sub", "custodia..INT_DISTRIBUCION_COMPRA", "venta = '000260000039'"),
+       p("CORREDOR", "update custodia..INT_DISTRIBUCION_COMPRA set cod_sub = '240' where venta = '000260000039'")},
+  };
+  Revise(casos);
+}
 }  // namespace prueba_ataques_declaraciones_cpp
