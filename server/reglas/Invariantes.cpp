@@ -167,6 +167,26 @@ Invariante DisponiblePosicion() {
                          "venta, nem_dep, nem_suc")}};
 }
 
+// A coupon is pledged, by the annotations in force together, within its title's amount: a pledge
+// of a coupon is a pledge of the face it pays on, which the title holds.
+Invariante CuponDentroDelTitulo() {
+  return {"cupon_dentro_del_titulo",
+          "a coupon's pledges, by the annotations in force together, stay within its title's amount",
+          "Un cupón no se anota por más que el monto de su título",
+          "select titulo, 'cupón ' || trim(cupon) || ' del título ' || trim(titulo) || ' (anotado ' || " +
+              Monto("c") + " || ', título ' || " + Monto("m") +
+              " || ')' from (select x.titulo, x.cupon, tsql_sum(x.monto, 2, " + kNumerico +
+              ") as c, (select ifnull(tsql_sum(t.monto, 2, " + kNumerico +
+              "), 0) from custodia.INT_TITULO t where t.num_titulo = x.titulo) as m from custodia.INT_ANOTACION_CUPON x, "
+              "custodia.INT_ANOTACION h where h.anotacion = x.anotacion and h.estado <> 'N' and {llave=x.titulo} group "
+              "by x.titulo, x.cupon) where tsql_dcmp(c, m) > 0",
+          {{"custodia", "INT_ANOTACION_CUPON", "select {fila}.titulo", ""},
+           {"custodia", "INT_ANOTACION",
+            "select c.titulo from custodia.INT_ANOTACION_CUPON c where c.anotacion = {fila}.anotacion",
+            "anotacion, estado"},
+           {"custodia", "INT_TITULO", "select {fila}.num_titulo", "num_titulo, monto"}}};
+}
+
 // What covers a sale (its assignments as converted to its terms, the buyer's distribution, the
 // repurchases' position sales registered of it) stays within its face: assignments convert
 // rounding, up to 0.06 beyond it, as the sale's assigned amount allows.
@@ -225,7 +245,8 @@ Invariante RecibidaConSusTitulos() {
 const std::vector<Invariante>& Invariantes() {
   using namespace invariantes_cpp;
   static const std::vector<Invariante> lista = {NumeroDeOperacion(), LineasDeMovimiento(), LineasDeAnotacion(),
-                                                AnotadoPorMovimientos(), DisponiblePosicion(),
+                                                AnotadoPorMovimientos(), CuponDentroDelTitulo(),
+                                                DisponiblePosicion(),
                                                 CoberturaDeVenta(), RecibidaConSusTitulos()};
   return lista;
 }
