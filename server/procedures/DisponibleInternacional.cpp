@@ -2,6 +2,7 @@
 #include "server/procedures/DisponibleInternacional.h"
 
 #include "server/dialect/Lexico.h"
+#include "server/dialect/Tipos.h"
 #include "server/procedures/Parametros.h"
 
 namespace procedimientos {
@@ -15,33 +16,52 @@ const char* const kTraspasoVigente =
     "upper(xh.suc_ent) = upper({a}.nem_suc) and xd.operacion = {a}.operacion and xd.cod_cta = {a}.cod_cta and "
     "xd.cod_sub = {a}.cod_sub";
 
-const char* const kPosicion =
-    "({p}.facial - {p}.facial_liquidado - {p}.facial_proceso - {p}.facial_anotado"
-    " - (select isnull(sum(xd.facial), 0) from custodia..INT_DETALLE_TRASPASO_INT xd, custodia..INT_TRASPASO_DIRECTO xh "
-    "where {traspaso} and xd.cod_custodio = {p}.cod_custodio and upper(xd.num_cuenta) = upper({p}.num_cuenta) and "
-    "upper(xd.nem_emi) = upper({p}.nem_emi) and upper(xd.nem_ins) = upper({p}.nem_ins) and "
-    "upper(xd.cod_emi) = upper({p}.cod_emi))"
+// What reserves a position {p}, each summed over the rows that name it: "select sum(<suma>) from
+// <desde>". Besides its own settled, in-process and annotated face:
+struct Reserva {
+  const char* suma;
+  const char* desde;
+};
+const Reserva kReservasPosicion[] = {
+    {"xd.facial",
+     "custodia..INT_DETALLE_TRASPASO_INT xd, custodia..INT_TRASPASO_DIRECTO xh where {traspaso} and xd.cod_custodio = "
+     "{p}.cod_custodio and upper(xd.num_cuenta) = upper({p}.num_cuenta) and upper(xd.nem_emi) = upper({p}.nem_emi) and "
+     "upper(xd.nem_ins) = upper({p}.nem_ins) and upper(xd.cod_emi) = upper({p}.cod_emi)"},
     // its own titles sent by title count against it too
-    " - (select isnull(sum(xd.facial), 0) from custodia..INT_DETALLE_TRASPASO_REG xd, custodia..INT_TRASPASO_DIRECTO xh "
-    "where {traspaso} and exists (select 1 from custodia..INT_TITULO xt where xt.num_titulo = xd.titulo and "
-    "upper(xt.nem_dep) = upper({p}.nem_dep) and upper(xt.nem_suc) = upper({p}.nem_suc) and xt.operacion = {p}.operacion "
-    "and xt.cod_cta = {p}.cod_cta and xt.cod_sub = {p}.cod_sub))"
+    {"xd.facial",
+     "custodia..INT_DETALLE_TRASPASO_REG xd, custodia..INT_TRASPASO_DIRECTO xh where {traspaso} and exists (select 1 "
+     "from custodia..INT_TITULO xt where xt.num_titulo = xd.titulo and upper(xt.nem_dep) = upper({p}.nem_dep) and "
+     "upper(xt.nem_suc) = upper({p}.nem_suc) and xt.operacion = {p}.operacion and xt.cod_cta = {p}.cod_cta and "
+     "xt.cod_sub = {p}.cod_sub)"},
+    // so do its titles' pledges (the annotations' title lines and their movements move them) and
+    // its titles' coupons pledged by annotations in force: a pledged coupon holds the face it pays on
+    {"xt.monto_anotado",
+     "custodia..INT_TITULO xt where upper(xt.nem_dep) = upper({p}.nem_dep) and upper(xt.nem_suc) = upper({p}.nem_suc) "
+     "and xt.operacion = {p}.operacion and xt.cod_cta = {p}.cod_cta and xt.cod_sub = {p}.cod_sub"},
+    {"xc.monto",
+     "custodia..INT_ANOTACION_CUPON xc, custodia..INT_ANOTACION xh where xh.anotacion = xc.anotacion and xh.estado <> "
+     "'N' and upper(xc.nem_dep) = upper({p}.nem_dep) and upper(xc.nem_suc) = upper({p}.nem_suc) and xc.operacion = "
+     "{p}.operacion and xc.cod_cta = {p}.cod_cta and xc.cod_sub = {p}.cod_sub"},
     // a sale instruction reserves by its client lines, or by its own face when it has none: each
     // counts against the position it names, whatever issue or custodian the instruction says
-    " - (select isnull(sum(xx.facial), 0) from custodia..INT_DETALLE_VENTAS xx, custodia..INT_INSTRUCCION xi "
-    "where xi.instruccion = xx.instruccion and xi.estado <> 'N' and upper(xx.nem_dep) = upper({p}.nem_dep) and "
-    "upper(xx.nem_suc) = upper({p}.nem_suc) and xx.cod_cta = {p}.cod_cta and xx.cod_sub = {p}.cod_sub and "
-    "xx.operacion = {p}.operacion)"
-    " - (select isnull(sum(xv.facial), 0) from custodia..INT_TRANS_VALORES xv, custodia..INT_INSTRUCCION xi, "
-    "custodia..INT_INTERNAS_VENTAS xn where xi.instruccion = xv.instruccion and xn.instruccion = xv.instruccion and "
-    "xi.estado <> 'N' and upper(xn.nem_dep) = upper({p}.nem_dep) and upper(xn.nem_suc) = upper({p}.nem_suc) and "
-    "xv.cod_cta = {p}.cod_cta and xv.cod_sub = {p}.cod_sub and xn.operacion = {p}.operacion and "
-    "not exists (select 1 from custodia..INT_DETALLE_VENTAS xx where xx.instruccion = xi.instruccion))"
+    {"xx.facial",
+     "custodia..INT_DETALLE_VENTAS xx, custodia..INT_INSTRUCCION xi where xi.instruccion = xx.instruccion and "
+     "xi.estado <> 'N' and upper(xx.nem_dep) = upper({p}.nem_dep) and upper(xx.nem_suc) = upper({p}.nem_suc) and "
+     "xx.cod_cta = {p}.cod_cta and xx.cod_sub = {p}.cod_sub and xx.operacion = {p}.operacion"},
+    {"xv.facial",
+     "custodia..INT_TRANS_VALORES xv, custodia..INT_INSTRUCCION xi, custodia..INT_INTERNAS_VENTAS xn where "
+     "xi.instruccion = xv.instruccion and xn.instruccion = xv.instruccion and xi.estado <> 'N' and upper(xn.nem_dep) = "
+     "upper({p}.nem_dep) and upper(xn.nem_suc) = upper({p}.nem_suc) and xv.cod_cta = {p}.cod_cta and xv.cod_sub = "
+     "{p}.cod_sub and xn.operacion = {p}.operacion and not exists (select 1 from custodia..INT_DETALLE_VENTAS xx where "
+     "xx.instruccion = xi.instruccion)"},
     // a sale's assignment holds whatever the sale's state: settled, that face was sold and
     // never comes back to the position for another sale
-    " - (select isnull(sum(xa.monto), 0) from custodia..INT_ASIGNACION_VENTA xa, custodia..INT_OPERACION_VENTA xs "
-    "where xs.venta = xa.venta and upper(xs.nem_dep) = upper({p}.nem_dep) and upper(xs.nem_suc) = upper({p}.nem_suc) and "
-    "xa.con_ope = 0 and xa.operacion = {p}.operacion and xa.cod_cta = {p}.cod_cta and xa.cod_sub = {p}.cod_sub))";
+    {"xa.monto",
+     "custodia..INT_ASIGNACION_VENTA xa, custodia..INT_OPERACION_VENTA xs where xs.venta = xa.venta and "
+     "upper(xs.nem_dep) = upper({p}.nem_dep) and upper(xs.nem_suc) = upper({p}.nem_suc) and xa.con_ope = 0 and "
+     "xa.operacion = {p}.operacion and xa.cod_cta = {p}.cod_cta and xa.cod_sub = {p}.cod_sub"},
+};
+const char* const kPropiasPosicion[] = {"facial_liquidado", "facial_proceso", "facial_anotado"};
 
 const char* const kTitulo =
     "(t.monto - t.monto_liquidado - t.monto_proceso - t.monto_anotado"
@@ -86,20 +106,42 @@ Clase De(TenenciaInternacional clase) {
   return {"", ""};
 }
 
+// The figure `figura` of the position under `alias`, its tables named as `base` says ("custodia..",
+// or "custodia." for SQLite's own).
+std::string DeLaPosicion(const std::string& figura, const std::string& alias, const char* base) {
+  const std::string conTraspaso = Reemplace(figura, "{traspaso}", Reemplace(kTraspasoVigente, "{a}", "{p}"));
+  return Reemplace(Reemplace(conTraspaso, "custodia..", base), "{p}", alias);
+}
+
 }  // namespace disponible_internacional_cpp
 
 using disponible_internacional_cpp::ConTraspaso;
 using disponible_internacional_cpp::De;
 using disponible_internacional_cpp::kLinea;
-using disponible_internacional_cpp::kPosicion;
 using disponible_internacional_cpp::kRecompra;
 using disponible_internacional_cpp::kTitulo;
 
 std::string SqlDisponiblePosicion(const std::string& alias) {
-  using servidor::dialecto::Reemplace;
-  const std::string figura =
-      Reemplace(kPosicion, "{traspaso}", Reemplace(disponible_internacional_cpp::kTraspasoVigente, "{a}", "{p}"));
-  return Reemplace(figura, "{p}", alias);
+  using namespace disponible_internacional_cpp;
+  std::string figura = "({p}.facial";
+  for (const char* columna : kPropiasPosicion) figura += std::string(" - {p}.") + columna;
+  for (const Reserva& r : kReservasPosicion)
+    figura += std::string(" - (select isnull(sum(") + r.suma + "), 0) from " + r.desde + ")";
+  return DeLaPosicion(figura + ")", alias, "custodia..");
+}
+
+std::string SqlDisponiblePosicionAlmacenada(const std::string& alias) {
+  using namespace disponible_internacional_cpp;
+  const std::string numerico = std::to_string(static_cast<int>(servidor::Clase::Numeric));
+  const auto menos = [&numerico](const std::string& a, const std::string& b) {
+    return "tsql_darit('-', " + a + ", " + b + ", 2, " + numerico + ", 38)";
+  };
+  std::string figura = "{p}.facial";
+  for (const char* columna : kPropiasPosicion) figura = menos(figura, std::string("{p}.") + columna);
+  for (const Reserva& r : kReservasPosicion)
+    figura = menos(figura, std::string("(select ifnull(tsql_sum(") + r.suma + ", 2, " + numerico + "), 0) from " +
+                               r.desde + ")");
+  return DeLaPosicion(figura, alias, "custodia.");
 }
 
 std::string SqlDisponible(TenenciaInternacional clase) {

@@ -2,6 +2,7 @@
 // every mechanism that reserves it (direct transfers, sale instructions, sale assignments,
 // annotations), so that together they never take more than the holding has.
 // - position (custodia..INT_CUSTODIA `p`): face less settled, in process and annotated, less
+//   its titles' pledges and the coupons of them pledged by annotations in force, less
 //   the details of direct transfers not annulled (included, closed or accepted: nothing here
 //   carries them out), of its own titles as of its operations, the client lines of sale
 //   instructions not annulled that name it (closing one settles nothing), and what sales were
@@ -36,6 +37,9 @@ std::string SqlDisponible(TenenciaInternacional clase);
 // A position's figure over its row under `alias`: what every report and procedure counts as the
 // position's available face.
 std::string SqlDisponiblePosicion(const std::string& alias);
+// The same figure in SQLite's own SQL over the stored tables ("custodia.TABLA"), summed exactly:
+// what the books' invariants read (server/reglas/Invariantes.h).
+std::string SqlDisponiblePosicionAlmacenada(const std::string& alias);
 
 // The figure of the one holding that `condicion` (over the alias above) names; none when none.
 std::optional<NumeroExacto> Disponible(servidor::ContextoProc& c, TenenciaInternacional clase,

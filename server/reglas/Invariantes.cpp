@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "server/dialect/Tipos.h"
+#include "server/procedures/DisponibleInternacional.h"
 
 namespace procedimientos {
 namespace invariantes_cpp {
@@ -117,12 +118,136 @@ Invariante AnotadoPorMovimientos() {
            {"custodia", "INT_MOVIMIENTO_ANOTACION", lineas, "mov_anotacion, tipo_movimiento"}}};
 }
 
+// The positions of international custody whose figure a row of `tabla` moves, by operation:
+// the row's own, or those `sql` reads from it.
+servidor::VigiaRegla DeLaOperacion(const char* tabla, const std::string& sql, const char* cambios = "") {
+  return {"custodia", tabla, sql, cambios};
+}
+
+// A position's face holds every reservation on it together: what it has available
+// (SqlDisponiblePosicion: settled, in process, its own, its titles' and their coupons' pledges,
+// direct transfers, sale instructions, sale assignments) is never below zero, whichever
+// mechanism reserved last.
+Invariante DisponiblePosicion() {
+  const std::string porInstruccion =
+      "select x.operacion from custodia.INT_DETALLE_VENTAS x where x.instruccion = {fila}.instruccion union all "
+      "select n.operacion from custodia.INT_INTERNAS_VENTAS n where n.instruccion = {fila}.instruccion";
+  return {"disponible_posicion",
+          "a position's face holds every reservation on it together: its available figure (face less settled, in "
+          "process, its own, its titles' and their coupons' pledges, direct transfers' details, sale instructions' "
+          "lines and sale assignments) is never below zero",
+          "El facial de una posición no alcanza para todo lo que la reserva (liquidado, en proceso, anotado en ella, "
+          "en sus títulos o sus cupones, traspasos directos, instrucciones de venta o ventas)",
+          "select operacion, 'operación ' || trim(operacion) || ' del cliente ' || cod_cta || cod_sub || ' (disponible "
+          "' || " + Monto("d") + " || ')' from (select p.operacion, p.cod_cta, p.cod_sub, " +
+              SqlDisponiblePosicionAlmacenada("p") +
+              " as d from custodia.INT_CUSTODIA p where {llave=p.operacion}) where tsql_dcmp(d, 0) < 0",
+          {DeLaOperacion("INT_CUSTODIA", "select {fila}.operacion"),
+           DeLaOperacion("INT_TITULO", "select {fila}.operacion",
+                         "operacion, nem_dep, nem_suc, cod_cta, cod_sub, monto_anotado"),
+           DeLaOperacion("INT_ANOTACION_CUPON", "select {fila}.operacion"),
+           DeLaOperacion("INT_ANOTACION",
+                         "select c.operacion from custodia.INT_ANOTACION_CUPON c where c.anotacion = {fila}.anotacion",
+                         "anotacion, estado"),
+           DeLaOperacion("INT_DETALLE_TRASPASO_INT", "select {fila}.operacion"),
+           DeLaOperacion("INT_DETALLE_TRASPASO_REG",
+                         "select t.operacion from custodia.INT_TITULO t where t.num_titulo = {fila}.titulo"),
+           DeLaOperacion("INT_TRASPASO_DIRECTO",
+                         "select d.operacion from custodia.INT_DETALLE_TRASPASO_INT d where d.traspaso = "
+                         "{fila}.traspaso union all select t.operacion from custodia.INT_DETALLE_TRASPASO_REG d, "
+                         "custodia.INT_TITULO t where d.traspaso = {fila}.traspaso and t.num_titulo = d.titulo",
+                         "traspaso, estado, dep_ent, suc_ent"),
+           DeLaOperacion("INT_DETALLE_VENTAS", "select {fila}.operacion"),
+           DeLaOperacion("INT_INTERNAS_VENTAS", porInstruccion),
+           DeLaOperacion("INT_TRANS_VALORES", porInstruccion),
+           DeLaOperacion("INT_INSTRUCCION", porInstruccion, "instruccion, estado"),
+           DeLaOperacion("INT_ASIGNACION_VENTA", "select {fila}.operacion"),
+           DeLaOperacion("INT_OPERACION_VENTA",
+                         "select a.operacion from custodia.INT_ASIGNACION_VENTA a where a.venta = {fila}.venta",
+                         "venta, nem_dep, nem_suc")}};
+}
+
+// A coupon is pledged, by the annotations in force together, within its title's amount: a pledge
+// of a coupon is a pledge of the face it pays on, which the title holds.
+Invariante CuponDentroDelTitulo() {
+  return {"cupon_dentro_del_titulo",
+          "a coupon's pledges, by the annotations in force together, stay within its title's amount",
+          "Un cupón no se anota por más que el monto de su título",
+          "select titulo, 'cupón ' || trim(cupon) || ' del título ' || trim(titulo) || ' (anotado ' || " +
+              Monto("c") + " || ', título ' || " + Monto("m") +
+              " || ')' from (select x.titulo, x.cupon, tsql_sum(x.monto, 2, " + kNumerico +
+              ") as c, (select ifnull(tsql_sum(t.monto, 2, " + kNumerico +
+              "), 0) from custodia.INT_TITULO t where t.num_titulo = x.titulo) as m from custodia.INT_ANOTACION_CUPON x, "
+              "custodia.INT_ANOTACION h where h.anotacion = x.anotacion and h.estado <> 'N' and {llave=x.titulo} group "
+              "by x.titulo, x.cupon) where tsql_dcmp(c, m) > 0",
+          {{"custodia", "INT_ANOTACION_CUPON", "select {fila}.titulo", ""},
+           {"custodia", "INT_ANOTACION",
+            "select c.titulo from custodia.INT_ANOTACION_CUPON c where c.anotacion = {fila}.anotacion",
+            "anotacion, estado"},
+           {"custodia", "INT_TITULO", "select {fila}.num_titulo", "num_titulo, monto"}}};
+}
+
+// What covers a sale (its assignments as converted to its terms, the buyer's distribution, the
+// repurchases' position sales registered of it) stays within its face: assignments convert
+// rounding, up to 0.06 beyond it, as the sale's assigned amount allows.
+Invariante CoberturaDeVenta() {
+  const std::string cubierto =
+      "tsql_darit('+', tsql_darit('+', (select ifnull(tsql_sum(a.conversion, 2, " + kNumerico +
+      "), 0) from custodia.INT_ASIGNACION_VENTA a where a.venta = v.venta), (select ifnull(tsql_sum(tsql_darit('*', "
+      "l.titulos, l.denominacion, 2, " + kNumerico + ", 38), 2, " + kNumerico + "), 0) from custodia.INT_DISTRIBUCION_COMPRA l where l.venta = v.venta), 2, " +
+      kNumerico + ", 38), (select ifnull(tsql_sum(x.facial, 2, " + kNumerico +
+      "), 0) from custodia.INT_VENTA_POSICION x where x.venta_pos = v.venta), 2, " + kNumerico + ", 38)";
+  return {"cobertura_de_venta",
+          "what covers a sale (its assignments in its terms, the buyer's distribution and the repurchases' position "
+          "sales) stays within its face (up to the 0.06 its assignments' conversion may round)",
+          "Lo que cubre una venta (asignaciones, distribución del comprador y ventas de posición de recompras) no "
+          "excede su facial",
+          "select venta, 'venta ' || trim(venta) || ' (facial ' || " + Monto("facial") + " || ', cubierto ' || " +
+              Monto("c") + " || ')' from (select v.venta, v.facial, " + cubierto +
+              " as c from custodia.INT_OPERACION_VENTA v where {llave=v.venta}) where tsql_dcmp(c, tsql_darit('+', "
+              "facial, 0.06, 2, " + kNumerico + ", 38)) > 0",
+          {{"custodia", "INT_OPERACION_VENTA", "select {fila}.venta", "venta, facial"},
+           {"custodia", "INT_ASIGNACION_VENTA", "select {fila}.venta", ""},
+           {"custodia", "INT_DISTRIBUCION_COMPRA", "select {fila}.venta", ""},
+           {"custodia", "INT_VENTA_POSICION", "select {fila}.venta_pos", ""}}};
+}
+
+// A pending operation delivered to its buyer ('011') or accepted by it ('002') is made up of its
+// titles: its main titles (no coupon, no amortization) add up to its face, and accepted, each is
+// received ('002'; its distribution is its face, as the title's declaration holds). Before, while it
+// is typed or at the depository, its titles are still being typed; a step that takes it further
+// takes them along. The depository's own states ('003' to '006') are its to keep, and so is what it
+// removes of an accepted operation: a received one's titles are deleted by the depository alone,
+// the operation after them.
+Invariante RecibidaConSusTitulos() {
+  const std::string titulos = "marbo.CETITULO t where t.num_ope = o.num_ope and t.num_cup = '000000000000' and "
+                              "t.num_amo = '000000000000'";
+  return {"recibida_con_sus_titulos",
+          "a pending operation delivered to its buyer ('011') or accepted by it ('002') is made up of its titles: its "
+          "main titles add up to its face, and accepted, each is received ('002')",
+          "Una operación entregada al comprador o recibida está hecha de sus títulos: suman su facial y, recibida, "
+          "cada uno está recibido",
+          "select o.num_ope, 'operación ' || trim(o.num_ope) || ' (' || trim(o.est_ope) || ', facial ' || " +
+              Monto("o.val_fa") + " || ', títulos ' || (select " + Suma("t.val_fa") + " from " + titulos +
+              ") || ')' from marbo.CEOPENDI o where {llave=o.num_ope} and trim(o.est_ope) in ('011', '002') and "
+              "(tsql_dcmp(o.val_fa, (select ifnull(tsql_sum(t.val_fa, 2, " + kNumerico + "), 0) from " + titulos +
+              ")) <> 0 or (trim(o.est_ope) = '002' and exists (select 1 from " + titulos +
+              " and ifnull(trim(t.est_tit), '') <> '002')))",
+          {{"marbo", "CEOPENDI", "select {fila}.num_ope", "num_ope, est_ope, val_fa"},
+           {"marbo", "CETITULO",
+            "select {fila}.num_ope where '{evento}' <> 'DELETE' or not exists (select 1 from marbo.CEOPENDI o where "
+            "o.num_ope = {fila}.num_ope and trim(o.est_ope) = '002')",
+            "num_ope, num_cup, num_amo, val_fa, est_tit"}}};
+}
+
 }  // namespace invariantes_cpp
 
 const std::vector<Invariante>& Invariantes() {
   using namespace invariantes_cpp;
   static const std::vector<Invariante> lista = {NumeroDeOperacion(), LineasDeMovimiento(), LineasDeAnotacion(),
-                                                AnotadoPorMovimientos()};
+                                                AnotadoPorMovimientos(), CuponDentroDelTitulo(),
+                                                DisponiblePosicion(),
+                                                CoberturaDeVenta(), RecibidaConSusTitulos()};
   return lista;
 }
 

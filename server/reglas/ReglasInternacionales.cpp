@@ -258,8 +258,8 @@ struct Figura {
   TenenciaInternacional tenencia;
   const char* condicion;
 };
+// A position's figure is the books' invariant disponible_posicion (Invariantes.h), checked after it.
 const Figura kFiguras[] = {
-    {'P', TenenciaInternacional::Posicion, "p.operacion = {1} and p.cod_cta = {2} and p.cod_sub = {3}"},
     {'T', TenenciaInternacional::Titulo, "t.num_titulo = {1}"},
     {'R', TenenciaInternacional::Recompra, "r.operacion = {1}"},
     {'O', TenenciaInternacional::LineaOriginal, "l.operacion = {1} and l.con_ope = {2}"},

@@ -194,9 +194,10 @@ TEST_F(Anotaciones, LineasDeMovimientoMuevenLoAnotado) {
       {LineaCustodia("sp_baja_INT_MOV_ANOTACION_CUST", 4, "null"), "0", "20000.00", "20000.00", "500.00"},
       {LineaCustodia("sp_baja_INT_MOV_ANOTACION_CUST", 4, "null"), "El valor no está en el movimiento", "20000.00",
        "20000.00", "500.00"},
-      // Credit: raised, within the position's available face value (30,000).
-      {LineaCustodia("sp_alta_INT_MOV_ANOTACION_CUST", 5, "30000.01"),
-       "El monto excede el valor facial disponible (30000.00)", "20000.00", "20000.00", "500.00"},
+      // Credit: raised, within the position's available face value (19,500: its title's 10,000 and
+      // that title's coupon's 500 are pledged too).
+      {LineaCustodia("sp_alta_INT_MOV_ANOTACION_CUST", 5, "19500.01"),
+       "El monto excede el valor facial disponible (19500.00)", "20000.00", "20000.00", "500.00"},
       {LineaCustodia("sp_alta_INT_MOV_ANOTACION_CUST", 5, "2500"), "0", "22500.00", "22500.00", "500.00"},
       {LineaCupon("sp_alta_INT_MOV_ANOTACION_CUPO", 5, "100"), "0", "22500.00", "22500.00", "600.00"},
       {LineaCupon("sp_cambio_INT_MOV_ANOTACION_CU", 5, "50"), "0", "22500.00", "22500.00", "550.00"},

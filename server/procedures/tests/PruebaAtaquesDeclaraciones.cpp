@@ -134,18 +134,22 @@ TEST_F(AtaquesDeclaraciones, LoRecibidoOLiquidadoNoLoEliminaNiLoCambiaSuVendedor
   const std::string titulos = "select count(*) from marbo..CETITULO where num_ope = '202601207100'";
   const std::string titulo = Titulo("202601207100", "000000507102"), otro = Titulo("202601207100", "000000507101");
   const std::vector<Caso> casos = {
+      // (received, it holds its title and the title's distribution, which would name nothing)
       {"a received operation deleted by its seller's statement",
        {},
        {"CORREDOR", "delete marbo..CEOPENDI where num_ope = '202601206300'"},
-       "La operación 202601206300 ya está recibida ('002'): solo el depósito la cambia o la elimina",
+       "La distribución del título 202601206300 000000506300 no nombra un título que exista",
        "select count(*) from marbo..CEOPENDI where num_ope in ('202601206300', '202601206200')",
        {"CORREDOR", "delete marbo..CEOPENDI where num_ope = '202601206200'"}},
-      {"a received operation deleted by its seller's statement, the depository's beside it",
+      {"a received operation deleted by its seller's statement, the depository's deletion beside it",
        {},
        {"CORREDOR", "delete marbo..CEOPENDI where num_ope = '202601206300'"},
-       "La operación 202601206300 ya está recibida ('002')",
+       "La distribución del título 202601206300 000000506300 no nombra un título que exista",
        "select count(*) from marbo..CEOPENDI where num_ope = '202601206300'",
-       {"OPERADOR", "delete marbo..CEOPENDI where num_ope = '202601206300'"}},
+       {"sa",
+        "delete marbo..CEDISENT where num_ope = '202601206300'\ndelete marbo..CETITULO where num_ope = '202601206300'\n"
+        "delete marbo..CEOPEDEN where num_ope = '202601206300'\ndelete marbo..CEDETITU where num_ope = "
+        "'202601206300'\ndelete marbo..CEOPENDI where num_ope = '202601206300'"}},
       {"a title received through the depository deleted by its seller's statement",
        {{"OPERADOR", Cambio("CETITULO", "est_tit = '001'", titulo)},
         {"OPERADOR", Cambio("CETITULO", "est_tit = '003'", titulo)}},

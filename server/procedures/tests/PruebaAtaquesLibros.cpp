@@ -196,7 +196,8 @@ TEST_F(AtaquesLibros, LoAjenoYLosMontosDeNadaSeRehusanYLoPropioPasa) {
        {"EMISOR", Cambio("CETITULO", "val_fa = 0", "202601201300")},
        kTituloDeNada,
        Estado("val_fa", "CETITULO", "202601201300"),
-       {"EMISOR", Cambio("CETITULO", "val_fa = 2000", "202601201300")}},
+       // typed back to the operation's face, as it is handed to its buyer below
+       {"EMISOR", Cambio("CETITULO", "val_fa = 3000", "202601201300")}},
       {"an operation of nothing by its seller's statement",
        "marbo",
        {"CORREDOR", Cambio("CEOPENDI", "val_fa = 0, sal_pen = 0", "202601206100")},

@@ -352,9 +352,10 @@ TEST_F(DeclaracionesColumnas, LoDerivadoLosEstadosYLasReferenciasSeRehusanYLoPro
       {"a delivery received with no distribution by its buyer's plain statements", "CORREDOR", "marbo",
        Entrega("202601207602", "002"), "queda recibid", EstadoEntrega("202601207602"), "CORREDOR",
        Aceptacion("202601207602", "000000760201", "3000.00")},
+      // (an operation whose titles make up its face: 202601201300's were retyped short above)
       {"an operation and its titles moved to the buyer by its seller", "CORRBORE", "marbo",
-       Entrega("202601201300", "011"), "La operación 202601201300 no pasa de '000' a '011'",
-       EstadoEntrega("202601201300"), "EMISOR", Entrega("202601201300", "011")},
+       Entrega("202601204100", "011"), "La operación 202601204100 no pasa de '000' a '011'",
+       EstadoEntrega("202601204100"), "EMISOR", Entrega("202601204100", "011")},
       {"a delivery on the issuer's path taken back by its seller", "CORRBORE", "marbo",
        Entrega("202601207603", "000"), "La operación 202601207603 no pasa de '011' a '000'",
        EstadoEntrega("202601207603"), "EMISOR", Entrega("202601207603", "000")},

@@ -235,9 +235,14 @@ TEST_F(CoberturaDeVentas, UnaRecompraCubreVentasDePosicionHastaSuFacial) {
             "");
   const std::string registrado = "select venta_pos, facial from INT_VENTA_POSICION order by 1";
   const std::string exceso = "El monto excede lo disponible de la recompra 000260001159 (";
-  EXPECT_EQ(Llame(Registre("000260001158", "800000")), "");
-  EXPECT_EQ(Llame(Registre("000260009158", "800000")), exceso + "0.00)" + kElResto);
-  EXPECT_EQ(Filas(registrado), "000260001158|800000.00");
+  // Each sale (500,000.00) covered within its face: the repurchase's 800,000.00 cover the first
+  // whole and 300,000.00 of the second, not a cent more.
+  EXPECT_EQ(Llame(Registre("000260001158", "500000")), "");
+  EXPECT_EQ(Llame(Registre("000260009158", "300000.01")), exceso + "300000.00)" + kElResto);
+  EXPECT_EQ(Filas(registrado), "000260001158|500000.00");
+  EXPECT_EQ(Llame(Registre("000260009158", "300000")), "");
+  EXPECT_EQ(Llame(Registre("000260009158", "300000.01")), exceso + "300000.00)" + kElResto);
+  EXPECT_EQ(Filas(registrado), "000260001158|500000.00;000260009158|300000.00");
   EXPECT_EQ(Llame(Registre("000260001158", "500000")), "");
   EXPECT_EQ(Llame(Registre("000260009158", "300000.01")), exceso + "300000.00)" + kElResto);
   EXPECT_EQ(Llame(Registre("000260009158", "300000")), "");

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CarpetaPrueba.h"
+#include "server/procedures/DisponibleInternacional.h"
 #include "server/reglas/ConciliacionLibros.h"
 #include "server/reglas/Invariantes.h"
 
@@ -94,6 +95,192 @@ TEST_F(Invariantes, CadaReproduccionSeRehusaYElActoDebidoPasa) {
   EXPECT_EQ(Figuras(), "2|D2|7|5000.00|2000.00|5140000.00|18000.00");
 }
 
+// What reserves position 202600001201 (ALDEB's client 000505: 50,000.00, 20,000.00 annotated, its
+// title AN0000000001 10,000.00 and that title's coupon 500.00 more) and what covers sale 000260001158
+// (500,000.00), summed: the position's available figure, its transfers' details, the coupon's and the
+// title's pledges and movement lines, the sale's position sales and assignments.
+class InvariantesDeLaCara : public Invariantes {
+ protected:
+  std::string Figuras() {
+    return Fila("custodia",
+                "select (select " + procedimientos::SqlDisponiblePosicion("p") +
+                    " from INT_CUSTODIA p where p.operacion = '202600001201'), (select isnull(sum(facial), 0) from "
+                    "INT_DETALLE_TRASPASO_INT where operacion = '202600001201'), (select sum(monto) from "
+                    "INT_ANOTACION_CUPON), (select isnull(sum(monto), 0) from INT_MOV_ANOTACION_CUPON), (select "
+                    "sum(monto_anotado) from INT_TITULO where num_titulo = 'AN0000000001'), (select isnull(sum(monto), "
+                    "0) from INT_MOV_ANOTACION_TITULO), (select isnull(sum(facial), 0) from INT_VENTA_POSICION), "
+                    "(select isnull(sum(monto), 0) from INT_ASIGNACION_VENTA where venta = '000260001158')");
+  }
+  // A line of a coupon or of the title under annotation 3, as the movements screen sends it.
+  static std::string LineaAnotada(const char* proc, int movimiento, const char* monto, bool cupon) {
+    return std::string("exec custodia..") + proc + " @anotacion=3, @mov_anotacion=" + std::to_string(movimiento) +
+           ", @cod_cta='000', @cod_sub='505', @operacion='202600001201', @nem_dep='ALDEB', @nem_suc='ALDEB', "
+           "@titulo='AN0000000001'" + (cupon ? ", @cupon='AN0000000011'" : "") + ", @monto=" + monto +
+           Auditoria("CORREDOR", "ALDEB");
+  }
+  // The transfer's detail of the position, by ALDEB's included transfer 1.
+  static std::string Detalle(const char* proc, const char* facial) {
+    return std::string("exec custodia..") + proc + " @traspaso=1, @operacion='202600001201', @cod_custodio=2, "
+           "@num_cuenta='NY55910', @nem_emi='GERMA', @nem_ins='bund', @cod_emi='DBR340215', @cod_cta='000', "
+           "@cod_sub='505', @facial=" + facial + ", @timestamp=null, @datos_antes=null, @sistema='VORTA', "
+           "@cod_pro='CIMATRDI', @datos_despues='I', @usuario='CORREDOR', @nem_emp='ALDEB'";
+  }
+  static std::string Registro(const char* facial) {
+    return std::string("exec custodia..sp_INT_RegistreVentaPosicion @llave=0, @nem_dep='ALDEB', @nem_suc='ALDEB', "
+                       "@venta_pos='000260001158', @operacion='000260001159', @facial=") + facial +
+           ", @llamada='e', @sistema='VORTA', @proceso='CIPRVEPO', @empresa='ALDEB', @usuario='CORREDOR'";
+  }
+  static std::string Asignacion(const char* monto) {
+    return std::string("exec custodia..sp_INT_AsignaOperacionAVenta @venta='000260001158', @operacion='202600000035', "
+                       "@depositante='ALDEB', @sucursal='ALDEB', @cuenta='000', @subcuenta='000', @monto=") + monto +
+           ", @cod_custodio=1, @num_cuenta='71235', @instrumento='tbill', @emisor='TESUS', @serie='T270318', "
+           "@usuario='CORREDOR', @proceso='CIPRASVE', @sistema='VORTA', @empresa='ALDEB'";
+  }
+};
+
+const std::string kMovimientoDeCredito =
+    "exec custodia..sp_alta_INT_MOVIMIENTO_ANOTACI @mov_anotacion=0, @tipo_movimiento='C', @comentario='PRENDA', "
+    "@fecha=null, @timestamp=null" + Auditoria("CORREDOR", "ALDEB");
+const char* const kCara =
+    "!El facial de una posición no alcanza para todo lo que la reserva (liquidado, en proceso, anotado en ella, en sus "
+    "títulos o sus cupones, traspasos directos, instrucciones de venta o ventas): operación 202600001201 del cliente "
+    "000505 (disponible ";
+
+// (a) in turn: each reproduction refused (by the procedure's own refusal where it has one, else by
+// the invariant) with the figures as they were, each rightful act beside it accepted.
+TEST_F(InvariantesDeLaCara, CadaReservaCabeEnLaCara) {
+  ASSERT_EQ(Figuras(), "19500.00|0.00|500.00|0.00|10000.00|2000.00|0.00|0.00");
+  const struct {
+    const char* caso;
+    std::string sql, respuesta, figuras;
+  } casos[] = {
+      {"a coupon pledged within the position", LineaAnotada("sp_alta_INT_MOV_ANOTACION_CUPO", 1, "1000", true), "0",
+       "18500.00|0.00|1500.00|1000.00|10000.00|2000.00|0.00|0.00"},
+      {"a coupon pledged past its title", LineaAnotada("sp_cambio_INT_MOV_ANOTACION_CU", 1, "49000", true),
+       "!Un cupón no se anota por más que el monto de su título: cupón AN0000000011 del título AN0000000001 "
+       "(anotado 49500.00, título 25000.00).",
+       "18500.00|0.00|1500.00|1000.00|10000.00|2000.00|0.00|0.00"},
+      {"a transfer beyond what the pledges leave", Detalle("sp_alta_INT_DETALLE_TRASPASO_I", "30000"),
+       "!El valor facial a traspasar es mayor al saldo disponible (18500.00).",
+       "18500.00|0.00|1500.00|1000.00|10000.00|2000.00|0.00|0.00"},
+      {"the transfer of what is left", Detalle("sp_alta_INT_DETALLE_TRASPASO_I", "18500"), "0|Registro incluido",
+       "0.00|18500.00|1500.00|1000.00|10000.00|2000.00|0.00|0.00"},
+      {"a coupon pledged within its title past what the transfer left",
+       LineaAnotada("sp_cambio_INT_MOV_ANOTACION_CU", 1, "1000.01", true), kCara + std::string("-0.01)."),
+       "0.00|18500.00|1500.00|1000.00|10000.00|2000.00|0.00|0.00"},
+      {"a credit movement", kMovimientoDeCredito, "0|Registro incluido", "0.00|18500.00|1500.00|1000.00|10000.00|2000.00|0.00|0.00"},
+      {"the title pledged past what the transfer left", LineaAnotada("sp_alta_INT_MOV_ANOTACION_TITU", 4, "15000", false),
+       kCara + std::string("-15000.00)."), "0.00|18500.00|1500.00|1000.00|10000.00|2000.00|0.00|0.00"},
+      {"the transfer lowered", Detalle("sp_cambio_INT_DETALLE_TRA_INT", "3500"), "0|Registro modificado",
+       "15000.00|3500.00|1500.00|1000.00|10000.00|2000.00|0.00|0.00"},
+      {"the title pledged within what is left", LineaAnotada("sp_alta_INT_MOV_ANOTACION_TITU", 4, "15000", false), "0",
+       "0.00|3500.00|1500.00|1000.00|25000.00|17000.00|0.00|0.00"},
+      {"the transfer raised past the pledge", Detalle("sp_cambio_INT_DETALLE_TRA_INT", "3500.01"),
+       "!El valor facial a traspasar es mayor al saldo disponible (3500.00).",
+       "0.00|3500.00|1500.00|1000.00|25000.00|17000.00|0.00|0.00"},
+      {"a sale covered by a repurchase", Registro("500000"), "", "0.00|3500.00|1500.00|1000.00|25000.00|17000.00|500000.00|0.00"},
+      {"and assigned a position beyond its face", Asignacion("18000"),
+       "!Lo que cubre una venta (asignaciones, distribución del comprador y ventas de posición de recompras) no "
+       "excede su facial: venta 000260001158 (facial 500000.00, cubierto 518000.00).",
+       "0.00|3500.00|1500.00|1000.00|25000.00|17000.00|500000.00|0.00"},
+      {"a sale covered in part by a repurchase", Registro("482000"), "",
+       "0.00|3500.00|1500.00|1000.00|25000.00|17000.00|482000.00|0.00"},
+      {"and the rest by a position", Asignacion("18000"), "-",
+       "0.00|3500.00|1500.00|1000.00|25000.00|17000.00|482000.00|18000.00"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    EXPECT_EQ(Llame("CORREDOR", k.sql), k.respuesta);
+    EXPECT_EQ(Figuras(), k.figuras);
+  }
+}
+
+// The pending operations of the reproductions, summed: each one's state and face, its main titles'
+// count, face and latest maturity, and what is distributed of it.
+class InvariantesDeLaEntrega : public Invariantes {
+ protected:
+  std::string Figuras() {
+    return Filas("select o.num_ope, o.est_ope, o.val_fa, (select count(*) from marbo..CETITULO t where t.num_ope = "
+                 "o.num_ope), (select isnull(sum(t.val_fa), 0) from marbo..CETITULO t where t.num_ope = o.num_ope), "
+                 "(select isnull(convert(char(8), max(t.fec_ven), 112), '-') from marbo..CETITULO t where t.num_ope = "
+                 "o.num_ope), (select isnull(sum(d.monto), 0) from marbo..CEDISENT d where d.num_ope = o.num_ope) from "
+                 "marbo..CEOPENDI o where o.num_ope in ('202601201400', '202601207602', '202601201300', "
+                 "'202601200100') order by o.num_ope");
+  }
+  static std::string Cambio(const std::string& asignacion, const char* tabla, const char* operacion) {
+    return "update marbo.." + std::string(tabla) + " set " + asignacion + " where num_ope = '" + operacion + "'";
+  }
+  // The buyer's acceptance of an operation's one title, distributed to its client 000240.
+  static std::string Acepta(const char* operacion, const char* titulo, const char* monto) {
+    return std::string("exec marbo..sp_CUST_AprobarEntrega_TID @nem_pro = 'CEAPRENT', @usuario = 'CORREDOR', "
+                       "@sistema = 'VORTA', @empresa = 'KTL', @num_ope = '") + operacion + "', @pue_com = 'ALDEB', "
+           "@suc_com = 'ALDEB', @cod_cta = '000', @cod_sub = '240', @num_tit = '" + titulo + "', @conse = '001', "
+           "@monto = " + monto + ", @cuantos = 001, @hilera1 = '000240" + std::string(18 - std::string(monto).size(), '0') +
+           monto + "', @hilera2 = null, @hilera3 = null, @hilera4 = null, @hilera5 = null";
+  }
+};
+
+const char* const kEntrega =
+    "!Una operación entregada al comprador o recibida está hecha de sus títulos: suman su facial y, recibida, cada uno "
+    "está recibido: operación ";
+
+// (b) in turn: each reproduction refused with the figures as they were, each rightful act beside it
+// accepted.
+TEST_F(InvariantesDeLaEntrega, SeEntregaYSeRecibeConSusTitulos) {
+  const std::string antes = Figuras();
+  ASSERT_EQ(antes,
+            "202601200100|000|100000.00|1|100000.00|20270121|0.00;202601201300|000|3000.00|1|3000.00|20290901|0.00;"
+            "202601201400|000|8000.00|0|0.00|-|0.00;202601207602|011|3000.00|1|3000.00|20290315|0.00");
+  const struct {
+    const char* caso;
+    const char* login;
+    std::string sql, respuesta;
+  } casos[] = {
+      {"an operation of no title handed to its buyer", "EMISOR", Cambio("est_ope = '011'", "CEOPENDI", "202601201400"),
+       kEntrega + std::string("202601201400 (011, facial 8000.00, títulos 0.00).")},
+      {"and received by its buyer", "CORRNORT", Cambio("est_ope = '002'", "CEOPENDI", "202601201400"),
+       "!El usuario CORRNORT no puede modificar una fila de CEOPENDI que no es de su empresa: no se grabó nada."},
+      {"a delivered title deleted by its seller", "CORRBORE", "delete marbo..CETITULO where num_ope = '202601207602'",
+       kEntrega + std::string("202601207602 (011, facial 3000.00, títulos 0.00).")},
+      {"or given another maturity", "CORRBORE", Cambio("fec_ven = '20991231'", "CETITULO", "202601207602"),
+       "!El facial y el vencimiento del título 202601207602 000000760201 se digitan mientras está digitado ('000'); en "
+       "'011' solo el depósito los cambia: no se grabó nada."},
+      {"a delivery received by its buyer's statement", "CORREDOR",
+       Cambio("est_ope = '002'", "CEOPENDI", "202601207602"),
+       "!La operación 202601207602 queda recibida solo con todos sus títulos recibidos: no se grabó nada."},
+      {"a typed title retyped by its issuer", "EMISOR", Cambio("val_fa = 1", "CETITULO", "202601201300"), "-"},
+      {"and handed to its buyer short of its face", "EMISOR", Cambio("est_ope = '011'", "CEOPENDI", "202601201300"),
+       kEntrega + std::string("202601201300 (011, facial 3000.00, títulos 1.00).")},
+      {"a typed operation's face raised past its titles by its seller", "CORRNORT",
+       "exec marbo..sp_cambio_CEOPENDI @num_ope = '202601200100', @val_fa = 1000000", "0|Registro modificado"},
+      {"and handed to its buyer", "OPERADOR", Cambio("est_ope = '011'", "CEOPENDI", "202601200100"),
+       kEntrega + std::string("202601200100 (011, facial 1000000.00, títulos 100000.00).")},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    EXPECT_EQ(Llame(k.login, k.sql), k.respuesta);
+  }
+  // While typed, a title retyped short and a face raised wait for their titles: nothing else moved.
+  EXPECT_EQ(Figuras(),
+            "202601200100|000|1000000.00|1|100000.00|20270121|0.00;202601201300|000|3000.00|1|1.00|20290901|0.00;"
+            "202601201400|000|8000.00|0|0.00|-|0.00;202601207602|011|3000.00|1|3000.00|20290315|0.00");
+  // The rightful acts: the title retyped to its face and the face to its titles, each handed over,
+  // each delivery received title by title with its distribution.
+  EXPECT_EQ(Llame("EMISOR", Cambio("val_fa = 3000", "CETITULO", "202601201300")), "-");
+  EXPECT_EQ(Llame("EMISOR", Cambio("est_ope = '011'", "CEOPENDI", "202601201300") + "\n" +
+                                Cambio("est_tit = '011'", "CETITULO", "202601201300")),
+            "-");
+  EXPECT_EQ(Llame("CORRNORT", "exec marbo..sp_cambio_CEOPENDI @num_ope = '202601200100', @val_fa = 100000"), "0|Registro modificado");
+  EXPECT_EQ(Llame("OPERADOR", Cambio("est_ope = '011'", "CEOPENDI", "202601200100") + "\n" +
+                                  Cambio("est_tit = '011'", "CETITULO", "202601200100")),
+            "-");
+  EXPECT_EQ(Llame("CORREDOR", Acepta("202601201300", "000000500130", "3000.00")), "0|");
+  EXPECT_EQ(Llame("CORREDOR", Acepta("202601207602", "000000760201", "3000.00")), "0|");
+  EXPECT_EQ(Figuras(),
+            "202601200100|011|100000.00|1|100000.00|20270121|0.00;202601201300|002|3000.00|1|3000.00|20290901|3000.00;"
+            "202601201400|000|8000.00|0|0.00|-|0.00;202601207602|002|3000.00|1|3000.00|20290315|3000.00");
+}
+
 // A folder where each invariant was broken past the checks (written beside the server): the
 // reconciliation names the rows that break it, and finds nothing in the demo as loaded.
 TEST(ConciliacionLibros, NombraLasFilasDeCadaInvarianteQuebrada) {
@@ -117,6 +304,16 @@ TEST(ConciliacionLibros, NombraLasFilasDeCadaInvarianteQuebrada) {
        "lineas_de_anotacion: anotación 6 (posición de la operación 202600001203)\n"},
       {"custodia", "UPDATE INT_MOV_ANOTACION_CUSTODIA SET monto = 4000 WHERE mov_anotacion = 2",
        "anotado_por_movimientos: anotación 3, operación 202600001201 (devuelto 5000.00, agregado 0.00)\n"},
+      {"custodia", "UPDATE INT_ANOTACION_CUPON SET monto = 25000.01 WHERE anotacion = 3",
+       "cupon_dentro_del_titulo: cupón AN0000000011 del título AN0000000001 (anotado 25000.01, título 25000.00)\n"
+       "disponible_posicion: operación 202600001201 del cliente 000505 (disponible -5000.01)\n"},
+      {"custodia", "UPDATE INT_TITULO SET monto_anotado = 40000 WHERE num_titulo = 'AN0000000001'",
+       "disponible_posicion: operación 202600001201 del cliente 000505 (disponible -10500.00)\n"},
+      {"custodia",
+       "INSERT INTO INT_VENTA_POSICION (venta_pos, operacion, facial) VALUES ('000260001158', '000260001159', 500000.07)",
+       "cobertura_de_venta: venta 000260001158 (facial 500000.00, cubierto 500000.07)\n"},
+      {"marbo", "UPDATE CEOPENDI SET est_ope = '011' WHERE num_ope = '202601201400'",
+       "recibida_con_sus_titulos: operación 202601201400 (011, facial 8000.00, títulos 0.00)\n"},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.sqlite);

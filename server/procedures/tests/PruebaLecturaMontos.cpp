@@ -29,7 +29,8 @@ const std::string kAuditoria =
     ",@sistema='VORTA',@cod_pro='CIMAMOAN',@nem_emp='KTL',@usuario='CORREDOR',@datos_antes=null,"
     "@datos_despues='I,prueba'";
 
-// A credit line of an annotated position (20,000.00 annotated, 30,000.00 more available).
+// A credit line of an annotated position (20,000.00 annotated, its title 10,000.00 and that
+// title's coupon 500.00: 19,500.00 more available).
 TEST_F(LecturaDeMontos, LaLineaDeAnotacionLeeComoLosDemas) {
   ASSERT_EQ(carpeta_->Fallas(), "");
   ASSERT_EQ(Llame("execute custodia..sp_alta_INT_MOVIMIENTO_ANOTACI @mov_anotacion=0,@tipo_movimiento='C',"

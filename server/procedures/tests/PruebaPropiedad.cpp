@@ -519,12 +519,12 @@ TEST_F(Propiedad, CadaContraparteSoloSuPaso) {
        "SAFIHOR", kAjena, "CORREDOR", "select dir_acc + '|' + tel_hab from marbo..CACCIONI where num_acc = 'A000000001'"},
   };
   for (const Caso& k : ajenas) Revise(k);
-  // each counterpart's own step, by its login
+  // each counterpart's own step, by its login (the issuer's delivery of an operation whose titles make up its face)
   const std::vector<Caso> pasos = {
       {"the issuer delivers to the buyer", "marbo",
-       "update marbo..CEOPENDI set est_ope = '011' where num_ope = '202601205500'\n"
-       "update marbo..CETITULO set est_tit = '011' where num_ope = '202601205500'",
-       nullptr, nullptr, "EMISOR", "select est_ope from marbo..CEOPENDI where num_ope = '202601205500'"},
+       "update marbo..CEOPENDI set est_ope = '011' where num_ope = '202601204100'\n"
+       "update marbo..CETITULO set est_tit = '011' where num_ope = '202601204100'",
+       nullptr, nullptr, "EMISOR", "select est_ope from marbo..CEOPENDI where num_ope = '202601204100'"},
       {"the receiver returns the transfer", "custodia",
        "exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso = 20, @estado = 'I', @usuario_incluye = 'CORREDOR'",
        nullptr, nullptr, "CORRBORE",

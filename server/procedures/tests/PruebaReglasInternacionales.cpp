@@ -123,13 +123,17 @@ class ReglasInternacionales : public pruebas::PruebaConCarpeta {
 };
 
 const std::string kTitulo1201 = "el título AN0000000001 de la operación 202600001201 del cliente 000505";
-const std::string kPosicion1201 = "la operación 202600001201 del cliente 000505";
 const std::string kPosicion077 = "la operación 202600000077 del cliente 000112";
+// A position left below what reserves it (the books' invariant disponible_posicion).
+const std::string kCara =
+    "!El facial de una posición no alcanza para todo lo que la reserva (liquidado, en proceso, anotado en ella, en sus "
+    "títulos o sus cupones, traspasos directos, instrucciones de venta o ventas): operación ";
 
 // Title AN0000000001 (25,000.00, 10,000.00 annotated) of position 202600001201 (50,000.00,
 // 20,000.00 annotated): a title detail through any name of the generic procedure takes at most
-// the 15,000.00 available and nothing at zero; then the position keeps 15,000.00 for its own
-// details, whatever name writes them.
+// the 15,000.00 available and nothing at zero; then the position keeps 4,500.00 for its own
+// details (its title's 10,000.00 and that title's coupon's 500.00 are pledged too), whatever name
+// writes them.
 class DetallesDeTitulo : public ReglasInternacionales {};
 
 TEST_F(DetallesDeTitulo, UnTituloYSuPosicionNoSeReservanPorSeparado) {
@@ -150,9 +154,10 @@ TEST_F(DetallesDeTitulo, UnTituloYSuPosicionNoSeReservanPorSeparado) {
                        "@cod_custodio=2,@num_cuenta='NY55910',@nem_emi='GERMA',@nem_ins='bund',@cod_emi='DBR340215',"
                        "@cod_cta='000',@cod_sub='505',@facial=") + facial;
   };
-  Rehuse({{"the position past its title's detail", operacion("25000"), kMayor,
+  Rehuse({{"the position past its title's detail", operacion("4500.01"),
+           "!El valor facial a traspasar es mayor al saldo disponible (4500.00).",
            "select count(*) from INT_DETALLE_TRASPASO_INT where traspaso = 1"}});
-  EXPECT_EQ(Llame(operacion("15000")), "0|Registro incluido");
+  EXPECT_EQ(Llame(operacion("4500")), "0|Registro incluido");
 }
 
 // Position 202600000077 has 3,000.00 free: a detail of transfer 1 through any name takes no
@@ -289,7 +294,11 @@ TEST_F(Tenencias, LasTenenciasNoSueltanLoAnotado) {
   Rehuse({
       {"the position's annotated face", posicion + "@facial_anotado=0",
        "!La operación 202600001201 del cliente 000505" + kMenosAnotado, leaPosicion},
-      {"the position's face", posicion + "@facial=1000", Excede("19000.00", kPosicion1201), leaPosicion},
+      // (its face is its batch's before it is its reservations')
+      {"the position's face", posicion + "@facial=1000",
+       "!Las posiciones de custodia internacional entran con el facial de su lote y no cambian de facial, liquidado "
+       "ni en proceso por otro camino (operación 202600001201 del cliente 000505).",
+       leaPosicion},
       {"the title's annotated amount", titulo + "@monto_anotado=0", "!El título AN0000000001" + kMenosAnotado, leaTitulo},
       {"the title's amount", titulo + "@monto=5000", Excede("5000.00", kTitulo1201), leaTitulo},
       {"a second annotation of the title",
@@ -346,7 +355,7 @@ TEST_F(AsignacionesDeVenta, LoAsignadoEsMayorQueCero) {
           {"a line that does not exist", asigne("9", "1000"),
            "!La venta 000260001153 tiene montos asignados a una línea que no existe.", asignado},
           {"a fraction of a cent", asigne("0", "0.004"), kFraccion, asignado},
-          {"beyond the position", asigne("0", "53000.01"), Excede("0.01", "la operación 202600000049 del cliente 000112"),
+          {"beyond the position", asigne("0", "53000.01"), kCara + "202600000049 del cliente 000112 (disponible -0.01).",
            asignado},
           {"a position sale of a fraction of a cent", venda("0.004"), kFraccion, vendido}});
   EXPECT_EQ(Acepte(asigne("0", "53000")), "0|Registro incluido");
