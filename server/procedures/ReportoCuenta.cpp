@@ -338,14 +338,18 @@ const char* const kColumnasSaldo =
     "SaldoPignorado, SaldoPosicionesAbiertas, SaldoRechazado, SaldoPendienteValorado, SaldoMargen, SaldoDevuelto, "
     "SaldoVencido, SaldoCumplimiento, PorcDesmejora, PorcMargen, MontoDesmejora, PorcCumplimiento";
 
-// The balance @_saldo of the day, carried from its latest day when today has none yet.
+// The balance @_saldo of the day, carried from its latest day when today has none yet: what it holds
+// is carried, what was rejected and returned is the day's, so no total only grows.
 bool AbraSaldoDelDia(ContextoProc& c) {
   if (ExisteFila(c, "custodia..SALDOREPORTOCUENTA where Id = convert(int, @_saldo) "
                     "and convert(char(8), FechaSaldo, 112) = convert(char(8), getdate(), 112)"))
     return true;
   const std::string columnas = kColumnasSaldo;
+  std::string llevadas = columnas;
+  for (const std::string columna : {"SaldoRechazado", "SaldoDevuelto"})
+    llevadas.replace(llevadas.find(columna), columna.size(), "0");
   return c.Ejecute("insert into custodia..SALDOREPORTOCUENTA (Id, FechaSaldo, " + columnas + ") select Id, "
-                   "convert(datetime, convert(char(8), getdate(), 112)), " + columnas +
+                   "convert(datetime, convert(char(8), getdate(), 112)), " + llevadas +
                    " from custodia..SALDOREPORTOCUENTA where Id = convert(int, @_saldo) and FechaSaldo = (select max(FechaSaldo) "
                    "from custodia..SALDOREPORTOCUENTA where Id = convert(int, @_saldo))");
 }
@@ -370,6 +374,12 @@ const char* const kSinSaldo = "El reporto no tiene saldo de reporto en cuenta as
 
 servidor::Valor Monto(const NumeroExacto& d) { return servidor::Valor::DeTexto(d.Texto(2)); }
 
+// A total of the day (rejected, returned) of a balance's latest row: none yet when that row is of an
+// earlier day, as carrying it to today starts it at zero (AbraSaldoDelDia).
+std::string TotalDelDia(const std::string& columna) {
+  return "case when convert(char(8), FechaSaldo, 112) = convert(char(8), getdate(), 112) then " + columna + " else 0 end";
+}
+
 // What the entry of s (none yet: all zero) and its balance's latest row keep of the amounts a move
 // of it can still reach, whatever is decided of what waits in it.
 struct Acumulados {
@@ -385,8 +395,9 @@ Acumulados LeaAcumulados(ContextoProc& c, const SaldoEntrada& s) {
       "DETREPORTOSCUENTA d where d.IdReporto = r.IdReporto and d.Estado = 'INCL'), (select isnull(sum(d.MontoPendiente), "
       "0) from DETREPORTOSCUENTA d where d.IdReporto = r.IdReporto and d.Estado = 'PENDDEV') from REPORTOSCUENTA r "
       "where r.IdReporto = convert(int, @_reporto)");
-  const auto b = c.Consulte("select top 1 SaldoValorado, SaldoRechazado, SaldoPendienteValorado, SaldoDevuelto from "
-                            "SALDOREPORTOCUENTA where Id = convert(int, @_saldo) order by FechaSaldo desc");
+  const auto b = c.Consulte(std::string("select top 1 SaldoValorado, ") + TotalDelDia("SaldoRechazado") +
+                            ", SaldoPendienteValorado, " + TotalDelDia("SaldoDevuelto") +
+                            " from SALDOREPORTOCUENTA where Id = convert(int, @_saldo) order by FechaSaldo desc");
   auto de = [](const ContextoProc::Consulta& q, int col) { return q.Filas() ? Leido(q.Valor(0, col)) : NumeroExacto(); };
   return {de(r, 0), de(r, 1), de(r, 2), de(r, 3), de(r, 4), de(b, 0), de(b, 1), de(b, 2), de(b, 3)};
 }
@@ -629,8 +640,8 @@ bool SaldoAlDia(ContextoProc& c, const std::string& usuario, const std::string& 
 // move's fit rule asks of the move (NoCabeMovimiento). Empty when all fit; an entry whose currencies
 // have no rate values nothing, as its moves are refused.
 std::string NoCabeAlDia(ContextoProc& c) {
-  const auto saldos = c.Consulte("select s.Id, s.SaldoRechazado, s.SaldoDevuelto from custodia..SALDOREPORTOCUENTA s "
-                                 "where s.FechaSaldo = (select max(t.FechaSaldo) from custodia..SALDOREPORTOCUENTA t "
+  const auto saldos = c.Consulte("select s.Id, " + TotalDelDia("s.SaldoRechazado") + ", " + TotalDelDia("s.SaldoDevuelto") +
+                                 " from custodia..SALDOREPORTOCUENTA s where s.FechaSaldo = (select max(t.FechaSaldo) from custodia..SALDOREPORTOCUENTA t "
                                  "where t.Id = s.Id) order by s.Id");
   for (std::size_t k = 0; k < saldos.Filas(); ++k) {
     c.FijeVariable("@_saldo", servidor::Valor::DeTexto(saldos.Valor(k, 0)));

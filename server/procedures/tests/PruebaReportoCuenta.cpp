@@ -513,8 +513,9 @@ TEST_F(SaldoReporto, LaAprobacionMueveElSaldoComoLoValoraLaCartera) {
 
 class SaldoOtroDiaReporto : public RegistroReporto {};
 
-// A balance without a row of today yet is carried from its latest day (its rejected valuation
-// too), and today's row takes the move; the earlier day keeps its figures.
+// A balance without a row of today yet is carried from its latest day (what it holds; what was
+// rejected and returned is the day's, from zero), and today's row takes the move; the earlier day
+// keeps its figures.
 TEST_F(SaldoOtroDiaReporto, UnDiaSinSaldoLoTraeDelUltimo) {
   servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 15, 9, 0, 0, 0}; });
   const auto salida = EjecuteComo(
@@ -525,7 +526,7 @@ TEST_F(SaldoOtroDiaReporto, UnDiaSinSaldoLoTraeDelUltimo) {
   EXPECT_EQ(Filas("select convert(char(8), FechaSaldo, 112), nem_dep, TipoCartera, SaldoValorado, SaldoDisponible, "
                   "SaldoRechazado, SaldoDevuelto from SALDOREPORTOCUENTA where Id = 3 order by FechaSaldo"),
             "20261214|DEPAL|GOB|15106255.00|14018817.15|14887.50|0.00;"
-            "20261215|DEPAL|GOB|10084070.00|9348185.10|14887.50|5022185.00");
+            "20261215|DEPAL|GOB|10084070.00|9348185.10|0.00|5022185.00");
   EXPECT_EQ(Filas("exec custodia..sp_ExtraeDetSaldoReportoCta 3, '20261215', 'DV'", 100, {1, 5, 7}),
             "15/12/2026|5022185.00|DEVOLUCION APROBADA");
 }
@@ -1562,6 +1563,40 @@ TEST_F(DesbordeReporto, UnDesbordeSeExplicaYNoGrabaNada) {
             "La valoración llevaría el saldo rechazado de la cuenta de reporto a 10000000000014687.50, más que el mayor "
             "monto que se guarda (9999999999999999.99): no se grabó nada.\n");
   EXPECT_EQ(Libros(), antes);
+}
+
+// A balance's returned and rejected totals are its day's: after 9,000,000,000,000,000.00 of entry
+// 110 returned, balance 4 refused any contribution above about 1,100,000,000,000,000.00 for ever,
+// as its returned total only grew. The same day 5,000,000,000,000,000.00 is still refused (it could
+// not be returned that day); the next day it enters, the day before keeps what it returned.
+class DevueltoDelDiaReporto : public MontosReporto {};
+
+TEST_F(DevueltoDelDiaReporto, LoDevueltoEsDelDia) {
+  const char* const kCuenta = "021010000005052";
+  const char* const kOtra = "021010000004101";
+  const std::string nueve = "9000000000000000.00", cinco = "5000000000000000.00";
+  const auto decida = [this](const char* proc, const std::string& detalle, const char* monto, const char* sac) {
+    EXPECT_EQ(Errores(EjecuteComo("APROBADO", "custodia", Decision(proc, "APROBADO", "110", detalle, monto, sac))), "");
+  };
+  ASSERT_EQ(TextoFilas(EjecuteComo("CORREDOR", "custodia", Traslado(kCuenta, "XSBMUN017407", nueve, dolares, "USD"))
+                           .Resultado(),
+                       1),
+            "0|110");
+  decida("sp_AprobarRecCtaInterfaz", Cuenta(ultimo), "@montoTraspasoAct", "'SAC-7'");
+  ASSERT_EQ(Filas(Devolucion("ALDEB", nueve, "110", "XSBMUN017407", kCuenta), 1), "0");
+  decida("sp_AprobarDevolRecCtaInterfaz", Cuenta(ultimo), "@montoDevueltoAct", "null");
+  const std::string devuelto = "select convert(char(8), FechaSaldo, 112), SaldoDevuelto from SALDOREPORTOCUENTA "
+                               "where Id = 4 order by FechaSaldo";
+  ASSERT_EQ(Filas(devuelto), "20261214|8887500000000000.00");
+  const std::string antes = Libros();
+  const auto otra = EjecuteComo("CORREDOR", "custodia", Traslado(kOtra, "XSBMUN017407", cinco, dolares, "USD"));
+  EXPECT_EQ(Errores(otra), "El monto 5000000000000000.00 no es válido: llevaría el saldo devuelto de la cuenta de "
+                           "reporto a 13825000000000000.00, más que el mayor monto que se guarda (9999999999999999.99).\n");
+  EXPECT_EQ(Libros(), antes);
+  servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 15, 9, 0, 0, 0}; });
+  EXPECT_EQ(Errores(EjecuteComo("CORREDOR", "custodia", Traslado(kOtra, "XSBMUN017407", cinco, dolares, "USD"))), "");
+  EXPECT_EQ(Filas(devuelto), "20261214|8887500000000000.00;20261215|0.00");
+  EXPECT_EQ(Desacuerdos("20261215", "4"), "");
 }
 
 }  // namespace prueba_reporto_cuenta_cpp
