@@ -80,6 +80,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreReglaPropiedad();
   RegistreReglasLibros();
   RegistreReglasInternacionales();
+  RegistrePrecioDelDia();
   // last: the rules of the rows themselves name what broke before the columns' declarations do
   servidor::RegistreRegla(ReglaDeclaraciones());
   // then the invariants across rows and tables: a narrower rule names what broke first

@@ -296,6 +296,9 @@ const Movimiento kMovRechazo = {0, nullptr, nullptr, nullptr, nullptr, "SaldoRec
 // What an entry holds in repo valued again at a new price of the day (a signed change).
 const Movimiento kMovRevaloracion = {1, "RV", "REVALORACION", "MARGEN REVALORACION", "CUMPLIMIENTO REVALORACION",
                                      nullptr};
+// What a balance holds valued again at a new rate of the day (a signed change).
+const Movimiento kMovTipoDeCambio = {1,       "RV", "REVALORACION TIPO DE CAMBIO", "MARGEN REVALORACION TIPO DE CAMBIO",
+                                     "CUMPLIMIENTO REVALORACION TIPO DE CAMBIO", nullptr};
 
 // The balance an entry counts in, with what values the entry there and what of it is in repo.
 struct SaldoEntrada {
@@ -335,14 +338,18 @@ const char* const kColumnasSaldo =
     "SaldoPignorado, SaldoPosicionesAbiertas, SaldoRechazado, SaldoPendienteValorado, SaldoMargen, SaldoDevuelto, "
     "SaldoVencido, SaldoCumplimiento, PorcDesmejora, PorcMargen, MontoDesmejora, PorcCumplimiento";
 
-// The balance @_saldo of the day, carried from its latest day when today has none yet.
+// The balance @_saldo of the day, carried from its latest day when today has none yet: what it holds
+// is carried, what was rejected and returned is the day's, so no total only grows.
 bool AbraSaldoDelDia(ContextoProc& c) {
   if (ExisteFila(c, "custodia..SALDOREPORTOCUENTA where Id = convert(int, @_saldo) "
                     "and convert(char(8), FechaSaldo, 112) = convert(char(8), getdate(), 112)"))
     return true;
   const std::string columnas = kColumnasSaldo;
+  std::string llevadas = columnas;
+  for (const std::string columna : {"SaldoRechazado", "SaldoDevuelto"})
+    llevadas.replace(llevadas.find(columna), columna.size(), "0");
   return c.Ejecute("insert into custodia..SALDOREPORTOCUENTA (Id, FechaSaldo, " + columnas + ") select Id, "
-                   "convert(datetime, convert(char(8), getdate(), 112)), " + columnas +
+                   "convert(datetime, convert(char(8), getdate(), 112)), " + llevadas +
                    " from custodia..SALDOREPORTOCUENTA where Id = convert(int, @_saldo) and FechaSaldo = (select max(FechaSaldo) "
                    "from custodia..SALDOREPORTOCUENTA where Id = convert(int, @_saldo))");
 }
@@ -367,6 +374,12 @@ const char* const kSinSaldo = "El reporto no tiene saldo de reporto en cuenta as
 
 servidor::Valor Monto(const NumeroExacto& d) { return servidor::Valor::DeTexto(d.Texto(2)); }
 
+// A total of the day (rejected, returned) of a balance's latest row: none yet when that row is of an
+// earlier day, as carrying it to today starts it at zero (AbraSaldoDelDia).
+std::string TotalDelDia(const std::string& columna) {
+  return "case when convert(char(8), FechaSaldo, 112) = convert(char(8), getdate(), 112) then " + columna + " else 0 end";
+}
+
 // What the entry of s (none yet: all zero) and its balance's latest row keep of the amounts a move
 // of it can still reach, whatever is decided of what waits in it.
 struct Acumulados {
@@ -382,19 +395,24 @@ Acumulados LeaAcumulados(ContextoProc& c, const SaldoEntrada& s) {
       "DETREPORTOSCUENTA d where d.IdReporto = r.IdReporto and d.Estado = 'INCL'), (select isnull(sum(d.MontoPendiente), "
       "0) from DETREPORTOSCUENTA d where d.IdReporto = r.IdReporto and d.Estado = 'PENDDEV') from REPORTOSCUENTA r "
       "where r.IdReporto = convert(int, @_reporto)");
-  const auto b = c.Consulte("select top 1 SaldoValorado, SaldoRechazado, SaldoPendienteValorado, SaldoDevuelto from "
-                            "SALDOREPORTOCUENTA where Id = convert(int, @_saldo) order by FechaSaldo desc");
+  const auto b = c.Consulte(std::string("select top 1 SaldoValorado, ") + TotalDelDia("SaldoRechazado") +
+                            ", SaldoPendienteValorado, " + TotalDelDia("SaldoDevuelto") +
+                            " from SALDOREPORTOCUENTA where Id = convert(int, @_saldo) order by FechaSaldo desc");
   auto de = [](const ContextoProc::Consulta& q, int col) { return q.Filas() ? Leido(q.Valor(0, col)) : NumeroExacto(); };
   return {de(r, 0), de(r, 1), de(r, 2), de(r, 3), de(r, 4), de(b, 0), de(b, 1), de(b, 2), de(b, 3)};
+}
+
+// What waits in the entry r in the state `estado` (a SQL expression: 'INCL' contributions, 'PENDDEV' returns).
+std::string EsperaDe(const std::string& estado) {
+  return "(select isnull(sum(d.MontoPendiente), 0) from custodia..DETREPORTOSCUENTA d where d.IdReporto = r.IdReporto "
+         "and d.Estado = " + estado + ")";
 }
 
 // What waits (@_espera: contributions 'INCL' or returns 'PENDDEV') in the entries of the balance
 // @_saldo but @_excepto, each valued at the price its entry keeps or at its issue's of the day.
 NumeroExacto EsperaValorada(ContextoProc& c, bool alDia) {
-  const auto r = c.Consulte(std::string("select i.IdSaldo, ") + kEntradaValorada +
-                            ", (select isnull(sum(d.MontoPendiente), 0) from custodia..DETREPORTOSCUENTA d "
-                            "where d.IdReporto = r.IdReporto and d.Estado = @_espera) "
-                            "from custodia..ISINSALDOREPORTOENCUENTA i, custodia..REPORTOSCUENTA r where r.IdReporto = "
+  const auto r = c.Consulte(std::string("select i.IdSaldo, ") + kEntradaValorada + ", " + EsperaDe("@_espera") +
+                            " from custodia..ISINSALDOREPORTOENCUENTA i, custodia..REPORTOSCUENTA r where r.IdReporto = "
                             "i.IdReporto and i.IdSaldo = convert(int, @_saldo) and r.IdReporto <> convert(int, @_excepto)");
   NumeroExacto total;
   for (std::size_t f = 0; f < r.Filas(); ++f) {
@@ -447,6 +465,15 @@ std::string NoCabeMovimiento(ContextoProc& c, const SaldoEntrada& s, const Numer
   return {};
 }
 
+// Whether the figure `que` of a balance fits its numeric(18,2) column at `llegaria`; else the
+// refusal said, so that nothing overflows unexplained and nothing is written.
+bool CabeEnSaldo(ContextoProc& c, const std::string& que, const NumeroExacto& llegaria) {
+  if (CabeValorado(llegaria)) return true;
+  c.Mensaje(50000, 16, "La valoración llevaría " + que + " de la cuenta de reporto a " + llegaria.Texto(2) +
+                           ", más que el mayor monto que se guarda (9999999999999999.99): no se grabó nada.");
+  return false;
+}
+
 // The balance @_saldo of the day @_dia, its valued amount, margin and compliance moved by `delta`
 // (signed), and what is available by the rule: x = valued - margin - compliance - blocked -
 // pledged - open positions, negative when the account lacks cover; the overdraft -x then, else 0.
@@ -458,6 +485,9 @@ bool AjusteSaldoDelDia(ContextoProc& c, const Valoracion& delta) {
   const NumeroExacto valorado = Leido(r.Valor(0, 0)) + delta.valorado, margen = Leido(r.Valor(0, 1)) + delta.margen,
                       cumplimiento = Leido(r.Valor(0, 2)) + delta.cumplimiento;
   const NumeroExacto x = valorado - margen - cumplimiento - Leido(r.Valor(0, 3));
+  for (const auto& [que, cifra] : {std::pair<const char*, NumeroExacto>{"el saldo valorado", valorado},
+                                   {"el margen", margen}, {"el cumplimiento", cumplimiento}, {"el saldo disponible", x}})
+    if (!CabeEnSaldo(c, que, cifra)) return false;
   c.FijeVariable("@_valorado", Monto(valorado));
   c.FijeVariable("@_margen", Monto(margen));
   c.FijeVariable("@_cumplimiento", Monto(cumplimiento));
@@ -509,19 +539,43 @@ bool AnoteMovimientos(ContextoProc& c, const Movimiento& m, const SaldoEntrada& 
   return true;
 }
 
+// What the balance @_saldo of the day @_dia holds valued beyond the sum `alDia` of its entries'
+// valuations at that day's prices and today's rates: a rate changes with no price of its own, so
+// the difference goes to the balance with movements of its own ('RV' "REVALORACION TIPO DE
+// CAMBIO", 'MG' and 'CU'), named by the balance's portfolio, and the balance is its entries' sum.
+bool RevaloreTipoDeCambio(ContextoProc& c, const Valoracion& alDia, const std::string& usuario) {
+  const auto b = c.Consulte("select SaldoValorado, SaldoMargen, SaldoCumplimiento, isnull(TipoCartera, ''), cuenta, "
+                            "PorcMargen, PorcCumplimiento, Id from custodia..SALDOREPORTOCUENTA where Id = convert(int, "
+                            "@_saldo) and convert(char(8), FechaSaldo, 112) = @_dia");
+  if (!b.ok || !b.Filas()) return b.ok;
+  const Valoracion guardado{Leido(b.Valor(0, 0)), Leido(b.Valor(0, 1)), Leido(b.Valor(0, 2))};
+  const Valoracion delta = alDia.Menos(guardado);
+  if (delta.EsCero()) return true;
+  const SaldoEntrada saldo{b.Valor(0, 7), b.Valor(0, 3), b.Valor(0, 4),
+                           PrecioEntrada{"0", "", "", b.Valor(0, 5), b.Valor(0, 6)}, NumeroExacto()};
+  return AjusteSaldoDelDia(c, delta) && AnoteMovimientos(c, kMovTipoDeCambio, saldo, delta, usuario);
+}
+
 // Every entry of the balance @_saldo whose issue's price of the day @_dia differs from the one it
 // last valued at: what it holds in repo valued again at that day's price, a change of the balance
-// with movements of its own; the entry keeps the price.
+// with movements of its own; the entry keeps the price. Then the balance is brought to the rates of
+// today (RevaloreTipoDeCambio), unless an entry's currencies have none.
 bool RevaloriceSaldo(ContextoProc& c, const std::string& usuario, const std::string& dia) {
   const auto r = c.Consulte(std::string("select i.IdSaldo, ") + kEntradaValorada +
                             " from custodia..ISINSALDOREPORTOENCUENTA i, custodia..REPORTOSCUENTA r where r.IdReporto = i.IdReporto "
                             "and i.IdSaldo = convert(int, @_saldo) order by r.IdReporto");
+  Valoracion alDia;
+  bool conTipoDeCambio = r.ok;
   for (std::size_t f = 0; f < r.Filas(); ++f) {
     SaldoEntrada e = LeaSaldoEntrada(r, f);
     const PrecioEntrada hoy = AlDia(c, e.precio, dia);
-    if ((Leido(hoy.precio) - Leido(e.precio.precio)).EsCero()) continue;
     const auto antes = ValoreEntrada(c, e.precio, e.enReporto), ahora = ValoreEntrada(c, hoy, e.enReporto);
-    if (!antes || !ahora) continue;  // valued again once its currencies have a rate
+    if (!antes || !ahora) {  // valued again once its currencies have a rate
+      conTipoDeCambio = false;
+      continue;
+    }
+    alDia = alDia.Mas(*ahora);
+    if ((Leido(hoy.precio) - Leido(e.precio.precio)).EsCero()) continue;
     e.precio = hoy;
     c.FijeVariable("@_reporto", servidor::Valor::DeTexto(e.idReporto));
     c.FijeVariable("@_precio", servidor::Valor::DeTexto(hoy.precio));
@@ -529,10 +583,10 @@ bool RevaloriceSaldo(ContextoProc& c, const std::string& usuario, const std::str
                    "where IdReporto = convert(int, @_reporto)"))
       return false;
     const Valoracion delta = ahora->Menos(*antes);
-    if (delta.valorado.EsCero() && delta.margen.EsCero() && delta.cumplimiento.EsCero()) continue;  // nothing in repo
+    if (delta.EsCero()) continue;  // nothing in repo
     if (!AjusteSaldoDelDia(c, delta) || !AnoteMovimientos(c, kMovRevaloracion, e, delta, usuario)) return false;
   }
-  return true;
+  return !conTipoDeCambio || RevaloreTipoDeCambio(c, alDia, usuario);
 }
 
 // The balance @_saldo's valuation, on the day @_dia, of the contributions waiting in its entries,
@@ -541,6 +595,7 @@ bool ValorePendientes(ContextoProc& c) {
   c.FijeVariable("@_excepto", servidor::Valor::DeTexto("-1"));
   c.FijeVariable("@_espera", servidor::Valor::DeTexto("INCL"));
   const NumeroExacto pendiente = EsperaValorada(c, false);
+  if (!CabeEnSaldo(c, "el saldo pendiente", pendiente)) return false;
   c.FijeVariable("@_pendiente", Monto(pendiente));
   return c.Ejecute("update custodia..SALDOREPORTOCUENTA set SaldoPendienteValorado = convert(numeric(18,2), @_pendiente) "
                    "where Id = convert(int, @_saldo) and convert(char(8), FechaSaldo, 112) = @_dia");
@@ -548,6 +603,11 @@ bool ValorePendientes(ContextoProc& c) {
 
 // The valuation `monto` added to the column `columna` of the balance @_saldo of the day @_dia.
 bool AcumuleSaldoDelDia(ContextoProc& c, const char* columna, const NumeroExacto& monto) {
+  const NumeroExacto llegaria =
+      Leido(Primero(c, std::string("select ") + columna + " from custodia..SALDOREPORTOCUENTA where Id = convert(int, "
+                                                        "@_saldo) and convert(char(8), FechaSaldo, 112) = @_dia")) + monto;
+  if (!CabeEnSaldo(c, std::string(columna) == "SaldoDevuelto" ? "el saldo devuelto" : "el saldo rechazado", llegaria))
+    return false;
   c.FijeVariable("@_acumulado", Monto(monto));
   return c.Ejecute(std::string("update custodia..SALDOREPORTOCUENTA set ") + columna + " = " + columna +
                    " + convert(numeric(18,2), @_acumulado) where Id = convert(int, @_saldo) "
@@ -574,13 +634,54 @@ bool SaldoAlDia(ContextoProc& c, const std::string& usuario, const std::string& 
   return AbraSaldoDelDia(c) && SaldoAlPrecioDe(c, usuario, servidor::FormateeFecha(servidor::Ahora(), 112));
 }
 
-// A request that wrote a price, whatever its path, brings every balance to the day (SaldoAlDia)
-// once when it ends, under the system's user: the first price of a new day carries each balance
-// to it once, and whoever reads the books then finds them current without writing anything.
-// Nothing is refused: a failed valuation fails the request with its own message.
+// Why today's prices and rates would leave some balance unable to take a decision still open: brought
+// to them, a balance's valued amount must take every contribution waiting in its entries approved,
+// its rejected amount every one rejected, its returned amount every return waiting approved, as a
+// move's fit rule asks of the move (NoCabeMovimiento). Empty when all fit; an entry whose currencies
+// have no rate values nothing, as its moves are refused.
+std::string NoCabeAlDia(ContextoProc& c) {
+  const auto saldos = c.Consulte("select s.Id, " + TotalDelDia("s.SaldoRechazado") + ", " + TotalDelDia("s.SaldoDevuelto") +
+                                 " from custodia..SALDOREPORTOCUENTA s where s.FechaSaldo = (select max(t.FechaSaldo) from custodia..SALDOREPORTOCUENTA t "
+                                 "where t.Id = s.Id) order by s.Id");
+  for (std::size_t k = 0; k < saldos.Filas(); ++k) {
+    c.FijeVariable("@_saldo", servidor::Valor::DeTexto(saldos.Valor(k, 0)));
+    const auto r = c.Consulte(std::string("select i.IdSaldo, ") + kEntradaValorada + ", " + EsperaDe("'INCL'") + ", " +
+                              EsperaDe("'PENDDEV'") +
+                              " from custodia..ISINSALDOREPORTOENCUENTA i, custodia..REPORTOSCUENTA r where r.IdReporto "
+                              "= i.IdReporto and i.IdSaldo = convert(int, @_saldo)");
+    NumeroExacto valorado, aportes, devoluciones;
+    for (std::size_t f = 0; f < r.Filas(); ++f) {
+      const SaldoEntrada e = LeaSaldoEntrada(r, f);
+      const PrecioEntrada hoy = AlDia(c, e.precio);
+      const auto enReporto = ValoreEntrada(c, hoy, e.enReporto), aporte = ValoreEntrada(c, hoy, Leido(r.Valor(f, 13))),
+                 devolucion = ValoreEntrada(c, hoy, Leido(r.Valor(f, 14)));
+      if (!enReporto || !aporte || !devolucion) continue;
+      valorado = valorado + enReporto->valorado;
+      aportes = aportes + aporte->valorado;
+      devoluciones = devoluciones + devolucion->valorado;
+    }
+    const std::pair<const char*, NumeroExacto> alcances[] = {
+        {"el saldo valorado", valorado + aportes},
+        {"el saldo rechazado", Leido(saldos.Valor(k, 1)) + aportes},
+        {"el saldo devuelto", Leido(saldos.Valor(k, 2)) + devoluciones}};
+    for (const auto& [que, llegaria] : alcances)
+      if (!CabeValorado(llegaria))
+        return std::string("Los precios y tipos de cambio del día llevarían ") + que + " de la cuenta de reporto (saldo " +
+               saldos.Valor(k, 0) + ") a " + llegaria.Texto(2) +
+               ", más que el mayor monto que se guarda (9999999999999999.99): no se grabó nada.";
+  }
+  return {};
+}
+
+// A request that wrote a price or a rate, whatever its path, brings every balance to the day
+// (SaldoAlDia) once when it ends, under the system's user: the first price of a new day carries
+// each balance to it once, and whoever reads the books then finds them current without writing
+// anything. Refused whole, nothing written, when the day's prices and rates would leave a decision
+// some balance could not take (NoCabeAlDia); a failed valuation fails the request with its own message.
 const char* const kUsuarioSistema = "SISTEMA";
 
 std::optional<std::vector<std::string>> PrecioEscrito(ContextoProc& c, const std::vector<std::vector<std::string>>&) {
+  if (std::string noCabe = NoCabeAlDia(c); !noCabe.empty()) return std::vector<std::string>{std::move(noCabe)};
   const auto saldos = c.Consulte("select distinct Id from custodia..SALDOREPORTOCUENTA order by Id");
   for (std::size_t f = 0; saldos.ok && f < saldos.Filas(); ++f)
     if (!SaldoAlDia(c, kUsuarioSistema, saldos.Valor(f, 0))) break;
@@ -954,6 +1055,16 @@ void CargueOC(ContextoProc& c, const char* tipo) {
 
 }  // namespace reporto_cuenta_cpp
 
+void RegistrePrecioDelDia() {
+  servidor::RegistreRegla({"precio_del_dia",
+                           1,
+                           {{"estandar", "VEPREMER", "select 'precio'", ""}, {"bursatil", "FACTMULT", "select 'precio'", ""}},
+                           reporto_cuenta_cpp::PrecioEscrito,
+                           [](servidor::ContextoProc& c, const std::vector<std::string>& l) {
+                             c.Mensaje(50000, 16, l[0]);
+                           }});
+}
+
 void RegistreReportoCuenta() {
   using servidor::RegistreProcedimiento;
   using servidor::RegistreProcedimientoSql;
@@ -1018,8 +1129,7 @@ void RegistreReportoCuenta() {
       {"sp_RechazarRecCtaInterfaz", &rc::kRechazarAporte},
       {"sp_AprobarDevolRecCtaInterfaz", &rc::kAprobarDevolucion},
       {"sp_RechazaDevolRepCtaInterfaz", &rc::kRechazarDevolucion}};
-  servidor::RegistreRegla({"precio_del_dia", 1, {{"estandar", "VEPREMER", "select 'precio'", ""}}, rc::PrecioEscrito,
-                           [](servidor::ContextoProc&, const std::vector<std::string>&) {}});
+
   for (const auto& [nombre, decision] : decisiones)
     RegistreProcedimiento("custodia", nombre,
                           Opcionales({"@usuario", "@sistema", "@forma", "@empresa", "@IdReporto", "@IdDetalle",

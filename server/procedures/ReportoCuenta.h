@@ -6,5 +6,8 @@
 namespace procedimientos {
 
 void RegistreReportoCuenta();
+// The rule that brings every balance to a price or rate written (precio_del_dia), registered before
+// the invariants so that they read the books it brought to the day.
+void RegistrePrecioDelDia();
 
 }  // namespace procedimientos

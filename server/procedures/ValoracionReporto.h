@@ -23,6 +23,10 @@ struct Valoracion {
   Valoracion Menos(const Valoracion& antes) const {
     return {valorado - antes.valorado, margen - antes.margen, cumplimiento - antes.cumplimiento};
   }
+  Valoracion Mas(const Valoracion& otra) const {
+    return {valorado + otra.valorado, margen + otra.margen, cumplimiento + otra.cumplimiento};
+  }
+  bool EsCero() const { return valorado.EsCero() && margen.EsCero() && cumplimiento.EsCero(); }
 };
 
 Valoracion Valore(const NumeroExacto& facial, const NumeroExacto& precio, const NumeroExacto& factor,

@@ -558,8 +558,8 @@ std::vector<Duenio> DueniosCustodia() {
                                              kRetenidoDelSaldo, "Lo bloqueado, pignorado y en posiciones abiertas del saldo de reporto {fila} se deriva de sus "
                                              "movimientos: no se escribe por otro camino; no se grabó nada."),
                                       Figura("SaldoDevuelto",
-                                             "what its returns' movements ('DV') debit less what they credit, to its "
-                                             "day",
+                                             "what its returns' movements ('DV') of its day debit less what they "
+                                             "credit",
                                              kDevueltoDelSaldo, "El saldo devuelto del saldo de reporto {fila} se deriva de sus movimientos: no se escribe por otro "
                                              "camino; no se grabó nada."),
                                       Figura("SaldoDisponible",

@@ -240,6 +240,81 @@ Invariante RecibidaConSusTitulos() {
             "num_ope, num_cup, num_amo, val_fa, est_tit"}}};
 }
 
+// `a` `op` `b` exactly, rounded to `escala` decimals (halves away from zero).
+std::string Exacta(char op, const std::string& a, const std::string& b, int escala) {
+  return std::string("tsql_darit('") + op + "', " + a + ", " + b + ", " + std::to_string(escala) + ", " + kNumerico +
+         ", 38)";
+}
+// The share `porc` (per cent) of the amount `a`, to the cent.
+std::string Porcentaje(const std::string& a, const std::string& porc) {
+  return Exacta('/', Exacta('*', a, porc, 6), "100", 2);
+}
+
+// The currency `x` (two digits or international code) as its two digits.
+std::string CodigoMoneda(const std::string& x) {
+  return "(select m.cod_mon from marbo.CEMONEDA m where m.cod_mon = " + x + " or m.codigo_internacional = " + x + ")";
+}
+
+// Each repo entry e of a balance, on its balance's latest day (the one still valued): what it
+// holds in repo, its issue's latest price up to that day (the one it keeps when the issue has
+// none), the rate from its instrument's currency to its valuation currency (1 between equal ones,
+// null when there is none) and its percentages.
+const std::string kEntradasDelSaldo =
+    "(select i.IdSaldo as saldo, " + Exacta('-', "r.MontoTraspasado", "r.MontoDevuelto", 2) + " as facial, "
+    "ifnull((select p.precio from estandar.VEPREMER p where p.nemo_emi = r.nem_emi and p.nemo_ins = r.nem_ins and "
+    "p.serie = r.serie and substr(p.fec_vec, 1, 10) <= substr(s.FechaSaldo, 1, 10) order by p.fec_vec desc limit 1), "
+    "r.PrecioSucio) as precio, case when " + CodigoMoneda("r.MonedaIsin") + " = " + CodigoMoneda("r.MonedaValoracion") +
+    " then 1 else (select x.factor from bursatil.FACTMULT x where x.cod_mon = " + CodigoMoneda("r.MonedaIsin") +
+    " and x.cod_liq = " + CodigoMoneda("r.MonedaValoracion") + ") end as factor, r.PorcMargen as margen, "
+    "r.PorcCumplimiento as cumplimiento from custodia.ISINSALDOREPORTOENCUENTA i join custodia.REPORTOSCUENTA r on "
+    "r.IdReporto = i.IdReporto join custodia.SALDOREPORTOCUENTA s on s.Id = i.IdSaldo and s.FechaSaldo = (select "
+    "max(t.FechaSaldo) from custodia.SALDOREPORTOCUENTA t where t.Id = s.Id) where {llave=i.IdSaldo})";
+
+// An entry's valuation: face x price / 100 x rate, to the cent, then its margin and compliance.
+const std::string kValorado = Exacta('/', Exacta('*', Exacta('*', "e.facial", "e.precio", 10), "e.factor", 0), "100", 2);
+
+// A balance's valued figures are its entries' valuations at the day's price and rate, whichever of
+// them moved: a rate changed revalues as a price does.
+Invariante SaldoValorado() {
+  const std::string valoradas =
+      "(select v.saldo, " + Suma("v.valorado") + " as valorado, " + Suma(Porcentaje("v.valorado", "v.margen")) +
+      " as margen, " + Suma(Porcentaje("v.valorado", "v.cumplimiento")) + " as cumplimiento, sum(case when "
+      "v.valorado is null and tsql_dcmp(v.facial, 0) > 0 then 1 else 0 end) as sin_tipo from (select e.*, " +
+      kValorado + " as valorado from " + kEntradasDelSaldo + " e) v group by v.saldo)";
+  const std::string llaves = "select i.IdSaldo from custodia.ISINSALDOREPORTOENCUENTA i where i.IdReporto = "
+                             "{fila}.IdReporto";
+  const std::string todos = "select distinct s.Id from custodia.SALDOREPORTOCUENTA s";
+  return {"saldo_valorado",
+          "a repo balance's valued amount, margin and compliance, on its latest day, are the sums of its entries' "
+          "valuations (what each holds in repo at its issue's price of that day and the day's rate between its "
+          "currencies, and the portfolio's percentages of it), whichever of those inputs moved",
+          "Lo valorado de un saldo de reporto en cuenta es la valoración de sus reportos al precio y al tipo de cambio "
+          "del día",
+          "select f.Id, 'saldo ' || f.Id || ' del ' || substr(f.FechaSaldo, 1, 10) || ' (valorado ' || " +
+              Monto("f.SaldoValorado") + " || ', margen ' || " + Monto("f.SaldoMargen") + " || ', cumplimiento ' || " +
+              Monto("f.SaldoCumplimiento") + " || '; sus reportos valen ' || " + Monto("a.valorado") + " || ', ' || " +
+              Monto("a.margen") + " || ', ' || " + Monto("a.cumplimiento") +
+              " || case when a.sin_tipo > 0 then ', sin tipo de cambio' else '' end || ')' from "
+              "custodia.SALDOREPORTOCUENTA f left join " + valoradas + " a on a.saldo = f.Id where {llave=f.Id} and "
+              "f.FechaSaldo = (select max(t.FechaSaldo) from custodia.SALDOREPORTOCUENTA t where t.Id = f.Id) and "
+              "(ifnull(a.sin_tipo, 0) > 0 or " + Monto("f.SaldoValorado") + " <> " + Monto("a.valorado") + " or " +
+              Monto("f.SaldoMargen") + " <> " + Monto("a.margen") + " or " + Monto("f.SaldoCumplimiento") + " <> " +
+              Monto("a.cumplimiento") + ") order by f.Id",
+          {{"custodia", "SALDOREPORTOCUENTA", "select {fila}.Id",
+            "Id, FechaSaldo, SaldoValorado, SaldoMargen, SaldoCumplimiento"},
+           {"custodia", "ISINSALDOREPORTOENCUENTA", "select {fila}.IdSaldo", ""},
+           {"custodia", "REPORTOSCUENTA", llaves,
+            "IdReporto, MontoTraspasado, MontoDevuelto, PrecioSucio, nem_emi, nem_ins, serie, MonedaIsin, "
+            "MonedaValoracion, PorcMargen, PorcCumplimiento"},
+           {"estandar", "VEPREMER",
+            "select i.IdSaldo from custodia.ISINSALDOREPORTOENCUENTA i join custodia.REPORTOSCUENTA r on r.IdReporto "
+            "= i.IdReporto where r.nem_emi = {fila}.nemo_emi and r.nem_ins = {fila}.nemo_ins and r.serie = "
+            "{fila}.serie",
+            ""},
+           {"bursatil", "FACTMULT", todos, ""},
+           {"marbo", "CEMONEDA", todos, "cod_mon, codigo_internacional"}}};
+}
+
 }  // namespace invariantes_cpp
 
 const std::vector<Invariante>& Invariantes() {
@@ -247,7 +322,7 @@ const std::vector<Invariante>& Invariantes() {
   static const std::vector<Invariante> lista = {NumeroDeOperacion(), LineasDeMovimiento(), LineasDeAnotacion(),
                                                 AnotadoPorMovimientos(), CuponDentroDelTitulo(),
                                                 DisponiblePosicion(),
-                                                CoberturaDeVenta(), RecibidaConSusTitulos()};
+                                                CoberturaDeVenta(), RecibidaConSusTitulos(), SaldoValorado()};
   return lista;
 }
 

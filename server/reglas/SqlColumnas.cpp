@@ -30,12 +30,12 @@ std::string Hasta(const std::string& a, const std::string& b) { return Compare(a
 std::string Suma(const std::string& expresion, const std::string& desde) {
   return "(select ifnull(tsql_sum(" + expresion + ", " + kEscala + ", " + kNumerico + "), 0) from " + desde + ")";
 }
-// What the movements of the balance f of the kinds `tipos` (a SQL list) add up to its day: credits
-// less debits (signo 1) or debits less credits (-1).
-std::string DeSusMovimientos(const char* tipos, int signo) {
+// What the movements of the balance f of the kinds `tipos` (a SQL list) add up to its day (of its
+// day alone when `delDia`): credits less debits (signo 1) or debits less credits (-1).
+std::string DeSusMovimientos(const char* tipos, int signo, bool delDia = false) {
   const std::string neto = signo > 0 ? Exacta('-', "m.Credito", "m.Debito") : Exacta('-', "m.Debito", "m.Credito");
-  return Suma(neto, std::string("custodia.MOVSALDOREPORTOCUENTA m where m.IdSaldo = f.Id and substr(m.FechaMov, 1, 10) <= "
-                                "substr(f.FechaSaldo, 1, 10) and m.TipoSaldo in (") + tipos + ")");
+  return Suma(neto, std::string("custodia.MOVSALDOREPORTOCUENTA m where m.IdSaldo = f.Id and substr(m.FechaMov, 1, 10) ") +
+                        (delDia ? "=" : "<=") + " substr(f.FechaSaldo, 1, 10) and m.TipoSaldo in (" + tipos + ")");
 }
 const std::string kDisponibleSegunCifras = Exacta(
     '-',
@@ -149,7 +149,7 @@ const std::string kCumplimientoDelSaldo = Igual("f.SaldoCumplimiento", DeSusMovi
 const std::string kRetenidoDelSaldo =
     Igual(Exacta('+', Exacta('+', "f.SaldoBloqueado", "f.SaldoPignorado"), "f.SaldoPosicionesAbiertas"),
           DeSusMovimientos("'LQ'", -1));
-const std::string kDevueltoDelSaldo = Igual("f.SaldoDevuelto", DeSusMovimientos("'DV'", -1));
+const std::string kDevueltoDelSaldo = Igual("f.SaldoDevuelto", DeSusMovimientos("'DV'", -1, true));
 const std::string kDisponibleDelSaldo = Igual("f.SaldoDisponible", kDisponibleSegunCifras);
 const std::string kSobregiroDelSaldo =
     Igual("f.SaldoSobreGiro", "case when " + Compare("f.SaldoDisponible", "0") + " < 0 then " +

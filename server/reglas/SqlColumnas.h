@@ -27,7 +27,7 @@ extern const std::string kTituloRecibido, kTituloDeLaDistribucion, kDistribucion
     kDistribucionesDelTitulo, kDistribucionesDelPendiente;
 // A repo balance's figures of a day follow from its movements up to that day: its valued amount
 // (contributions, returns, revaluations), margin, compliance, what is blocked, pledged or in open
-// positions (settlements), what was returned; what is available is the valued amount less the
+// positions (settlements), what was returned on its day; what is available is the valued amount less the
 // others, and the overdraft what it lacks. Rechecked when a movement of the balance is written.
 extern const std::string kValoradoDelSaldo, kMargenDelSaldo, kCumplimientoDelSaldo, kRetenidoDelSaldo,
     kDevueltoDelSaldo, kDisponibleDelSaldo, kSobregiroDelSaldo, kSaldosDelMovimiento;

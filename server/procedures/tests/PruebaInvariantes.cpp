@@ -281,6 +281,46 @@ TEST_F(InvariantesDeLaEntrega, SeEntregaYSeRecibeConSusTitulos) {
             "202601201400|000|8000.00|0|0.00|-|0.00;202601207602|002|3000.00|1|3000.00|20290315|3000.00");
 }
 
+// A repo balance's valued figures follow every input of its entries: an entry's percentages or
+// currency rewritten by a statement, past the moves and revaluations that keep the balance, is
+// refused with the invariant's message, the balances as they were; the same inputs moved by a rate
+// or a price written are revalued and accepted.
+class SaldoValoradoInvariante : public Invariantes {
+ protected:
+  std::string Saldos() {
+    return Fila("custodia", "select (select sum(SaldoValorado) from SALDOREPORTOCUENTA), (select sum(SaldoMargen) from "
+                            "SALDOREPORTOCUENTA), (select sum(PorcMargen) from REPORTOSCUENTA), (select "
+                            "sum(MontoTraspasado) from REPORTOSCUENTA), (select count(*) from MOVSALDOREPORTOCUENTA)");
+  }
+};
+
+TEST_F(SaldoValoradoInvariante, CadaEntradaDelSaldoLoValora) {
+  const std::string antes = Saldos();
+  ASSERT_EQ(antes, "45318765.00|2265938.25|60.0000|210000.00|22");
+  const std::string mensaje = "Lo valorado de un saldo de reporto en cuenta es la valoración de sus reportos al precio y "
+                              "al tipo de cambio del día: saldo 1 del 2026-12-14 (valorado 15106255.00, margen "
+                              "755312.75, cumplimiento 302125.10; sus reportos valen ";
+  const struct {
+    const char *caso, *sql;
+    std::string error;
+  } rehusados[] = {
+      {"an entry's margin percentage", "update custodia..REPORTOSCUENTA set PorcMargen = 6 where IdReporto = 100",
+       mensaje + "15106255.00, 755709.75, 302125.10).\n"},
+      {"an entry's compliance percentage", "update custodia..REPORTOSCUENTA set PorcCumplimiento = 3 where IdReporto = 100",
+       mensaje + "15106255.00, 755312.75, 302522.10).\n"},
+      {"an entry's instrument currency", "update custodia..REPORTOSCUENTA set MonedaIsin = '02' where IdReporto = 100",
+       mensaje + "35124980.00, 1756249.00, 702499.60).\n"},
+  };
+  for (const auto& k : rehusados) {
+    SCOPED_TRACE(k.caso);
+    EXPECT_EQ(Errores(Ejecute("custodia", k.sql)), k.error);
+    EXPECT_EQ(Saldos(), antes);
+  }
+  EXPECT_EQ(Errores(Ejecute("bursatil", "update bursatil..FACTMULT set factor = 510 where cod_mon = '02' and cod_liq = '01'")),
+            "");
+  EXPECT_EQ(Saldos(), "45743700.00|2287185.00|60.0000|210000.00|31");
+}
+
 // A folder where each invariant was broken past the checks (written beside the server): the
 // reconciliation names the rows that break it, and finds nothing in the demo as loaded.
 TEST(ConciliacionLibros, NombraLasFilasDeCadaInvarianteQuebrada) {
@@ -314,6 +354,17 @@ TEST(ConciliacionLibros, NombraLasFilasDeCadaInvarianteQuebrada) {
        "cobertura_de_venta: venta 000260001158 (facial 500000.00, cubierto 500000.07)\n"},
       {"marbo", "UPDATE CEOPENDI SET est_ope = '011' WHERE num_ope = '202601201400'",
        "recibida_con_sus_titulos: operación 202601201400 (011, facial 8000.00, títulos 0.00)\n"},
+      {"custodia", "UPDATE SALDOREPORTOCUENTA SET SaldoMargen = 755312.76 WHERE Id = 1",
+       "saldo_valorado: saldo 1 del 2026-12-14 (valorado 15106255.00, margen 755312.76, cumplimiento 302125.10; sus "
+       "reportos valen 15106255.00, 755312.75, 302125.10)\n"},
+      // a rate changed past the revaluation
+      {"bursatil", "UPDATE FACTMULT SET factor = 510 WHERE cod_mon = '02' AND cod_liq = '01'",
+       "saldo_valorado: saldo 1 del 2026-12-14 (valorado 15106255.00, margen 755312.75, cumplimiento 302125.10; sus "
+       "reportos valen 15247900.00, 762395.00, 304958.00)\n"
+       "saldo_valorado: saldo 2 del 2026-12-14 (valorado 15106255.00, margen 755312.75, cumplimiento 302125.10; sus "
+       "reportos valen 15247900.00, 762395.00, 304958.00)\n"
+       "saldo_valorado: saldo 3 del 2026-12-14 (valorado 15106255.00, margen 755312.75, cumplimiento 302125.10; sus "
+       "reportos valen 15247900.00, 762395.00, 304958.00)\n"},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.sqlite);

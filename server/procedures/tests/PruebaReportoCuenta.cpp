@@ -513,8 +513,9 @@ TEST_F(SaldoReporto, LaAprobacionMueveElSaldoComoLoValoraLaCartera) {
 
 class SaldoOtroDiaReporto : public RegistroReporto {};
 
-// A balance without a row of today yet is carried from its latest day (its rejected valuation
-// too), and today's row takes the move; the earlier day keeps its figures.
+// A balance without a row of today yet is carried from its latest day (what it holds; what was
+// rejected and returned is the day's, from zero), and today's row takes the move; the earlier day
+// keeps its figures.
 TEST_F(SaldoOtroDiaReporto, UnDiaSinSaldoLoTraeDelUltimo) {
   servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 15, 9, 0, 0, 0}; });
   const auto salida = EjecuteComo(
@@ -525,7 +526,7 @@ TEST_F(SaldoOtroDiaReporto, UnDiaSinSaldoLoTraeDelUltimo) {
   EXPECT_EQ(Filas("select convert(char(8), FechaSaldo, 112), nem_dep, TipoCartera, SaldoValorado, SaldoDisponible, "
                   "SaldoRechazado, SaldoDevuelto from SALDOREPORTOCUENTA where Id = 3 order by FechaSaldo"),
             "20261214|DEPAL|GOB|15106255.00|14018817.15|14887.50|0.00;"
-            "20261215|DEPAL|GOB|10084070.00|9348185.10|14887.50|5022185.00");
+            "20261215|DEPAL|GOB|10084070.00|9348185.10|0.00|5022185.00");
   EXPECT_EQ(Filas("exec custodia..sp_ExtraeDetSaldoReportoCta 3, '20261215', 'DV'", 100, {1, 5, 7}),
             "15/12/2026|5022185.00|DEVOLUCION APROBADA");
 }
@@ -1429,6 +1430,173 @@ TEST_F(ReportoCuenta, LosSaldosDelDiaSeBuscanPorDepositanteYDia) {
   const std::string todos = s->PlanDe(dia);
   EXPECT_NE(todos.find("USING INDEX SALDOREPORTOCUENTA_saldo_dia (FechaSaldo>? AND FechaSaldo<?)"), std::string::npos)
       << todos;
+}
+
+// The day's rate values every figure as the price does: changed by the administrator's maintenance
+// (510.00) or by a plain statement (1,000.00), it brings every balance holding an issue of that
+// currency to it as the request ends, with movements of its own under the system's user; balances 1
+// to 3 stayed at 15,106,255.00 while their file said 15,247,900.00, and at 1,000.00 the last
+// 20,000.00 of entry 111 could never be returned (its balance still held it at 505.25).
+class TipoDeCambioReporto : public LibrosReporto {};
+
+TEST_F(TipoDeCambioReporto, UnTipoDeCambioRevaloraComoUnPrecio) {
+  const std::string saldos = "select Id, SaldoValorado, SaldoMargen, SaldoCumplimiento from SALDOREPORTOCUENTA "
+                             "where Id <= 3 order by Id";
+  const std::string alTipo = "select IdSaldo, Usuario, Credito, Debito from MOVSALDOREPORTOCUENTA where Descripcion "
+                             "like '%REVALORACION TIPO DE CAMBIO' and TipoSaldo = 'RV' order by IdMovimiento";
+  const auto tres = [](const std::string& fila) { return "1|" + fila + ";2|" + fila + ";3|" + fila; };
+  EXPECT_EQ(Filas(saldos), tres("15106255.00|755312.75|302125.10"));
+  const struct {
+    const char *caso, *sql, *saldos, *movimientos;
+  } pasos[] = {
+      {"the administrator's maintenance",
+       "exec bursatil..sp_cambio_FACTMULT @cod_mon = '02', @cod_liq = '01', @factor = 510", "15247900.00|762395.00|304958.00",
+       "1|SISTEMA|141645.00|0.00;2|SISTEMA|141645.00|0.00;3|SISTEMA|141645.00|0.00"},
+      {"a plain statement", "update bursatil..FACTMULT set factor = 1000 where cod_mon = '02' and cod_liq = '01'",
+       "29859700.00|1492985.00|597194.00",
+       "1|SISTEMA|141645.00|0.00;2|SISTEMA|141645.00|0.00;3|SISTEMA|141645.00|0.00;"
+       "1|SISTEMA|14611800.00|0.00;2|SISTEMA|14611800.00|0.00;3|SISTEMA|14611800.00|0.00"},
+  };
+  for (const auto& k : pasos) {
+    SCOPED_TRACE(k.caso);
+    ASSERT_EQ(Errores(Ejecute("bursatil", k.sql)), "");
+    EXPECT_EQ(Filas(saldos), tres(k.saldos));
+    EXPECT_EQ(Filas(alTipo), k.movimientos);
+    EXPECT_EQ(Desacuerdos(), "");
+  }
+  // What entry 111 holds is returned whole at the new rate: the 10,000.00 waiting, then the rest.
+  const auto aprobado = [this](const std::string& detalle) {
+    return Errores(EjecuteComo("APROBADO", "custodia",
+                               Decision("sp_AprobarDevolRecCtaInterfaz", "APROBADO", "111", detalle, "@montoDevueltoAct",
+                                        "null")));
+  };
+  EXPECT_EQ(aprobado("1004"), "");
+  EXPECT_EQ(Filas(Devolucion("ALDEB", "20000.00", "111"), 1), "0");
+  EXPECT_EQ(aprobado(Cuenta("select max(IdDetalle) from DETREPORTOSCUENTA")), "");
+  EXPECT_EQ(Cuenta("select convert(varchar, MontoDevuelto) from REPORTOSCUENTA where IdReporto = 111"), "30000.00");
+  EXPECT_EQ(Desacuerdos(), "");
+}
+
+// A price or rate that would leave a balance unable to take a decision still open is refused whole,
+// with a clear message and nothing written: with 5,000,000,000,000,000.00 waiting in entry 110 and
+// 4,500,000,000,000,000.00 in another account's entry of balance 4 (both within the balance at
+// 98.75), the day's price raised to 110 left them neither approvable nor rejectable (a raw 8115),
+// and once the day's price was deleted, none could be recorded again at 112 (a raw 8115: the day
+// kept no price). The price deleted leaves the entries at the
+// price they keep; a price that fits is recorded, and then each contribution is rejected, or
+// approved and returned whole.
+class PrecioQueCabeReporto : public MontosReporto {};
+
+TEST_F(PrecioQueCabeReporto, NingunPrecioDejaUnAporteSinDecision) {
+  const char* const kCuenta = "021010000005052";
+  const char* const kOtra = "021010000004101";
+  ASSERT_EQ(TextoFilas(EjecuteComo("CORREDOR", "custodia",
+                                   Traslado(kCuenta, "XSBMUN017407", "5000000000000000.00", dolares, "USD"))
+                           .Resultado(),
+                       1),
+            "0|110");
+  const std::string primero = Cuenta(ultimo);
+  ASSERT_EQ(Errores(EjecuteComo("CORREDOR", "custodia",
+                                Traslado(kOtra, "XSBMUN017407", "4500000000000000.00", dolares, "USD"))),
+            "");
+  const std::string otra = Cuenta("select IdReporto from REPORTOSCUENTA where cuenta = '021010000004101'"),
+                    segundo = Cuenta(ultimo);
+  const std::string antes = Libros();
+  const std::string precio = "select convert(varchar, precio) from VEPREMER where nemo_emi = 'BMUND' and serie = "
+                             "'IBRD290710' and fec_vec = '20261214'";
+  const std::string emision = "@nemo_emi = 'BMUND', @nemo_ins = 'bono$', @serie = 'IBRD290710', @fec_vec = '20261214'";
+  const std::string noCabe = "Los precios y tipos de cambio del día llevarían el saldo valorado de la cuenta de reporto "
+                             "(saldo 4) a ";
+  const std::string mayor = ", más que el mayor monto que se guarda (9999999999999999.99): no se grabó nada.\n";
+  const std::string factor = "select convert(varchar, factor) from FACTMULT where cod_mon = '02' and cod_liq = '01'";
+  const struct {
+    const char *caso, *base;
+    std::string sql, error;
+  } rehusados[] = {
+      {"the day's price raised by a statement", "estandar",
+       "update estandar..VEPREMER set precio = 110 where nemo_emi = 'BMUND' and fec_vec = '20261214'",
+       noCabe + "10450000000027500.00" + mayor},
+      {"the day's price recorded again higher", "estandar",
+       "exec estandar..sp_cambio_VEPREMER " + emision + ", @precio = 112", noCabe + "10640000000028000.00" + mayor},
+  };
+  for (const auto& k : rehusados) {
+    SCOPED_TRACE(k.caso);
+    EXPECT_EQ(Errores(Ejecute(k.base, k.sql)), k.error);
+    EXPECT_EQ(Fila("estandar", precio) + "|" + Fila("bursatil", factor), "98.750000|505.250000");
+    EXPECT_EQ(Libros(), antes);
+  }
+  // Deleted alone, the entries keep the price they were valued at; recorded again as it was.
+  EXPECT_EQ(Errores(Ejecute("estandar", "exec estandar..sp_baja_VEPREMER " + emision)), "");
+  EXPECT_EQ(Fila("estandar", precio), "-");
+  EXPECT_EQ(Errores(Ejecute("estandar", "exec estandar..sp_alta_VEPREMER " + emision + ", @precio = 112")),
+            noCabe + "10640000000028000.00" + mayor);
+  EXPECT_EQ(Errores(Ejecute("estandar", "exec estandar..sp_alta_VEPREMER " + emision + ", @precio = 99")), "");
+  EXPECT_EQ(Desacuerdos(), "");
+  // Each contribution still decided: the first rejected, the second approved and returned whole.
+  Rechace("110", primero);
+  const auto decida = [this](const char* proc, const std::string& id, const std::string& detalle, const char* monto,
+                             const char* sac) {
+    EXPECT_EQ(Errores(EjecuteComo("APROBADO", "custodia", Decision(proc, "APROBADO", id, detalle, monto, sac))), "");
+  };
+  decida("sp_AprobarRecCtaInterfaz", otra, segundo, "@montoTraspasoAct", "'SAC-9'");
+  EXPECT_EQ(Filas(Devolucion("ALDEB", "4500000000000000.00", otra, "XSBMUN017407", kOtra), 1), "0");
+  decida("sp_AprobarDevolRecCtaInterfaz", otra, Cuenta(ultimo), "@montoDevueltoAct", "null");
+  EXPECT_EQ(Cuenta("select convert(varchar, MontoTraspasado) + '|' + convert(varchar, MontoDevuelto) from "
+                   "REPORTOSCUENTA where IdReporto = " + otra),
+            "4500000000000000.00|4500000000000000.00");
+  EXPECT_EQ(Desacuerdos(), "");
+}
+
+// An amount that would overflow a balance's column is refused with a clear message, nothing
+// written, never the server's raw 8115: balance 4's rejected amount set by hand close to the
+// largest amount kept, the rejection of entry 110's 25,000.00 would take it beyond.
+class DesbordeReporto : public MontosReporto {};
+
+TEST_F(DesbordeReporto, UnDesbordeSeExplicaYNoGrabaNada) {
+  ASSERT_EQ(Errores(Ejecute("custodia", "update SALDOREPORTOCUENTA set SaldoRechazado = 9999999999990000.00 where Id = 4")),
+            "");
+  const std::string antes = Libros();
+  const auto salida = EjecuteComo("APROBADO", "custodia",
+                                  Decision("sp_RechazarRecCtaInterfaz", "APROBADO", "110", "1002",
+                                           "@montoRechazadoAct", "null"));
+  EXPECT_EQ(Errores(salida),
+            "La valoración llevaría el saldo rechazado de la cuenta de reporto a 10000000000014687.50, más que el mayor "
+            "monto que se guarda (9999999999999999.99): no se grabó nada.\n");
+  EXPECT_EQ(Libros(), antes);
+}
+
+// A balance's returned and rejected totals are its day's: after 9,000,000,000,000,000.00 of entry
+// 110 returned, balance 4 refused any contribution above about 1,100,000,000,000,000.00 for ever,
+// as its returned total only grew. The same day 5,000,000,000,000,000.00 is still refused (it could
+// not be returned that day); the next day it enters, the day before keeps what it returned.
+class DevueltoDelDiaReporto : public MontosReporto {};
+
+TEST_F(DevueltoDelDiaReporto, LoDevueltoEsDelDia) {
+  const char* const kCuenta = "021010000005052";
+  const char* const kOtra = "021010000004101";
+  const std::string nueve = "9000000000000000.00", cinco = "5000000000000000.00";
+  const auto decida = [this](const char* proc, const std::string& detalle, const char* monto, const char* sac) {
+    EXPECT_EQ(Errores(EjecuteComo("APROBADO", "custodia", Decision(proc, "APROBADO", "110", detalle, monto, sac))), "");
+  };
+  ASSERT_EQ(TextoFilas(EjecuteComo("CORREDOR", "custodia", Traslado(kCuenta, "XSBMUN017407", nueve, dolares, "USD"))
+                           .Resultado(),
+                       1),
+            "0|110");
+  decida("sp_AprobarRecCtaInterfaz", Cuenta(ultimo), "@montoTraspasoAct", "'SAC-7'");
+  ASSERT_EQ(Filas(Devolucion("ALDEB", nueve, "110", "XSBMUN017407", kCuenta), 1), "0");
+  decida("sp_AprobarDevolRecCtaInterfaz", Cuenta(ultimo), "@montoDevueltoAct", "null");
+  const std::string devuelto = "select convert(char(8), FechaSaldo, 112), SaldoDevuelto from SALDOREPORTOCUENTA "
+                               "where Id = 4 order by FechaSaldo";
+  ASSERT_EQ(Filas(devuelto), "20261214|8887500000000000.00");
+  const std::string antes = Libros();
+  const auto otra = EjecuteComo("CORREDOR", "custodia", Traslado(kOtra, "XSBMUN017407", cinco, dolares, "USD"));
+  EXPECT_EQ(Errores(otra), "El monto 5000000000000000.00 no es válido: llevaría el saldo devuelto de la cuenta de "
+                           "reporto a 13825000000000000.00, más que el mayor monto que se guarda (9999999999999999.99).\n");
+  EXPECT_EQ(Libros(), antes);
+  servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 15, 9, 0, 0, 0}; });
+  EXPECT_EQ(Errores(EjecuteComo("CORREDOR", "custodia", Traslado(kOtra, "XSBMUN017407", cinco, dolares, "USD"))), "");
+  EXPECT_EQ(Filas(devuelto), "20261214|8887500000000000.00;20261215|0.00");
+  EXPECT_EQ(Desacuerdos("20261215", "4"), "");
 }
 
 }  // namespace prueba_reporto_cuenta_cpp
