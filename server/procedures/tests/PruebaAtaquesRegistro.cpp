@@ -390,6 +390,108 @@ TEST_F(AtaquesRegistroAparte, ElRepresentanteDeUnClienteAjenoNoSeTomaPorUnaCuent
   Compruebe(casos);
 }
 
+// The attacks found by a third reviewer, kept out of the suite until mended (DISABLED_), on a
+// folder of their own. Each attack refused with the rows as they were, the rightful act beside it
+// accepted.
+class AtaquesRegistroTercero : public AtaquesRegistro {};
+
+// An issue's increases are bounded alone: what its book already holds is not counted, so a
+// dematerialisation brings into the book more shares than the issue issued.
+TEST_F(AtaquesRegistroTercero, DISABLED_LosAumentosYElLibroNoExcedenLaEmision) {
+  const auto aumentos = [](const char* emision) {
+    return std::string("select sum(aumento_ceb + aumento_cfb) from custodia..AES_SUCESO_BENEFICIARIO where emision = '") +
+           emision + "'";
+  };
+  const std::vector<Caso> casos = {
+      // ALIMS issued 1,000,000 (100,000 not dematerialised); its book holds 783,110; 900,000 more
+      {"a dematerialisation's increase past the shares the book does not hold",
+       "custodia",
+       {"EMIALIM", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@aumento_ceb = 900000")},
+       "no se grabó nada",
+       aumentos("ALIMS"),
+       {"EMIALIM", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@aumento_ceb = 1300")}},
+      // HORIZ1 issued 200,000 (none left undematerialised); its book holds 113,000; 90,000 more
+      {"another issuer's dematerialisation past the shares the book does not hold",
+       "custodia",
+       {"SAFIHOR", Beneficiario(kCambio, 5, kCuentaA5, kParticipaciones, "@aumento_ceb = 90000")},
+       "no se grabó nada",
+       aumentos("HORIZ1"),
+       {"SAFIHOR", Beneficiario(kCambio, 5, kCuentaA5, kParticipaciones, "@aumento_ceb = 100")}},
+  };
+  Compruebe(casos);
+}
+
+// An event's beneficiaries are the book's holders at its record date: a holder with shares in the
+// book is not taken out of the event, by its issuer's procedure or the depository's; a physical
+// holder (balance zero) is.
+TEST_F(AtaquesRegistroTercero, DISABLED_UnTenedorDelLibroNoSaleDelSuceso) {
+  const auto baja = [](const char* tenedor, const char* subcuenta) {
+    return std::string("exec custodia..sp_baja_AES_SUCESO_BENEFICIARI @asamblea = 4, @suceso = 1, @num_acc = '") +
+           tenedor + "', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @cod_cta = '000', @cod_sub = '" + subcuenta +
+           "', @cod_custodio = 1, @num_cuenta = '71235', @instrumento = 'ACOM', @emision = 'ALIMS'";
+  };
+  const std::string suceso =
+      "select count(*), sum(cantidad_ceb + cantidad_cfb), sum(aumento_ceb + aumento_cfb) from "
+      "custodia..AES_SUCESO_BENEFICIARIO where asamblea = 4 and suceso = 1";
+  const std::vector<Caso> casos = {
+      // L000000003 holds 30,000 ALIMS in the book at 20/11/2026
+      {"a holder of the book deleted from a dematerialisation by its issuer",
+       "custodia",
+       {"EMIALIM", baja("L000000003", "203")},
+       "no se grabó nada",
+       suceso,
+       {"EMIALIM", baja("A000000061", "616")}},
+      // L000000009 holds 90,000
+      {"a holder of the book deleted from a dematerialisation by the depository",
+       "custodia",
+       {"OPERADOR", baja("L000000009", "209")},
+       "no se grabó nada",
+       suceso,
+       {"OPERADOR", baja("A000000006", "631")}},
+  };
+  Compruebe(casos);
+}
+
+// The administrator is bound by a paid event's figures: its rows are not deleted, an increase is
+// not typed on a cash dividend, and the book under it is not written before its record date.
+TEST_F(AtaquesRegistroTercero, DISABLED_UnSucesoPagadoQuedaComoSePago) {
+  const std::string pagado =
+      "select count(*), sum(cantidad_ceb + cantidad_cfb), sum(aumento_ceb + aumento_cfb), sum(monto_div_ceb + "
+      "monto_div_cfb), sum(monto_isr_ceb) from custodia..AES_SUCESO_BENEFICIARIO where asamblea = 1 and suceso = 1";
+  const auto movimiento = [](const char* numero, const char* fecha) {
+    return std::string("insert custodia..ACC_MOVIMIENTO (movimiento, num_acc, nem_emi, nem_ins, cod_emi, fecha, hora, "
+                       "tipo, cantidad) values (") +
+           numero + ", 'A000000007', 'ALIMS', 'ACOM', 'ALIMS', '" + fecha + "', '10:00', 1, 500)";
+  };
+  const auto impuesto = [](const char* tenedor, const char* monto) {
+    return std::string("update custodia..AES_SUCESO_BENEFICIARIO set monto_isr_ceb = ") + monto +
+           " where asamblea = 1 and suceso = 1 and num_acc = '" + tenedor + "'";
+  };
+  const std::vector<Caso> casos = {
+      {"an increase typed on a paid cash dividend",
+       "custodia",
+       {nullptr, "update custodia..AES_SUCESO_BENEFICIARIO set aumento_ceb = 5000 where asamblea = 1 and suceso = 1 "
+                 "and num_acc = 'A000000003'"},
+       "no se grabó nada",
+       pagado,
+       {nullptr, impuesto("A000000003", "3000")}},
+      // A000000007, in no row of event 1/1 (record date 01/04/2026), given 500 shares on 15/03/2026
+      {"a holder written into the book under a paid event's record date",
+       "custodia",
+       {nullptr, movimiento("9001", "20260315")},
+       "no se grabó nada",
+       "select count(*), sum(cantidad) from custodia..ACC_MOVIMIENTO where num_acc = 'A000000007' and cod_emi = 'ALIMS'",
+       {nullptr, movimiento("9002", "20261215")}},
+      {"a paid holder's row deleted from a paid event",
+       "custodia",
+       {nullptr, "delete custodia..AES_SUCESO_BENEFICIARIO where asamblea = 1 and suceso = 1 and num_acc = 'A000000002'"},
+       "no se grabó nada",
+       pagado,
+       {nullptr, impuesto("A000000002", "3100")}},
+  };
+  Compruebe(casos);
+}
+
 // Each demo event's beneficiaries hold, holder by holder, what the book gives them at the event's
 // record date, in each issue the event names; a cash dividend pays each its shares at its rate.
 class SucesosDelLibro : public pruebas::PruebaConCarpeta {};
