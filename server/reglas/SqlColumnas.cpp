@@ -230,12 +230,20 @@ std::string MismaEmision(const std::string& instrumento, const std::string& emis
 }
 const std::string kEmisionDelSuceso = "exists (select 1 from marbo.CEMISION m where " + Codigo("m.nem_emi") + " = " +
                                       kEmisorDelBeneficiario + " and " + MismaEmision("m.nem_ins", "m.cod_emi") + ")";
+// What the book holds of the issue and what its events bring into it stay within what it issued.
 const std::string kAumentosDeLaEmision =
     "not exists (select 1 from custodia.ACC_EMISION e where " + MismaEmision("e.nem_ins", "e.cod_emi") + " and " +
-    Compare(Suma(Exacta('+', "b.aumento_ceb", "b.aumento_cfb"),
-                 "custodia.AES_SUCESO_BENEFICIARIO b where " + MismaEmision("b.instrumento", "b.emision")),
+    Compare(Exacta('+',
+                   Suma(Exacta('+', "b.aumento_ceb", "b.aumento_cfb"),
+                        "custodia.AES_SUCESO_BENEFICIARIO b where " + MismaEmision("b.instrumento", "b.emision")),
+                   Suma("m.cantidad", "custodia.ACC_MOVIMIENTO m where " + MismaEmision("m.nem_ins", "m.cod_emi"))),
             "e.emitidas") +
     " > 0)";
+// Only an event that gives shares (a split, a capitalisation, a capital increase, a
+// dematerialisation) gives an increase; a cash dividend, or an event that cannot be read, none.
+const std::string kAumentoDelSuceso =
+    "exists (select 1 from " + kSucesoDelBeneficiario + " and rtrim(s.tipo_suceso) in ('SP', 'CA', 'AU', 'DE')) or (" +
+    Igual("ifnull(f.aumento_ceb, 0)", "0") + " and " + Igual("ifnull(f.aumento_cfb, 0)", "0") + ")";
 const std::string kSaldoAlCorte =
     Igual(Suma(Exacta('+', "b.cantidad_ceb", "b.cantidad_cfb"),
                "custodia.AES_SUCESO_BENEFICIARIO b where b.asamblea = f.asamblea and b.suceso = f.suceso and b.num_acc "

@@ -123,16 +123,17 @@ TEST_F(AtaquesRegistro, LoAjenoYLoQueNoDaElLibroSeRehusanYLoPropioPasa) {
       // an event holds its issuer's issues, within what they issued over all its events
       {"another issuer's issue in an issuer's event",
        "custodia",
-       {"EMIALIM", Beneficiario(kAlta, 4, kCuenta25, kParticipaciones, "@aumento_ceb = 150000")},
+       {"EMIALIM", Beneficiario(kAlta, 4, kCuenta25, kParticipaciones, "@aumento_ceb = 1000")},
        "no es del emisor del suceso",
        kBeneficiarios,
        {"EMIALIM", Beneficiario(kAlta, 4, kCuenta25, "@instrumento = 'acom', @emision = 'alims'", "@aumento_ceb = 1000")}},
+      // HORIZ1: 200,000 issued, 113,000 in the book, 2,200 increased by event 3/3 and 300 by 5/1
       {"an issue's increases past what it issued over its events",
        "custodia",
-       {"SAFIHOR", Beneficiario(kCambio, 5, kCuentaA5, kParticipaciones, "@aumento_ceb = 197900")},
+       {"SAFIHOR", Beneficiario(kCambio, 5, kCuentaA5, kParticipaciones, "@aumento_ceb = 84801")},
        "en sus sucesos exceden las acciones emitidas",
        kBeneficiarios,
-       {"SAFIHOR", Beneficiario(kCambio, 5, kCuentaA5, kParticipaciones, "@aumento_ceb = 197800")}},
+       {"SAFIHOR", Beneficiario(kCambio, 5, kCuentaA5, kParticipaciones, "@aumento_ceb = 84800")}},
       // balances and dividends are what the book and the event give; the screen types the increase
       {"a beneficiary's balance typed past the book",
        "custodia",
@@ -390,14 +391,13 @@ TEST_F(AtaquesRegistroAparte, ElRepresentanteDeUnClienteAjenoNoSeTomaPorUnaCuent
   Compruebe(casos);
 }
 
-// The attacks found by a third reviewer, kept out of the suite until mended (DISABLED_), on a
-// folder of their own. Each attack refused with the rows as they were, the rightful act beside it
-// accepted.
+// The attacks found by a third reviewer, on a folder of their own. Each attack refused with the rows
+// as they were, the rightful act beside it accepted.
 class AtaquesRegistroTercero : public AtaquesRegistro {};
 
-// An issue's increases are bounded alone: what its book already holds is not counted, so a
-// dematerialisation brings into the book more shares than the issue issued.
-TEST_F(AtaquesRegistroTercero, DISABLED_LosAumentosYElLibroNoExcedenLaEmision) {
+// An issue's increases are bounded with what its book already holds: a dematerialisation brings
+// into the book no more shares than the issue issued.
+TEST_F(AtaquesRegistroTercero, LosAumentosYElLibroNoExcedenLaEmision) {
   const auto aumentos = [](const char* emision) {
     return std::string("select sum(aumento_ceb + aumento_cfb) from custodia..AES_SUCESO_BENEFICIARIO where emision = '") +
            emision + "'";
@@ -417,6 +417,13 @@ TEST_F(AtaquesRegistroTercero, DISABLED_LosAumentosYElLibroNoExcedenLaEmision) {
        "no se grabó nada",
        aumentos("HORIZ1"),
        {"SAFIHOR", Beneficiario(kCambio, 5, kCuentaA5, kParticipaciones, "@aumento_ceb = 100")}},
+      // another issuer's HORIZ1 in ALIMS's event, 150,000 more
+      {"another issuer's issue brought into the book past what it issued",
+       "custodia",
+       {"EMIALIM", Beneficiario(kAlta, 4, kCuenta25, kParticipaciones, "@aumento_ceb = 150000")},
+       "no se grabó nada",
+       aumentos("HORIZ1"),
+       {"SAFIHOR", Beneficiario(kCambio, 5, kCuentaA5, kParticipaciones, "@aumento_ceb = 200")}},
   };
   Compruebe(casos);
 }
@@ -424,7 +431,7 @@ TEST_F(AtaquesRegistroTercero, DISABLED_LosAumentosYElLibroNoExcedenLaEmision) {
 // An event's beneficiaries are the book's holders at its record date: a holder with shares in the
 // book is not taken out of the event, by its issuer's procedure or the depository's; a physical
 // holder (balance zero) is.
-TEST_F(AtaquesRegistroTercero, DISABLED_UnTenedorDelLibroNoSaleDelSuceso) {
+TEST_F(AtaquesRegistroTercero, UnTenedorDelLibroNoSaleDelSuceso) {
   const auto baja = [](const char* tenedor, const char* subcuenta) {
     return std::string("exec custodia..sp_baja_AES_SUCESO_BENEFICIARI @asamblea = 4, @suceso = 1, @num_acc = '") +
            tenedor + "', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @cod_cta = '000', @cod_sub = '" + subcuenta +
@@ -454,7 +461,7 @@ TEST_F(AtaquesRegistroTercero, DISABLED_UnTenedorDelLibroNoSaleDelSuceso) {
 
 // The administrator is bound by a paid event's figures: its rows are not deleted, an increase is
 // not typed on a cash dividend, and the book under it is not written before its record date.
-TEST_F(AtaquesRegistroTercero, DISABLED_UnSucesoPagadoQuedaComoSePago) {
+TEST_F(AtaquesRegistroTercero, UnSucesoPagadoQuedaComoSePago) {
   const std::string pagado =
       "select count(*), sum(cantidad_ceb + cantidad_cfb), sum(aumento_ceb + aumento_cfb), sum(monto_div_ceb + "
       "monto_div_cfb), sum(monto_isr_ceb) from custodia..AES_SUCESO_BENEFICIARIO where asamblea = 1 and suceso = 1";
@@ -490,6 +497,33 @@ TEST_F(AtaquesRegistroTercero, DISABLED_UnSucesoPagadoQuedaComoSePago) {
        {nullptr, impuesto("A000000002", "3100")}},
   };
   Compruebe(casos);
+}
+
+// An event's list is built a row at a time, as the beneficiaries' import builds it: a new
+// dematerialisation takes a physical holder and a holder of the book while the book's other
+// holders at its record date are not in it yet; a holder of the book, once in it, stays.
+TEST_F(AtaquesRegistroTercero, LaListaDeUnSucesoNuevoSeHaceFilaPorFila) {
+  ASSERT_EQ(Errores(Ejecute("custodia",
+                            "insert custodia..AES_SUCESO_FINANCIERO (asamblea, suceso, tipo_suceso, estado, origen, "
+                            "fecha_registro, fecha_ejecucion, fecha_corte_suceso, nota) values (4, 2, 'DE', '01', "
+                            "'AES', '20261215', null, '20260601', 'DESMATERIALIZACION DE ACCIONES')")),
+            "");
+  const auto beneficiario = [](const char* accion, const char* tenedor, const char* subcuenta, const char* montos) {
+    return std::string("exec custodia..sp_") + accion + " @asamblea = 4, @suceso = 2, @num_acc = '" + tenedor +
+           "', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @cod_cta = '000', @cod_sub = '" + subcuenta +
+           "', @cod_custodio = 1, @num_cuenta = '71235', @instrumento = 'ACOM', @emision = 'ALIMS'" + montos;
+  };
+  // A000000061 holds no ALIMS in the book; A000000002 holds 2,000 at 01/06/2026, as do four others
+  EXPECT_EQ(Rehusos("EMIALIM", "custodia", beneficiario(kAlta, "A000000061", "616", ", @aumento_ceb = 100")), "");
+  EXPECT_EQ(Rehusos("EMIALIM", "custodia", beneficiario(kAlta, "A000000002", "240", ", @aumento_ceb = 0")), "");
+  const std::string lista = "select count(*), sum(cantidad_ceb + cantidad_cfb), sum(aumento_ceb + aumento_cfb) from "
+                            "custodia..AES_SUCESO_BENEFICIARIO where asamblea = 4 and suceso = 2";
+  EXPECT_EQ(Fila("custodia", lista), "2|2000.00|100.00");
+  const std::string baja = Rehusos("EMIALIM", "custodia", beneficiario("baja_AES_SUCESO_BENEFICIARI", "A000000002", "240", ""));
+  EXPECT_NE(baja.find("dejaría fuera al tenedor A000000002, que tiene 2000.00 ACOM ALIMS"), std::string::npos) << baja;
+  EXPECT_EQ(Fila("custodia", lista), "2|2000.00|100.00");
+  EXPECT_EQ(Rehusos("EMIALIM", "custodia", beneficiario("baja_AES_SUCESO_BENEFICIARI", "A000000061", "616", "")), "");
+  EXPECT_EQ(Fila("custodia", lista), "1|2000.00|0.00");
 }
 
 // Each demo event's beneficiaries hold, holder by holder, what the book gives them at the event's
