@@ -524,6 +524,35 @@ TEST_F(AtaquesRegistroTercero, LaListaDeUnSucesoNuevoSeHaceFilaPorFila) {
   EXPECT_EQ(Fila("custodia", lista), "2|2000.00|100.00");
   EXPECT_EQ(Rehusos("EMIALIM", "custodia", beneficiario("baja_AES_SUCESO_BENEFICIARI", "A000000061", "616", "")), "");
   EXPECT_EQ(Fila("custodia", lista), "1|2000.00|0.00");
+  // its record date moved a day: the holders it lacked it still lacks, no other
+  EXPECT_EQ(Rehusos(nullptr, "custodia",
+                    "update custodia..AES_SUCESO_FINANCIERO set fecha_corte_suceso = '20260602' where asamblea = 4 "
+                    "and suceso = 2"),
+            "");
+}
+
+// An event's record date is not moved past a holder it leaves out: A000000007 given 500 HORIZ1 on
+// 21/11/2026, after the record dates of events 3/3 and 5/1; 5/1's moved from 20/11 to 25/11 would
+// leave it out, to 19/11 leaves the book as it was.
+TEST_F(AtaquesRegistroTercero, LaFechaDeCorteNoDejaFueraUnTenedor) {
+  ASSERT_EQ(Errores(Ejecute("custodia",
+                            "insert custodia..ACC_MOVIMIENTO (movimiento, num_acc, nem_emi, nem_ins, cod_emi, fecha, "
+                            "hora, tipo, cantidad) values (9003, 'A000000007', 'HORIZ', 'PART', 'HORIZ1', '20261121', "
+                            "'10:00', 1, 500)")),
+            "");
+  const auto corte = [](const char* fecha) {
+    return std::string("update custodia..AES_SUCESO_FINANCIERO set fecha_corte_suceso = '") + fecha +
+           "' where asamblea = 5 and suceso = 1";
+  };
+  const std::vector<Caso> casos = {
+      {"an event's record date moved past a holder it leaves out",
+       "custodia",
+       {nullptr, corte("20261125")},
+       "dejaría fuera al tenedor A000000007, que tiene 500.00 PART HORIZ1",
+       "select convert(char(8), fecha_corte_suceso, 112) from custodia..AES_SUCESO_FINANCIERO where asamblea = 5",
+       {nullptr, corte("20261119")}},
+  };
+  Compruebe(casos);
 }
 
 // Each demo event's beneficiaries hold, holder by holder, what the book gives them at the event's
