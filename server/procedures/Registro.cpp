@@ -49,6 +49,7 @@
 #include "server/reglas/ReglaDeclaraciones.h"
 #include "server/reglas/ReglaInvariantes.h"
 #include "server/reglas/ReglaPropiedad.h"
+#include "server/reglas/ReglaTenedoresDelSuceso.h"
 #include "server/reglas/ReglasLibros.h"
 
 namespace procedimientos {
@@ -85,6 +86,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   servidor::RegistreRegla(ReglaDeclaraciones());
   // then the invariants across rows and tables: a narrower rule names what broke first
   RegistreInvariantes();
+  servidor::RegistreRegla(ReglaTenedoresDelSuceso());
   RegistreTotalesTitulos();
   RegistreInformesInternacionales();
   RegistreProyeccionVencimientos();

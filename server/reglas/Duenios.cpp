@@ -625,11 +625,17 @@ std::vector<Duenio> DueniosCustodia() {
                                      kEnBolsaAlCorte,
                                      "Los saldos en bolsa y fuera de bolsa del beneficiario {fila} no son lo que el "
                                      "libro de accionistas le da a la fecha de corte del suceso: no se grabó nada."),
-                     {"aumento_ceb, aumento_cfb", "the issue's increases over all its events within its shares issued",
+                     {"aumento_ceb, aumento_cfb",
+                      "the issue's increases over all its events, with what its book holds, within its shares issued",
                       kAumentosDeLaEmision,
                       "Los aumentos de la emisión del beneficiario {fila} en sus sucesos exceden las acciones "
-                      "emitidas: no se grabó nada.",
-                      {{"custodia", "ACC_EMISION", kBeneficiariosDeLaEmision}}},
+                      "emitidas que su libro de accionistas no tiene: no se grabó nada.",
+                      {{"custodia", "ACC_EMISION", kBeneficiariosDeLaEmision},
+                       {"custodia", "ACC_MOVIMIENTO", kBeneficiariosDeLaEmision}}},
+                     {"aumento_ceb, aumento_cfb", "none but on an event that gives shares ('SP', 'CA', 'AU', 'DE')",
+                      kAumentoDelSuceso,
+                      "El suceso del beneficiario {fila} no da aumento de acciones: no se grabó nada.",
+                      {{"custodia", "AES_SUCESO_FINANCIERO", kBeneficiariosDelSuceso}}},
                      {"monto_isr_ceb, monto_isr_cfb", "at least zero, within its dividend", kImpuestoDelDividendo,
                       "El impuesto del beneficiario {fila} no puede ser negativo ni exceder su dividendo: no se grabó "
                       "nada."},

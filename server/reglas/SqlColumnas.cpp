@@ -246,10 +246,13 @@ const std::string kEmisorDeLaAsamblea =
 std::string UnaDe(const char* columna, const char* valores) {
   return std::string("ifnull(rtrim(f.") + columna + "), '') in ('', " + valores + ")";
 }
+// What the book holds of the issue and what its events bring into it stay within what it issued.
 const std::string kAumentosDeLaEmision =
     "not exists (select 1 from custodia.ACC_EMISION e where " + MismaEmision("e.nem_ins", "e.cod_emi") + " and " +
-    Compare(Suma(Exacta('+', "b.aumento_ceb", "b.aumento_cfb"),
-                 "custodia.AES_SUCESO_BENEFICIARIO b where " + MismaEmision("b.instrumento", "b.emision")),
+    Compare(Exacta('+',
+                   Suma(Exacta('+', "b.aumento_ceb", "b.aumento_cfb"),
+                        "custodia.AES_SUCESO_BENEFICIARIO b where " + MismaEmision("b.instrumento", "b.emision")),
+                   Suma("m.cantidad", "custodia.ACC_MOVIMIENTO m where " + MismaEmision("m.nem_ins", "m.cod_emi"))),
             "e.emitidas") +
     " > 0)";
 // The holder's rows of f's event and issue (b), and its movements of the issue in the book up to the
@@ -261,6 +264,11 @@ const std::string kLibroAlCorte = "custodia.ACC_MOVIMIENTO m where m.num_acc = f
                                   MismaEmision("m.nem_ins", "m.cod_emi") +
                                   " and substr(m.fecha, 1, 10) <= (select substr(s.fecha_corte_suceso, 1, 10) from " +
                                   kSucesoDelBeneficiario + ")";
+// Only an event that gives shares (a split, a capitalisation, a capital increase, a
+// dematerialisation) gives an increase; a cash dividend, or an event that cannot be read, none.
+const std::string kAumentoDelSuceso =
+    "exists (select 1 from " + kSucesoDelBeneficiario + " and rtrim(s.tipo_suceso) in ('SP', 'CA', 'AU', 'DE')) or (" +
+    Igual("ifnull(f.aumento_ceb, 0)", "0") + " and " + Igual("ifnull(f.aumento_cfb, 0)", "0") + ")";
 const std::string kSaldoAlCorte =
     Igual(Suma(Exacta('+', "b.cantidad_ceb", "b.cantidad_cfb"), kFilasDelTenedor), Suma("m.cantidad", kLibroAlCorte));
 // Of a cash dividend's shares, those bought on the exchange and still held: the net of the book's

@@ -57,15 +57,16 @@ extern const std::string kEmisionDeLaPosicion, kEmisorExento, kMonedaExenta, kCu
 extern const std::string kInstrumentoDelEmisor;
 
 // An event's beneficiary (f): its issue is one of the event's issuer's; an issue's increases over
-// all its events stay within the shares it issued; its shares, with the holder's other rows of the
-// event and issue, what the book gives the holder at the event's record date (of a cash dividend,
-// each part: bought on the exchange and off it); its cash
+// all its events, with what its book holds, stay within the shares it issued, and only an event
+// that gives shares gives one; its shares, with the holder's other rows of the event and issue,
+// what the book gives the holder at the event's record date (of a cash dividend, each part: bought
+// on the exchange and off it); its cash
 // dividend its shares times the event's dividend per share (none but a cash dividend's), to the
 // cent, and its tax within it. The rows of the event, and of the holder, a write of them checks.
 // An event paid in securities leaves each its fraction of a share, paid at the event's market value.
 extern const std::string kFraccionDelSuceso, kMontoDeLaFraccion;
-extern const std::string kEmisionDelSuceso, kAumentosDeLaEmision, kSaldoAlCorte, kEnBolsaAlCorte, kDividendoCeb,
-    kDividendoCfb,
+extern const std::string kEmisionDelSuceso, kAumentosDeLaEmision, kAumentoDelSuceso, kSaldoAlCorte, kEnBolsaAlCorte,
+    kDividendoCeb, kDividendoCfb,
     kImpuestoDelDividendo, kBeneficiariosDelSuceso, kBeneficiariosDeLaAsamblea, kBeneficiariosDelTenedor,
     kBeneficiariosDeLaEmision;
 // An assembly names its issuer as the issuer is stored (capitals, no blanks); so does a

@@ -123,16 +123,17 @@ TEST_F(AtaquesRegistro, LoAjenoYLoQueNoDaElLibroSeRehusanYLoPropioPasa) {
       // an event holds its issuer's issues, within what they issued over all its events
       {"another issuer's issue in an issuer's event",
        "custodia",
-       {"EMIALIM", Beneficiario(kAlta, 4, kCuenta25, kParticipaciones, "@aumento_ceb = 150000")},
+       {"EMIALIM", Beneficiario(kAlta, 4, kCuenta25, kParticipaciones, "@aumento_ceb = 1000")},
        "no es del emisor del suceso",
        kBeneficiarios,
        {"EMIALIM", Beneficiario(kAlta, 4, kCuenta25, "@instrumento = 'acom', @emision = 'alims'", "@aumento_ceb = 1000")}},
+      // HORIZ1: 200,000 issued, 113,000 in the book, 2,200 increased by event 3/3 and 300 by 5/1
       {"an issue's increases past what it issued over its events",
        "custodia",
-       {"SAFIHOR", Beneficiario(kCambio, 5, kCuentaA5, kParticipaciones, "@aumento_ceb = 197900")},
+       {"SAFIHOR", Beneficiario(kCambio, 5, kCuentaA5, kParticipaciones, "@aumento_ceb = 84801")},
        "en sus sucesos exceden las acciones emitidas",
        kBeneficiarios,
-       {"SAFIHOR", Beneficiario(kCambio, 5, kCuentaA5, kParticipaciones, "@aumento_ceb = 197800")}},
+       {"SAFIHOR", Beneficiario(kCambio, 5, kCuentaA5, kParticipaciones, "@aumento_ceb = 84800")}},
       // balances and dividends are what the book and the event give; the screen types the increase
       {"a beneficiary's balance typed past the book",
        "custodia",
@@ -543,6 +544,170 @@ TEST_F(SucesosDelLibro, BeneficiariosDelLibro) {
                   "asamblea, suceso, emision"),
             "1|1|ALIMS|21000.00|262500.00;1|2|ALIMS|21000.00|0.00;3|3|HORIZ1|110000.00|0.00;3|3|HORIZ2|26000.00|0.00;"
             "4|1|ALIMS|780200.00|0.00;5|1|HORIZ1|110000.00|0.00;6|1|ALIMS|781110.00|0.00");
+}
+
+// The attacks found by a third reviewer, on a folder of their own. Each attack refused with the rows
+// as they were, the rightful act beside it accepted.
+class AtaquesRegistroTercero : public AtaquesRegistro {};
+
+// An issue's increases are bounded with what its book already holds: a dematerialisation brings
+// into the book no more shares than the issue issued.
+TEST_F(AtaquesRegistroTercero, LosAumentosYElLibroNoExcedenLaEmision) {
+  const auto aumentos = [](const char* emision) {
+    return std::string("select sum(aumento_ceb + aumento_cfb) from custodia..AES_SUCESO_BENEFICIARIO where emision = '") +
+           emision + "'";
+  };
+  const std::vector<Caso> casos = {
+      // ALIMS issued 1,000,000 (100,000 not dematerialised); its book holds 783,110; 900,000 more
+      {"a dematerialisation's increase past the shares the book does not hold",
+       "custodia",
+       {"EMIALIM", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@aumento_ceb = 900000")},
+       "no se grabó nada",
+       aumentos("ALIMS"),
+       {"EMIALIM", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@aumento_ceb = 1300")}},
+      // HORIZ1 issued 200,000 (none left undematerialised); its book holds 113,000; 90,000 more
+      {"another issuer's dematerialisation past the shares the book does not hold",
+       "custodia",
+       {"SAFIHOR", Beneficiario(kCambio, 5, kCuentaA5, kParticipaciones, "@aumento_ceb = 90000")},
+       "no se grabó nada",
+       aumentos("HORIZ1"),
+       {"SAFIHOR", Beneficiario(kCambio, 5, kCuentaA5, kParticipaciones, "@aumento_ceb = 100")}},
+      // another issuer's HORIZ1 in ALIMS's event, 150,000 more
+      {"another issuer's issue brought into the book past what it issued",
+       "custodia",
+       {"EMIALIM", Beneficiario(kAlta, 4, kCuenta25, kParticipaciones, "@aumento_ceb = 150000")},
+       "no se grabó nada",
+       aumentos("HORIZ1"),
+       {"SAFIHOR", Beneficiario(kCambio, 5, kCuentaA5, kParticipaciones, "@aumento_ceb = 200")}},
+  };
+  Compruebe(casos);
+}
+
+// An event's beneficiaries are the book's holders at its record date: a holder with shares in the
+// book is not taken out of the event, by its issuer's procedure or the depository's; a physical
+// holder (balance zero) is.
+TEST_F(AtaquesRegistroTercero, UnTenedorDelLibroNoSaleDelSuceso) {
+  const auto baja = [](const char* tenedor, const char* subcuenta) {
+    return std::string("exec custodia..sp_baja_AES_SUCESO_BENEFICIARI @asamblea = 4, @suceso = 1, @num_acc = '") +
+           tenedor + "', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @cod_cta = '000', @cod_sub = '" + subcuenta +
+           "', @cod_custodio = 1, @num_cuenta = '71235', @instrumento = 'ACOM', @emision = 'ALIMS'";
+  };
+  const std::string suceso =
+      "select count(*), sum(cantidad_ceb + cantidad_cfb), sum(aumento_ceb + aumento_cfb) from "
+      "custodia..AES_SUCESO_BENEFICIARIO where asamblea = 4 and suceso = 1";
+  const std::vector<Caso> casos = {
+      // L000000003 holds 30,000 ALIMS in the book at 20/11/2026
+      {"a holder of the book deleted from a dematerialisation by its issuer",
+       "custodia",
+       {"EMIALIM", baja("L000000003", "203")},
+       "no se grabó nada",
+       suceso,
+       {"EMIALIM", baja("A000000061", "616")}},
+      // L000000009 holds 90,000
+      {"a holder of the book deleted from a dematerialisation by the depository",
+       "custodia",
+       {"OPERADOR", baja("L000000009", "209")},
+       "no se grabó nada",
+       suceso,
+       {"OPERADOR", baja("A000000006", "631")}},
+  };
+  Compruebe(casos);
+}
+
+// The administrator is bound by a paid event's figures: its rows are not deleted, an increase is
+// not typed on a cash dividend, and the book under it is not written before its record date.
+TEST_F(AtaquesRegistroTercero, UnSucesoPagadoQuedaComoSePago) {
+  const std::string pagado =
+      "select count(*), sum(cantidad_ceb + cantidad_cfb), sum(aumento_ceb + aumento_cfb), sum(monto_div_ceb + "
+      "monto_div_cfb), sum(monto_isr_ceb) from custodia..AES_SUCESO_BENEFICIARIO where asamblea = 1 and suceso = 1";
+  const auto movimiento = [](const char* numero, const char* fecha) {
+    return std::string("insert custodia..ACC_MOVIMIENTO (movimiento, num_acc, nem_emi, nem_ins, cod_emi, fecha, hora, "
+                       "tipo, cantidad) values (") +
+           numero + ", 'A000000007', 'ALIMS', 'ACOM', 'ALIMS', '" + fecha + "', '10:00', 1, 500)";
+  };
+  const auto impuesto = [](const char* tenedor, const char* monto) {
+    return std::string("update custodia..AES_SUCESO_BENEFICIARIO set monto_isr_ceb = ") + monto +
+           " where asamblea = 1 and suceso = 1 and num_acc = '" + tenedor + "'";
+  };
+  const std::vector<Caso> casos = {
+      {"an increase typed on a paid cash dividend",
+       "custodia",
+       {nullptr, "update custodia..AES_SUCESO_BENEFICIARIO set aumento_ceb = 5000 where asamblea = 1 and suceso = 1 "
+                 "and num_acc = 'A000000003'"},
+       "no se grabó nada",
+       pagado,
+       {nullptr, impuesto("A000000003", "3000")}},
+      // A000000007, in no row of event 1/1 (record date 01/04/2026), given 500 shares on 15/03/2026
+      {"a holder written into the book under a paid event's record date",
+       "custodia",
+       {nullptr, movimiento("9001", "20260315")},
+       "no se grabó nada",
+       "select count(*), sum(cantidad) from custodia..ACC_MOVIMIENTO where num_acc = 'A000000007' and cod_emi = 'ALIMS'",
+       {nullptr, movimiento("9002", "20261215")}},
+      {"a paid holder's row deleted from a paid event",
+       "custodia",
+       {nullptr, "delete custodia..AES_SUCESO_BENEFICIARIO where asamblea = 1 and suceso = 1 and num_acc = 'A000000002'"},
+       "no se grabó nada",
+       pagado,
+       {nullptr, impuesto("A000000002", "3100")}},
+  };
+  Compruebe(casos);
+}
+
+// An event's list is built a row at a time, as the beneficiaries' import builds it: a new
+// dematerialisation takes a physical holder and a holder of the book while the book's other
+// holders at its record date are not in it yet; a holder of the book, once in it, stays.
+TEST_F(AtaquesRegistroTercero, LaListaDeUnSucesoNuevoSeHaceFilaPorFila) {
+  ASSERT_EQ(Errores(Ejecute("custodia",
+                            "insert custodia..AES_SUCESO_FINANCIERO (asamblea, suceso, tipo_suceso, estado, origen, "
+                            "fecha_registro, fecha_ejecucion, fecha_corte_suceso, nota) values (4, 2, 'DE', '01', "
+                            "'AES', '20261215', null, '20260601', 'DESMATERIALIZACION DE ACCIONES')")),
+            "");
+  const auto beneficiario = [](const char* accion, const char* tenedor, const char* subcuenta, const char* montos) {
+    return std::string("exec custodia..sp_") + accion + " @asamblea = 4, @suceso = 2, @num_acc = '" + tenedor +
+           "', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @cod_cta = '000', @cod_sub = '" + subcuenta +
+           "', @cod_custodio = 1, @num_cuenta = '71235', @instrumento = 'ACOM', @emision = 'ALIMS'" + montos;
+  };
+  // A000000061 holds no ALIMS in the book; A000000002 holds 2,000 at 01/06/2026, as do four others
+  EXPECT_EQ(Rehusos("EMIALIM", "custodia", beneficiario(kAlta, "A000000061", "616", ", @aumento_ceb = 100")), "");
+  EXPECT_EQ(Rehusos("EMIALIM", "custodia", beneficiario(kAlta, "A000000002", "240", ", @aumento_ceb = 0")), "");
+  const std::string lista = "select count(*), sum(cantidad_ceb + cantidad_cfb), sum(aumento_ceb + aumento_cfb) from "
+                            "custodia..AES_SUCESO_BENEFICIARIO where asamblea = 4 and suceso = 2";
+  EXPECT_EQ(Fila("custodia", lista), "2|2000.00|100.00");
+  const std::string baja = Rehusos("EMIALIM", "custodia", beneficiario("baja_AES_SUCESO_BENEFICIARI", "A000000002", "240", ""));
+  EXPECT_NE(baja.find("dejaría fuera al tenedor A000000002, que tiene 2000.00 ACOM ALIMS"), std::string::npos) << baja;
+  EXPECT_EQ(Fila("custodia", lista), "2|2000.00|100.00");
+  EXPECT_EQ(Rehusos("EMIALIM", "custodia", beneficiario("baja_AES_SUCESO_BENEFICIARI", "A000000061", "616", "")), "");
+  EXPECT_EQ(Fila("custodia", lista), "1|2000.00|0.00");
+  // its record date moved a day: the holders it lacked it still lacks, no other
+  EXPECT_EQ(Rehusos(nullptr, "custodia",
+                    "update custodia..AES_SUCESO_FINANCIERO set fecha_corte_suceso = '20260602' where asamblea = 4 "
+                    "and suceso = 2"),
+            "");
+}
+
+// An event's record date is not moved past a holder it leaves out: A000000007 given 500 HORIZ1 on
+// 21/11/2026, after the record dates of events 3/3 and 5/1; 5/1's moved from 20/11 to 25/11 would
+// leave it out, to 19/11 leaves the book as it was.
+TEST_F(AtaquesRegistroTercero, LaFechaDeCorteNoDejaFueraUnTenedor) {
+  ASSERT_EQ(Errores(Ejecute("custodia",
+                            "insert custodia..ACC_MOVIMIENTO (movimiento, num_acc, nem_emi, nem_ins, cod_emi, fecha, "
+                            "hora, tipo, cantidad) values (9003, 'A000000007', 'HORIZ', 'PART', 'HORIZ1', '20261121', "
+                            "'10:00', 1, 500)")),
+            "");
+  const auto corte = [](const char* fecha) {
+    return std::string("update custodia..AES_SUCESO_FINANCIERO set fecha_corte_suceso = '") + fecha +
+           "' where asamblea = 5 and suceso = 1";
+  };
+  const std::vector<Caso> casos = {
+      {"an event's record date moved past a holder it leaves out",
+       "custodia",
+       {nullptr, corte("20261125")},
+       "dejaría fuera al tenedor A000000007, que tiene 500.00 PART HORIZ1",
+       "select convert(char(8), fecha_corte_suceso, 112) from custodia..AES_SUCESO_FINANCIERO where asamblea = 5",
+       {nullptr, corte("20261119")}},
+  };
+  Compruebe(casos);
 }
 
 }  // namespace prueba_ataques_registro_cpp

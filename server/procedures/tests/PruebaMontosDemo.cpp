@@ -168,7 +168,7 @@ TEST_F(MontosDemo, LosBeneficiariosDentroDeLaEmision) {
             "El monto -1.00 no es válido: no puede ser menor que cero.\n");
   const std::string mucho = Errores(EjecuteComo("EMIALIM", "custodia", alta + "9999999999999999.99"));
   EXPECT_EQ(mucho, "Los aumentos de la emisión del beneficiario 4.1 A000000006 ACOM ALIMS en sus sucesos exceden las "
-                   "acciones emitidas: no se grabó nada.\n");
+                   "acciones emitidas que su libro de accionistas no tiene: no se grabó nada.\n");
   EXPECT_EQ(Fila("custodia", libros), antes);
   EXPECT_EQ(Errores(EjecuteComo("EMIALIM", "custodia", alta + "1000")), "");
   EXPECT_NE(Fila("custodia", libros), antes);
