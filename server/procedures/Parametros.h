@@ -95,14 +95,20 @@ inline std::string Mayusculas(std::string t) {
   return t;
 }
 
-// A procedure that reads the codes named (participants and branches, ISINs, custodies, issues) as
-// the rules of the books compare them, upper(rtrim(...)): in capitals, without blanks at either
-// end, so that a code written in another case or with blanks names the same row. Null stays null.
+// The arguments named read as codes (participants and branches, ISINs, custodies, issues, states)
+// as the rules of the books compare them, upper(rtrim(...)): in capitals, without blanks at either
+// end, so that a code written in another case or with blanks names the same row, and is written as
+// the books keep it. Null stays null.
+inline void LeaCodigos(servidor::ContextoProc& c, const std::vector<std::string>& nombres) {
+  for (const std::string& n : nombres)
+    if (!c.Arg(n).EsNulo()) c.FijeVariable(n, servidor::Valor::DeTexto(Mayusculas(SinBlancos(c.Arg(n).Texto()))));
+}
+
+// A procedure that reads the codes named so (LeaCodigos).
 inline servidor::FuncionProc ConCodigos(std::initializer_list<const char*> codigos, servidor::FuncionProc funcion) {
   return [nombres = std::vector<std::string>(codigos.begin(), codigos.end()),
           funcion = std::move(funcion)](servidor::ContextoProc& c) {
-    for (const std::string& n : nombres)
-      if (!c.Arg(n).EsNulo()) c.FijeVariable(n, servidor::Valor::DeTexto(Mayusculas(SinBlancos(c.Arg(n).Texto()))));
+    LeaCodigos(c, nombres);
     funcion(c);
   };
 }

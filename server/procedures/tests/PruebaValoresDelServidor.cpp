@@ -159,11 +159,6 @@ class ValoresDelServidor : public pruebas::PruebaConCarpeta {
   void SetUp() override { servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 14, 10, 0, 0, 0}; }); }
   void TearDown() override { servidor::FijeReloj({}); }
 
-  // A fresh demo folder for the next case: nothing another case wrote.
-  static void CarpetaNueva() {
-    TearDownTestSuite();
-    SetUpTestSuite();
-  }
   std::string Llame(const Paso& p) { return FilasOMensaje(p.login, p.base, p.sql); }
 
   void Revise(const Caso& k) {
