@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -556,9 +557,13 @@ void RegistreAnotaciones() {
                                                           "@nem_emi", "@nem_ins", "@cod_emi", "@cod_cta", "@cod_sub",
                                                           "@monto", "@devuelto", "@agregado", "@timestamp"})),
                                  {"@monto", "@devuelto", "@agregado"});
-    RegistreProcedimiento("custodia", "sp_alta_INT_ANOTACION_CUSTODIA", linea, anotaciones_cpp::AltaAnotacionCustodia);
-    RegistreProcedimiento("custodia", "sp_cambio_INT_ANOTACION_CUSTOD", linea, anotaciones_cpp::CambioAnotacionCustodia);
-    RegistreProcedimiento("custodia", "sp_baja_INT_ANOTACION_CUSTODIA", linea, anotaciones_cpp::BajaAnotacionCustodia);
+    const std::array<const char*, 3> emision = {"@nem_emi", "@nem_ins", "@cod_emi"};
+    RegistreProcedimiento("custodia", "sp_alta_INT_ANOTACION_CUSTODIA", linea,
+                          ConCodigos({}, emision, anotaciones_cpp::AltaAnotacionCustodia));
+    RegistreProcedimiento("custodia", "sp_cambio_INT_ANOTACION_CUSTOD", linea,
+                          ConCodigos({}, emision, anotaciones_cpp::CambioAnotacionCustodia));
+    RegistreProcedimiento("custodia", "sp_baja_INT_ANOTACION_CUSTODIA", linea,
+                          ConCodigos({}, emision, anotaciones_cpp::BajaAnotacionCustodia));
     RegistreProcedimiento("custodia", "sp_INT_extrae_cuentasAnot",
                           Opcionales({"@nem_dep", "@nem_suc", "@cliente", "@ind_cta_pro"}), anotaciones_cpp::CuentasAnotacion);
     RegistreProcedimiento("custodia", "sp_alta_INT_MOVIMIENTO_ANOTACI",

@@ -489,7 +489,11 @@ std::vector<Duenio> DueniosCustodia() {
                             "FechaOperEntrada, Depositaria, CuentaDepositaria, Titulo, Consecutivo, MontoTraspasado, "
                             "MontoLiquidado, MontoDevuelto, MontoPendiente, MontoRechazado, MontoVencido, Estado, "
                             "UsuarioIncluye, UsuarioConfirma, UsuarioDevolucion, UsuarioConfDevolucion, "
-                            "FechaConfirmacion, FechaDevolucion, IdTraspaso, IdDevolucion"}},
+                            "FechaConfirmacion, FechaDevolucion, IdTraspaso, IdDevolucion",
+                        .dominios = {{"IdTraspaso", "not blank once an outside contribution is approved",
+                                      kNumeroSacDelAporte,
+                                      "El aporte {fila} se aprueba con su número de traspaso de SAC: no se grabó nada."}},
+                        .nombre = "f.IdReporto || '/' || f.IdDetalle"}},
           // a balance, amounts and all: valued again by its participant's own moves, the trust's
           // decisions and a price written (by the administrator alone: no screen writes prices)
           {.tabla = "SALDOREPORTOCUENTA",

@@ -33,6 +33,8 @@ extern const std::string kValoradoDelSaldo, kMargenDelSaldo, kCumplimientoDelSal
     kDevueltoDelSaldo, kDisponibleDelSaldo, kSobregiroDelSaldo, kSaldosDelMovimiento;
 // A sale's issue is one that exists and the issue of every assignment to it; its buyer a depositant.
 extern const std::string kEmisionDeLaVenta, kCompradorDepositante;
+// An approved outside contribution carries its SAC number.
+extern const std::string kNumeroSacDelAporte;
 // A pending operation's buyer: a depositant's branch that exists.
 extern const std::string kCompradorYSucursal;
 // A pending operation received ('002') has every title received; a title's seller, issuer and

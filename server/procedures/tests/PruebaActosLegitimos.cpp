@@ -207,6 +207,17 @@ const char* const kGarantias =
     "select convert(varchar, (select count(*) from bursatil..MSGAROPE where num_ope = '0002612000')) + '|' + "
     "convert(varchar, (select count(*) from bursatil..TRASAPOR where num_ope = '0002612000'))";
 
+// The trust's approval of outside contribution 1002 (entry 110), its SAC number an expression.
+std::string AprobacionSac(const char* numero) {
+  return std::string("declare @sac varchar(20) select @sac = ") + numero +
+         " exec custodia..sp_AprobarRecCtaInterfaz @usuario = 'APROBADO', @sistema = 'VORTA', @forma = 'REPORCTA', "
+         "@empresa = 'RUZAD', @IdReporto = 110, @IdDetalle = 1002, @montoTraspasoAct = 0.00, "
+         "@CentroAnotacionTraspaso = 'EUROC', @CentroAnotacionLocal = 'DOREZ', @IdTraspasoSAC = @sac";
+}
+const char* const kAporte1002 =
+    "select Estado + '|' + isnull(IdTraspaso, '-') from DETREPORTOSCUENTA where IdDetalle = 1002";
+const char* const kSinNumeroSac = "!El aporte 110/1002 se aprueba con su número de traspaso de SAC: no se grabó nada.";
+
 TEST_F(ActosLegitimos, CadaReferenciaNombraLaFilaDeSuNivel) {
   const std::vector<Referencia> casos = {
       {"a transfer to a branch landing in another branch's account",
@@ -237,6 +248,12 @@ TEST_F(ActosLegitimos, CadaReferenciaNombraLaFilaDeSuNivel) {
        {"CORRBORE", "marbo", Tenedor("020", "3101777777")},
        "0|Registro incluido",
        "71"},
+      {"a SAC number of a tab", {}, {"APROBADO", "custodia", AprobacionSac("char(9)")}, kSinNumeroSac, kAporte1002,
+       "INCL|-", {"APROBADO", "custodia", AprobacionSac("'SAC-4'")}, "0", "APROB|SAC-4"},
+      {"a SAC number of a line end", {}, {"APROBADO", "custodia", AprobacionSac("char(13) + char(10)")},
+       kSinNumeroSac, kAporte1002, "INCL|-", {"APROBADO", "custodia", AprobacionSac("'SAC-4'")}, "0", "APROB|SAC-4"},
+      {"a SAC number of a no-break space", {}, {"APROBADO", "custodia", AprobacionSac("char(160)")}, kSinNumeroSac,
+       kAporte1002, "INCL|-", {"APROBADO", "custodia", AprobacionSac("'SAC-4'")}, "0", "APROB|SAC-4"},
       {"a guarantee's consecutive of zero",
        {},
        {"CORREDOR", "bursatil", Garantia("0")},
