@@ -22,7 +22,8 @@ using servidor::ContextoProc;
 const char* const kOperaciones =
     "select o.num_ope, convert(char(10), o.fec_ope, 103), o.nem_emi, o.nem_ins, isnull(o.perio, 0), "
     "isnull(o.tas_fac, 0), (select count(*) from CEOPEMAC m where m.num_ope = o.num_ope) "
-    "from CEOPENDI o where o.est_ope = '011' and o.pue_com = @pue_com and o.suc_com = @suc_com "
+    "from CEOPENDI o where o.est_ope = '011' and upper(rtrim(o.pue_com)) = upper(rtrim(@pue_com)) and "
+    "upper(rtrim(o.suc_com)) = upper(rtrim(@suc_com)) "
     "and (@nem_emi is null or o.nem_emi = @nem_emi) and (@nem_ins is null or o.nem_ins = @nem_ins) "
     "and exists (select 1 from CETITULO t where t.num_ope = o.num_ope and t.est_tit = '011') "
     "order by o.num_ope";
@@ -64,10 +65,10 @@ void Responda(ContextoProc& c, bool rehusada, const std::string& motivo) {
   c.Devuelva({"resultado", "motivo"}, {{rehusada ? "1" : "0", motivo}});
 }
 
-// The operation waits for this buyer.
+// The operation waits for this buyer (its codes compared as the rules compare them: ConCodigos).
 bool OperacionDelComprador(ContextoProc& c) {
   return Primero(c, "select count(*) from CEOPENDI where num_ope = @num_ope and est_ope = '011' "
-                    "and pue_com = @pue_com and suc_com = @suc_com") != "0";
+                    "and upper(rtrim(pue_com)) = @pue_com and upper(rtrim(suc_com)) = @suc_com") != "0";
 }
 
 std::string Literal(const std::string& texto) { return "'" + texto + "'"; }  // digits only
@@ -83,7 +84,8 @@ void Apruebe(ContextoProc& c) {
     return Responda(c, true, "La distribución de cuentas no es válida");
   std::string suma = "0";
   for (const LineaCuenta& l : lineas) {
-    if (Primero(c, "select count(*) from CECUENTA where nem_dep = @pue_com and nem_suc = @suc_com and estado = 'A' "
+    if (Primero(c, "select count(*) from CECUENTA where upper(rtrim(nem_dep)) = @pue_com and upper(rtrim(nem_suc)) = "
+                   "@suc_com and estado = 'A' "
                    "and cod_cta = " + Literal(l.cuenta.substr(0, 3)) + " and cod_sub = " +
                    Literal(l.cuenta.substr(3))) == "0")
       return Responda(c, true, "La cuenta " + l.cuenta + " no existe o está inactiva");
@@ -144,10 +146,12 @@ void RegistreAceptacionEntregas() {
   for (const char* n : {"@cod_cta", "@cod_sub", "@num_tit", "@conse", "@monto", "@cuantos", "@hilera1", "@hilera2",
                         "@hilera3", "@hilera4", "@hilera5"})
     aprobacion.push_back(servidor::ParametroProc::Opcional(n));
-  servidor::RegistreProcedimiento("marbo", "sp_CUST_AprobarEntrega_TID", aprobacion, aceptacion_entregas_cpp::Apruebe);
+  servidor::RegistreProcedimiento("marbo", "sp_CUST_AprobarEntrega_TID", aprobacion,
+                                  ConCodigos({"@pue_com", "@suc_com"}, aceptacion_entregas_cpp::Apruebe));
   auto rechazo = Opcionales(comunes);
   rechazo.push_back(servidor::ParametroProc::Opcional("@motivo"));
-  servidor::RegistreProcedimiento("marbo", "sp_CUST_RechazarEntrega_TID", rechazo, aceptacion_entregas_cpp::Rechace);
+  servidor::RegistreProcedimiento("marbo", "sp_CUST_RechazarEntrega_TID", rechazo,
+                                  ConCodigos({"@pue_com", "@suc_com"}, aceptacion_entregas_cpp::Rechace));
 }
 
 }  // namespace procedimientos

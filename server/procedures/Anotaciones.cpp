@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -142,7 +143,12 @@ void CambioAnotacion(ContextoProc& c) {
   const std::string llave = " where anotacion = @anotacion";
   const std::string estado = PrimerValor(c, "select estado from INT_ANOTACION" + llave);
   if (estado.empty()) return Rechace(c, "La anotación " + Texto(c, "@anotacion") + " no existe.");
-  if (!VersionVigente(c, "INT_ANOTACION", llave) || !CodigosValidos(c)) return;
+  // the type and the parties are checked as they are given: an annotation keeps the type it was
+  // made with, whether it is still enabled for its annotator or not
+  const bool mismosCodigos =
+      ExisteFila(c, "INT_ANOTACION" + llave + " and tipo_anotacion = @tipo_anotacion and dep_anota = @dep_anota and "
+                    "suc_anota = @suc_anota and nem_dep = @nem_dep and nem_suc = @nem_suc");
+  if (!VersionVigente(c, "INT_ANOTACION", llave) || (!mismosCodigos && !CodigosValidos(c))) return;
   const std::string nuevo = Texto(c, "@estado").empty() ? estado : Texto(c, "@estado");
   if (nuevo != estado && !(estado == "I" && nuevo == "N"))
     return Rechace(c, "La anotación " + Texto(c, "@anotacion") + " no puede pasar del estado " + estado +
@@ -544,15 +550,20 @@ void RegistreAnotaciones() {
     const auto cabecera = ConAuditoria(Opcionales({"@anotacion", "@tipo_anotacion", "@fecha", "@dep_anota",
                                                    "@suc_anota", "@nem_dep", "@nem_suc", "@comentario", "@estado",
                                                    "@timestamp"}));
-    RegistreProcedimiento("custodia", "sp_alta_INT_ANOTACION", cabecera, anotaciones_cpp::AltaAnotacion);
-    RegistreProcedimiento("custodia", "sp_cambio_INT_ANOTACION", cabecera, anotaciones_cpp::CambioAnotacion);
+    const auto codigos = {"@tipo_anotacion", "@dep_anota", "@suc_anota", "@nem_dep", "@nem_suc", "@estado"};
+    RegistreProcedimiento("custodia", "sp_alta_INT_ANOTACION", cabecera, ConCodigos(codigos, anotaciones_cpp::AltaAnotacion));
+    RegistreProcedimiento("custodia", "sp_cambio_INT_ANOTACION", cabecera, ConCodigos(codigos, anotaciones_cpp::CambioAnotacion));
     const auto linea = ConMontos(ConAuditoria(Opcionales({"@anotacion", "@operacion", "@cod_custodio", "@num_cuenta",
                                                           "@nem_emi", "@nem_ins", "@cod_emi", "@cod_cta", "@cod_sub",
                                                           "@monto", "@devuelto", "@agregado", "@timestamp"})),
                                  {"@monto", "@devuelto", "@agregado"});
-    RegistreProcedimiento("custodia", "sp_alta_INT_ANOTACION_CUSTODIA", linea, anotaciones_cpp::AltaAnotacionCustodia);
-    RegistreProcedimiento("custodia", "sp_cambio_INT_ANOTACION_CUSTOD", linea, anotaciones_cpp::CambioAnotacionCustodia);
-    RegistreProcedimiento("custodia", "sp_baja_INT_ANOTACION_CUSTODIA", linea, anotaciones_cpp::BajaAnotacionCustodia);
+    const std::array<const char*, 3> emision = {"@nem_emi", "@nem_ins", "@cod_emi"};
+    RegistreProcedimiento("custodia", "sp_alta_INT_ANOTACION_CUSTODIA", linea,
+                          ConCodigos({}, emision, anotaciones_cpp::AltaAnotacionCustodia));
+    RegistreProcedimiento("custodia", "sp_cambio_INT_ANOTACION_CUSTOD", linea,
+                          ConCodigos({}, emision, anotaciones_cpp::CambioAnotacionCustodia));
+    RegistreProcedimiento("custodia", "sp_baja_INT_ANOTACION_CUSTODIA", linea,
+                          ConCodigos({}, emision, anotaciones_cpp::BajaAnotacionCustodia));
     RegistreProcedimiento("custodia", "sp_INT_extrae_cuentasAnot",
                           Opcionales({"@nem_dep", "@nem_suc", "@cliente", "@ind_cta_pro"}), anotaciones_cpp::CuentasAnotacion);
     RegistreProcedimiento("custodia", "sp_alta_INT_MOVIMIENTO_ANOTACI",

@@ -486,7 +486,9 @@ void RegistreCoberturaVentas() {
     auto asigna = opc(req({"@venta", "@operacion", "@depositante", "@sucursal", "@cuenta", "@subcuenta"}),
                       {"@con_ope", "@can_tit", "@monto", "@cod_custodio", "@num_cuenta", "@instrumento", "@emisor",
                        "@serie"});
-    cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_AsignaOperacionAVenta", ConMontos(opc(asigna, traza), {"@monto"}), cobertura_ventas_cpp::AsignaOperacion);
+    cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_AsignaOperacionAVenta", ConMontos(opc(asigna, traza), {"@monto"}),
+                          ConCodigos({"@depositante", "@sucursal"}, {"@emisor", "@instrumento", "@serie"},
+                                     cobertura_ventas_cpp::AsignaOperacion));
     cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_EliminaOperacionDeVenta",
                           opc(req({"@venta", "@operacion", "@depositante", "@sucursal", "@cuenta", "@subcuenta"}),
                               {"@con_ope", "@cod_custodio", "@num_cuenta", "@emisor", "@instrumento", "@serie",
@@ -507,7 +509,7 @@ void RegistreCoberturaVentas() {
                           ConMontos(opc({}, {"@llave", "@nem_dep", "@nem_suc", "@venta_pos", "@operacion", "@facial",
                                              "@llamada", "@sistema", "@proceso", "@empresa", "@usuario"}),
                                     {"@facial"}),
-                          cobertura_ventas_cpp::RegistreVentaPosicion);
+                          ConCodigos({"@nem_dep", "@nem_suc"}, cobertura_ventas_cpp::RegistreVentaPosicion));
     cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_ElimineVentaPosicion",
                           opc({}, {"@operacion", "@nem_dep", "@nem_suc", "@venta_pos", "@mensaje", "@llamada",
                                    "@sistema", "@proceso", "@empresa", "@usuario"}),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -411,8 +412,11 @@ void RegistreInstrucciones() {
   std::call_once(una, [] {
     using P = instrucciones_cpp::ParametroProc;
     instrucciones_cpp::RegistreProcedimiento("custodia", "sp_INT_obtencion_INSTRUCCION", {P::Requerido("@instruccion")}, instrucciones_cpp::Obtencion);
-    instrucciones_cpp::RegistreProcedimiento("custodia", "sp_alta_INT_INSTRUCCION", instrucciones_cpp::ParametrosRegistro(), instrucciones_cpp::Alta);
-    instrucciones_cpp::RegistreProcedimiento("custodia", "sp_cambio_INT_INSTRUCCION", instrucciones_cpp::ParametrosRegistro(), instrucciones_cpp::Cambio);
+    const std::array<const char*, 3> emision = {"@nem_emi", "@nem_ins", "@cod_emi"};
+    instrucciones_cpp::RegistreProcedimiento("custodia", "sp_alta_INT_INSTRUCCION", instrucciones_cpp::ParametrosRegistro(),
+                                             ConCodigos({"@nem_dep", "@nem_suc"}, emision, instrucciones_cpp::Alta));
+    instrucciones_cpp::RegistreProcedimiento("custodia", "sp_cambio_INT_INSTRUCCION", instrucciones_cpp::ParametrosRegistro(),
+                                             ConCodigos({"@nem_dep", "@nem_suc"}, emision, instrucciones_cpp::Cambio));
     instrucciones_cpp::RegistreProcedimiento("custodia", "sp_INT_AgregaDetalleCompra",
                           {P::Requerido("@cuenta"), P::Requerido("@subcuenta"), P::Requerido("@monto").Monto(),
                            P::Opcional("@llave"), P::Opcional("@operacion"), P::Opcional("@llamada")},

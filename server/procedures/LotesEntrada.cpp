@@ -635,8 +635,9 @@ void RegistreLotesEntrada() {
                                                                "@estado_lot", "@cod_mon_ori", "@cod_mon_con",
                                                                "@ultimo_asignado", "@monto", "@timestamp"}),
                                 {"@monto"});
-    RegistreProcedimiento("custodia", "sp_alta_INT_LOTE", lote, lotes_entrada_cpp::AltaLote);
-    RegistreProcedimiento("custodia", "sp_cambio_INT_LOTE", lote, lotes_entrada_cpp::CambioLote);
+    RegistreProcedimiento("custodia", "sp_alta_INT_LOTE", lote, ConCodigos({"@nem_dep", "@nem_suc"}, lotes_entrada_cpp::AltaLote));
+    RegistreProcedimiento("custodia", "sp_cambio_INT_LOTE", lote,
+                          ConCodigos({"@nem_dep", "@nem_suc"}, lotes_entrada_cpp::CambioLote));
     auto grupo = ConMontos(lotes_entrada_cpp::Parametros({"@nem_dep", "@nem_suc", "@lote", "@cod_cta", "@cod_sub",
                                                           "@consecutivo", "@nem_emi", "@nem_ins", "@nem_tas", "@fecha_pago",
                                                           "@fecha_vencim", "@fecha_amortizacion", "@proximo_pago",

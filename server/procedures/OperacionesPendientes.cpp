@@ -1,9 +1,11 @@
 #include "server/procedures/OperacionesPendientes.h"
 
 #include <string>
+#include <vector>
 
 #include "server/Servidor.h"
 #include "server/procedures/Bitacora.h"
+#include "server/procedures/Mantenimiento.h"
 #include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/MontosPositivos.h"
 #include "server/procedures/Parametros.h"
@@ -139,6 +141,15 @@ void Denomine(ContextoProc& c) {
 }  // namespace operaciones_pendientes_cpp
 
 void RegistreOperacionesPendientes() {
+  // the seller's, the buyer's and their branches' codes written as the books keep them
+  for (const char* nombre : {"sp_Alta_CEOPENDI", "sp_Cambio_CEOPENDI"})
+    FijeReglaMantenimiento("marbo", nombre, [](servidor::ContextoProc& c, const GrabeGenerico& grabe) {
+      std::vector<std::string> enviados;
+      for (const char* n : {"@pue_com", "@suc_com", "@pue_ven", "@suc_ven"})
+        if (ArgumentoEnviado(c, n)) enviados.push_back(n);
+      LeaCodigos(c, enviados);
+      grabe();
+    });
   operaciones_pendientes_cpp::RegistreProcedimiento("marbo", "sp_CUST_operaciones_pendientes", Opcionales({"@num_ope"}), operaciones_pendientes_cpp::OperacionPendiente);
   operaciones_pendientes_cpp::RegistreProcedimiento("marbo", "sp_Consec", Opcionales({"@sistema", "@fuente", "@tipo", "@descripcion"}),
                         operaciones_pendientes_cpp::Consecutivo);

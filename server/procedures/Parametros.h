@@ -2,6 +2,7 @@
 // and the small text and query helpers the procedures share.
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -95,16 +96,47 @@ inline std::string Mayusculas(std::string t) {
   return t;
 }
 
-// A procedure that reads the codes named (participants and branches, ISINs, custodies, issues) as
-// the rules of the books compare them, upper(rtrim(...)): in capitals, without blanks at either
-// end, so that a code written in another case or with blanks names the same row. Null stays null.
+// The arguments named read as codes (participants and branches, ISINs, custodies, issues, states)
+// as the rules of the books compare them, upper(rtrim(...)): in capitals, without blanks at either
+// end, so that a code written in another case or with blanks names the same row, and is written as
+// the books keep it. Null stays null.
+inline void LeaCodigos(servidor::ContextoProc& c, const std::vector<std::string>& nombres) {
+  for (const std::string& n : nombres)
+    if (!c.Arg(n).EsNulo()) c.FijeVariable(n, servidor::Valor::DeTexto(Mayusculas(SinBlancos(c.Arg(n).Texto()))));
+}
+
+// The issue that issuer, instrument and series name (compared as LeaCodigos compares codes), its
+// codes read as the issue keeps them (an instrument is kept in small letters, 'tbill'); arguments
+// that name no issue stay as sent, for the procedure's own refusal.
+inline void LeaEmision(servidor::ContextoProc& c, const char* emisor, const char* instrumento, const char* serie) {
+  const auto codigo = [](const char* columna, const char* argumento) {
+    return std::string("upper(ltrim(rtrim(") + columna + "))) = upper(ltrim(rtrim(" + argumento + ")))";
+  };
+  const auto r = c.Consulte(std::string("select rtrim(nem_emi), rtrim(nem_ins), rtrim(cod_emi) from marbo..CEMISION "
+                                        "where ") +
+                            codigo("nem_emi", emisor) + " and " + codigo("nem_ins", instrumento) + " and " +
+                            codigo("cod_emi", serie));
+  if (!r.ok || r.Filas() != 1) return;
+  const char* const nombres[] = {emisor, instrumento, serie};
+  for (int i = 0; i < 3; ++i) c.FijeVariable(nombres[i], servidor::Valor::DeTexto(r.Valor(0, i)));
+}
+
+// A procedure that reads the codes named so (LeaCodigos).
 inline servidor::FuncionProc ConCodigos(std::initializer_list<const char*> codigos, servidor::FuncionProc funcion) {
   return [nombres = std::vector<std::string>(codigos.begin(), codigos.end()),
           funcion = std::move(funcion)](servidor::ContextoProc& c) {
-    for (const std::string& n : nombres)
-      if (!c.Arg(n).EsNulo()) c.FijeVariable(n, servidor::Valor::DeTexto(Mayusculas(SinBlancos(c.Arg(n).Texto()))));
+    LeaCodigos(c, nombres);
     funcion(c);
   };
+}
+
+// The same, and the issue that the arguments `emision` (issuer, instrument, series) name (LeaEmision).
+inline servidor::FuncionProc ConCodigos(std::initializer_list<const char*> codigos,
+                                        std::array<const char*, 3> emision, servidor::FuncionProc funcion) {
+  return ConCodigos(codigos, [emision, funcion = std::move(funcion)](servidor::ContextoProc& c) {
+    LeaEmision(c, emision[0], emision[1], emision[2]);
+    funcion(c);
+  });
 }
 
 // A user's name as a request sends it, compared with a login or a user of the programs: in

@@ -10,6 +10,7 @@
 #include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/MontosPositivos.h"
 #include "server/procedures/Mantenimiento.h"
+#include "server/procedures/Parametros.h"
 
 namespace procedimientos {
 namespace traspasos_directos_cpp {
@@ -41,6 +42,7 @@ std::string Literal(const std::string& texto) {
 // ---- Header -------------------------------------------------------------------------------
 
 void AltaTraspaso(ContextoProc& c, const GrabeGenerico& grabe) {
+  LeaCodigos(c, {"@dep_ent", "@suc_ent", "@dep_rec", "@suc_rec"});
   if (!Hay(c, "marbo..CEDEPOSI where nem_dep=@dep_ent and nem_suc=@suc_ent"))
     return void(Rehuse(c, "El depositante que traspasa no existe."));
   if (!Hay(c, "marbo..CEDEPOSI where nem_dep=@dep_rec and nem_suc=@suc_rec"))

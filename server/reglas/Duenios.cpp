@@ -205,7 +205,7 @@ std::vector<Duenio> DueniosMarbo() {
            .pasoDelOtro = {"cod_cta, cod_sub", kCambio | kBaja},
            .columnas =
                {.entradas = "num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cus_sal, sub_sal, ind_neg",
-                .referencias = {{"cod_cta, cod_sub", "an active account of the holder or of the transfer's receiver",
+                .referencias = {{"cod_cta, cod_sub", "an active account of the holder's or the transfer receiver's branch, or 000-000 (none chosen)",
                                  kCuentaDelTraspaso,
                                  "El título {fila} no va a una cuenta activa de quien lo recibe: no se grabó nada."}},
                 .nombre = "f.num_ope || ' ' || f.num_tit"}},
@@ -240,8 +240,9 @@ std::vector<Duenio> DueniosMarbo() {
                               {"S", "I", "depósito"}},
                              "El estado de la cuenta {fila} no pasa de '{de}' a '{a}' por mano de este usuario: su "
                              "participante solo la deja pendiente ('P'); no se grabó nada."}},
-                .referencias = {{"tip_per", "a person type", kTipoDeLaCuenta,
-                                 "La cuenta {fila} nombra un tipo de identificación que no existe: no se grabó nada."},
+                .referencias = {{"tip_per", "a person type in use", kTipoDeLaCuenta,
+                                 "La cuenta {fila} nombra un tipo de identificación que no existe o que no se usa: no "
+                                 "se grabó nada."},
                                 DelRegistro("num_acc", "marbo.CECUENTA",
                                             "La cuenta {fila} se quedaría ligada a un tenedor que no existe: no se "
                                             "grabó nada.",
@@ -255,7 +256,7 @@ std::vector<Duenio> DueniosMarbo() {
                                  "La exención de la cuenta {fila} nombra un emisor que no existe: no se grabó nada."},
                                 {"cod_mon", "a currency", kMonedaExenta,
                                  "La exención de la cuenta {fila} nombra una moneda que no existe: no se grabó nada."},
-                                {"nem_dep, nem_suc, cod_cta, cod_sub", "an active account of the holder", kCuentaActivaPropia,
+                                {"nem_dep, nem_suc, cod_cta, cod_sub", "an active account of the holder's branch", kCuentaActivaPropia,
                                  "La exención nombra la cuenta {fila}, que no es una cuenta activa del depositante: no "
                                  "se grabó nada."}},
                 .nombre = "f.nem_dep || ' ' || f.cod_cta || '/' || f.cod_sub"}},
@@ -311,7 +312,7 @@ std::vector<Duenio> DueniosMarbo() {
            .columnas =
                {.entradas =
                     "num_ope, fec_ope, ind_mer, nem_ava, tas_fac, precio, perio, fec_ven, fec_int, "
-                    "fec_pla, val_fa, pue_com, suc_com, pue_ven, suc_ven, mon_liq, cus_sal, sub_sal, gar_rec, dia_rec, "
+                    "fec_pla, val_fa, pue_ven, suc_ven, mon_liq, cus_sal, sub_sal, gar_rec, dia_rec, "
                     "ind_paq, des_tit, ind_flu, ind_amo, ind_fue, ope_ant, nem_lug, fec_emi",
                 .dominios = {Positivo("val_fa", "El facial de la operación {fila} debe ser mayor que cero: no se grabó "
                                                 "nada.")},
@@ -353,6 +354,9 @@ std::vector<Duenio> DueniosMarbo() {
                 // of another instrument, takes none
                 .referencias = {{"nem_emi", "an issuer", kEmisorExento,
                                  "La operación {fila} no nombra un emisor que exista: no se grabó nada."},
+                                {"pue_com, suc_com", "a depositant's branch", kCompradorYSucursal,
+                                 "La operación {fila} no nombra un comprador y una sucursal que existan: no se grabó "
+                                 "nada."},
                                 {"nem_ins", "an instrument its issuer has registered, active", kInstrumentoDelEmisor,
                                  "El emisor de la operación {fila} no tiene inscrito su instrumento: no se grabó "
                                  "nada."}},
@@ -428,10 +432,10 @@ std::vector<Duenio> DueniosMarbo() {
                         .aperturas = {{"tip_per, num_ced", "estado", "IA, IR",
                                        "El tenedor {fila} ya no espera su primera confirmación ('{de}'): solo el "
                                        "depósito cambia su identificación; no se grabó nada."}},
-                        .referencias = {{"tip_per, num_ced", "a person type, and a number of its form",
+                        .referencias = {{"tip_per, num_ced", "a person type in use, and a number of its form",
                                          kIdentificacionDelTenedor,
-                                         "El tenedor {fila} lleva un tipo de identificación que no existe o un número "
-                                         "que no es de ese tipo: no se grabó nada."},
+                                         "El tenedor {fila} lleva un tipo de identificación que no existe o que no se "
+                                         "usa, o un número que no es de ese tipo: no se grabó nada."},
                                         DelRegistro("representante", "marbo.CACCIONI",
                                                     "El tenedor {fila} se quedaría sin su representante legal: no se "
                                                     "grabó nada.",
@@ -529,7 +533,11 @@ std::vector<Duenio> DueniosCustodia() {
                             "FechaOperEntrada, Depositaria, CuentaDepositaria, Titulo, Consecutivo, MontoTraspasado, "
                             "MontoLiquidado, MontoDevuelto, MontoPendiente, MontoRechazado, MontoVencido, Estado, "
                             "UsuarioIncluye, UsuarioConfirma, UsuarioDevolucion, UsuarioConfDevolucion, "
-                            "FechaConfirmacion, FechaDevolucion, IdTraspaso, IdDevolucion"}},
+                            "FechaConfirmacion, FechaDevolucion, IdTraspaso, IdDevolucion",
+                        .dominios = {{"IdTraspaso", "not blank once an outside contribution is approved",
+                                      kNumeroSacDelAporte,
+                                      "El aporte {fila} se aprueba con su número de traspaso de SAC: no se grabó nada."}},
+                        .nombre = "f.IdReporto || '/' || f.IdDetalle"}},
           // a balance, amounts and all: valued again by its participant's own moves, the trust's
           // decisions and a price written (by the administrator alone: no screen writes prices)
           {.tabla = "SALDOREPORTOCUENTA",
@@ -685,7 +693,8 @@ std::vector<Duenio> DueniosCustodia() {
                               "El facial en proceso de la posición {fila} no sale de su facial: no se grabó nada."}},
                         .referencias = {{"nem_emi, nem_ins, cod_emi", "an issue", kEmisionDeLaPosicion,
                                          "La posición {fila} no nombra una emisión que exista: no se grabó nada."},
-                                        {"cod_cta, cod_sub", "an active account of the holder", kCuentaActivaPropia,
+                                        {"cod_cta, cod_sub", "an account of the holder's branch, active, suspended or pending",
+                                         kCuentaDeLaPosicion,
                                          "La posición {fila} no está en una cuenta activa de su depositante: no se "
                                          "grabó nada."}},
                         .nombre = "f.operacion || ' ' || f.cod_cta || f.cod_sub"}},
@@ -779,7 +788,7 @@ std::vector<Duenio> DueniosCustodia() {
                     "nem_dep, nem_suc, lote, consecutivo, nem_emi, nem_ins, nem_tas, fecha_pago, "
                     "fecha_vencim, fecha_amortizacion, proximo_pago, periodicidad, perio_amor, tasa, num_pagos, "
                     "denominacion, minimo, monto_original, monto_convertido, tipo_cambio, tip_cal",
-                .referencias = {{"cod_cta, cod_sub", "an active account of the batch's depositant", kCuentaActivaPropia,
+                .referencias = {{"cod_cta, cod_sub", "an active account of the batch's depositant's branch", kCuentaActivaPropia,
                                  "El grupo de valores {fila} no está en una cuenta activa del depositante del lote: no "
                                  "se grabó nada."}},
                 .nombre = "f.lote || '/' || f.consecutivo || ' ' || f.cod_cta || '/' || f.cod_sub"}},
@@ -984,7 +993,10 @@ std::vector<Duenio> DueniosBursatil() {
            .duenio = "{fila}.nem_dep",
            .fideicomiso = true,
            .columnas = {.entradas = "num_ope, cons, fecha, nem_emi, nem_ins, serie, facial, transado, estado, "
-                                    "observacion, cod_custodio, nem_dep, cuenta, num_isi"}},
+                                    "observacion, cod_custodio, nem_dep, cuenta, num_isi",
+                        .dominios = {Positivo("cons", "El consecutivo de la instrucción de garantía {fila} debe ser "
+                                                      "mayor que cero: no se grabó nada.")},
+                        .nombre = "f.num_ope || '/' || f.cons"}},
           {.tabla = "APORTES",
            .duenio = "{fila}.Puesto",
            .fideicomiso = true,
@@ -1000,7 +1012,10 @@ std::vector<Duenio> DueniosBursatil() {
                             "fec_pro, tasa_facial, val_fa, nemo_aval, rend_reco, rend_ofre, ope_ant, dias_ven, "
                             "dias_acu, dias_acu_inicial, dias_pro, dias_reco, val_tran, num_ope_pla, monto_ope, "
                             "por_gar, garan_min, garan_mar, precio_limp, valor_garantia_actualizado, "
-                            "valor_garantia_requerido, valor_transado_actualizado, por_descubierto, monto_fal"}},
+                            "valor_garantia_requerido, valor_transado_actualizado, por_descubierto, monto_fal",
+                        .dominios = {Positivo("cons", "El consecutivo de la garantía {fila} debe ser mayor que cero: "
+                                                      "no se grabó nada.")},
+                        .nombre = "f.num_ope || '/' || f.cons"}},
           {.tabla = "RECONMON",
            .duenio = "{fila}.nemo_pue",
            .columnas = {.entradas = "num_ope, nemo_pue, monto_liq_hoy, monto_cob_hoy, monto_dia1"}},

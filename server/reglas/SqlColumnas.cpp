@@ -44,10 +44,13 @@ const std::string kDisponibleSegunCifras = Exacta(
            "f.SaldoPignorado"),
     "f.SaldoPosicionesAbiertas");
 
-// An active account of `nem_dep` (in capitals, as codes of another case name the same company).
-std::string CuentaActiva(const std::string& nem_dep, const std::string& cod_cta, const std::string& cod_sub) {
+// An account of the branch `nem_suc` of `nem_dep` (codes compared in capitals, as codes of another
+// case name the same company), active unless `estados` widens it.
+std::string CuentaActiva(const std::string& nem_dep, const std::string& nem_suc, const std::string& cod_cta,
+                         const std::string& cod_sub, const std::string& estados = "'A'") {
   return "exists (select 1 from marbo.CECUENTA k where upper(rtrim(k.nem_dep)) = upper(rtrim(" + nem_dep +
-         ")) and k.cod_cta = " + cod_cta + " and k.cod_sub = " + cod_sub + " and k.estado = 'A')";
+         ")) and upper(rtrim(k.nem_suc)) = upper(rtrim(" + nem_suc + ")) and k.cod_cta = " + cod_cta +
+         " and k.cod_sub = " + cod_sub + " and k.estado in (" + estados + "))";
 }
 // The lines in force of a position's annotations (an annulled one's hold nothing), and the rows
 // of the position (one operation of one client at one custodian account).
@@ -189,7 +192,8 @@ const std::string kTraspasoRealizado =
     "case when rtrim(f.cod_est) = '310' then exists (select 1 from marbo.CEMAENCA e join marbo.CEMAENCA o on "
     "o.num_ope = f.num_ope and o.fec_ope = f.fec_ope where e.num_ope = f.nue_ope and e.fec_ope = f.fec_ope and "
     "upper(rtrim(e.nem_dep)) = upper(rtrim(f.dep_com)) and upper(rtrim(e.pue_com)) = upper(rtrim(f.nem_dep)) and "
-    "e.nem_emi = o.nem_emi and e.nem_ins = o.nem_ins and ifnull(e.num_isi, '') = ifnull(o.num_isi, '')) and exists "
+    "ifnull(e.nem_emi, '') = ifnull(o.nem_emi, '') and ifnull(e.nem_ins, '') = ifnull(o.nem_ins, '') and "
+    "ifnull(e.num_isi, '') = ifnull(o.num_isi, '')) and exists "
     "(select 1 from " + kTenenciasDelTraspaso + ") and not exists (select 1 from " + kTenenciasDelTraspaso +
     " and not " + kMovidaAlNuevo + ") else ifnull(rtrim(f.nue_ope), '') = '' end";
 
@@ -203,24 +207,50 @@ const std::string kEmisionDeLaVenta =
     "upper(rtrim(a.cod_emi)) = upper(rtrim(f.cod_emi))))";
 const std::string kCompradorDepositante =
     "exists (select 1 from marbo.CEDEPOSI d where upper(rtrim(d.nem_dep)) = upper(rtrim(f.pue_com)))";
+// An approved outside contribution's SAC number: some character of it other than blanks, tabs, line
+// ends and no-break spaces (a contribution of the local centre needs none).
+const std::string kNumeroSacDelAporte =
+    "ifnull(rtrim(f.Estado), '') <> 'APROB' or f.UsuarioConfirma is null or (select r.cenac from "
+    "custodia.REPORTOSCUENTA r where r.IdReporto = f.IdReporto) = (select d.DescriptorEnum from "
+    "custodia.INTER_DESCRIPTORES d where d.Category = 10 and d.DescriptorId = '1') or " +
+    [] {
+      std::string sin = "ifnull(f.IdTraspaso, '')";
+      for (const char* blanco : {"' '", "char(9)", "char(10)", "char(11)", "char(12)", "char(13)", "char(160)"})
+        sin = "replace(" + sin + ", " + blanco + ", '')";
+      return sin;
+    }() + " <> ''";
+const std::string kCompradorYSucursal =
+    "exists (select 1 from marbo.CEDEPOSI d where upper(rtrim(d.nem_dep)) = upper(rtrim(f.pue_com)) and "
+    "upper(rtrim(d.nem_suc)) = upper(rtrim(f.suc_com)))";
 const std::string kEmisorExento =
     "exists (select 1 from marbo.CEMISORE e where upper(rtrim(e.nem_emi)) = upper(rtrim(f.nem_emi)))";
 const std::string kInstrumentoDelEmisor =
     "exists (select 1 from marbo.CEINSVAL i where upper(rtrim(i.nem_emi)) = upper(rtrim(f.nem_emi)) and "
     "upper(rtrim(i.nem_ins)) = upper(rtrim(f.nem_ins)) and i.estado = 'A')";
 const std::string kMonedaExenta = "exists (select 1 from marbo.CEMONEDA m where m.cod_mon = f.cod_mon)";
-const std::string kCuentaActivaPropia = CuentaActiva("f.nem_dep", "f.cod_cta", "f.cod_sub");
-// The account a title goes to: the receiver's of a presented direct transfer, else its holder's.
-const std::string kCuentaDelTraspaso = CuentaActiva(
-    "ifnull((select r.dep_com from marbo.CETRADIR r where r.num_ope = f.num_ope and r.fec_ope = f.fec_ope and "
-    "r.cod_est = '300'), (select e.nem_dep from marbo.CEMAENCA e where e.num_ope = f.num_ope and e.fec_ope = "
-    "f.fec_ope))",
-    "f.cod_cta", "f.cod_sub");
+const std::string kCuentaActivaPropia = CuentaActiva("f.nem_dep", "f.nem_suc", "f.cod_cta", "f.cod_sub");
+// A position keeps the account it entered by (an active one, its batch's): a suspended or pending
+// account still holds it, and what is pledged on it is released there.
+const std::string kCuentaDeLaPosicion =
+    CuentaActiva("f.nem_dep", "f.nem_suc", "f.cod_cta", "f.cod_sub", "'A', 'S', 'P'");
+// The account a title goes to: the receiver's branch's of a presented direct transfer, else its
+// holder's; 000-000 while he has chosen none (his main account, in whatever state it stands).
+std::string PartesDelTraspaso(const char* columnaTraspaso, const char* columnaOperacion) {
+  return std::string("ifnull((select r.") + columnaTraspaso + " from marbo.CETRADIR r where r.num_ope = f.num_ope "
+         "and r.fec_ope = f.fec_ope and r.cod_est = '300'), (select e." + columnaOperacion + " from marbo.CEMAENCA e "
+         "where e.num_ope = f.num_ope and e.fec_ope = f.fec_ope))";
+}
+const std::string kCuentaDelTraspaso =
+    "((f.cod_cta = '000' and f.cod_sub = '000') or " +
+    CuentaActiva(PartesDelTraspaso("dep_com", "nem_dep"), PartesDelTraspaso("suc_com", "nem_suc"), "f.cod_cta",
+                 "f.cod_sub") + ")";
 const std::string kTipoDeLaCuenta =
-    "ifnull(rtrim(f.tip_per), '') = '' or exists (select 1 from custodia.GEN_TIPO_PERSONA t where t.tipo = f.tip_per)";
+    "ifnull(rtrim(f.tip_per), '') = '' or exists (select 1 from custodia.GEN_TIPO_PERSONA t where t.tipo = f.tip_per "
+    "and t.usable = 1)";
 // A number of a person type's form: within its lengths, and digits alone where the form is of digits.
 const std::string kIdentificacionDelTenedor =
-    "exists (select 1 from custodia.GEN_TIPO_PERSONA t where t.tipo = f.tip_per and length(rtrim(f.num_ced)) between "
+    "exists (select 1 from custodia.GEN_TIPO_PERSONA t where t.tipo = f.tip_per and t.usable = 1 and "
+    "length(rtrim(f.num_ced)) between "
     "t.largo_minimo and t.largo_maximo and (t.formato not like '%#%' or rtrim(f.num_ced) not glob '*[^0-9]*'))";
 
 // The beneficiary f's codes and its event's, compared as the codes of the register are: in

@@ -33,6 +33,10 @@ extern const std::string kValoradoDelSaldo, kMargenDelSaldo, kCumplimientoDelSal
     kDevueltoDelSaldo, kDisponibleDelSaldo, kSobregiroDelSaldo, kSaldosDelMovimiento;
 // A sale's issue is one that exists and the issue of every assignment to it; its buyer a depositant.
 extern const std::string kEmisionDeLaVenta, kCompradorDepositante;
+// An approved outside contribution carries its SAC number.
+extern const std::string kNumeroSacDelAporte;
+// A pending operation's buyer: a depositant's branch that exists.
+extern const std::string kCompradorYSucursal;
 // A pending operation received ('002') has every title received; a title's seller, issuer and
 // buyer are its operation's.
 extern const std::string kOperacionRecibida, kVendedorDelTitulo, kEmisorDelTituloPendiente, kCompradorDelTitulo;
@@ -49,9 +53,10 @@ extern const std::string kAjusteRegistrado;
 // presented one names none.
 extern const std::string kTraspasoRealizado;
 // An issue, an issuer, a currency, an active account of the holder, a person type and a number of its form.
-// The row's own account (nem_dep, cod_cta, cod_sub: an exemption's, a position's, a value group's)
-// is an active account of its depositant.
-extern const std::string kEmisionDeLaPosicion, kEmisorExento, kMonedaExenta, kCuentaActivaPropia, kCuentaDelTraspaso,
+// The row's own account (nem_dep, nem_suc, cod_cta, cod_sub: an exemption's, a value group's) is an
+// active account of its depositant's branch; a position's, an account of it active, suspended or
+// pending.
+extern const std::string kEmisionDeLaPosicion, kEmisorExento, kMonedaExenta, kCuentaActivaPropia, kCuentaDeLaPosicion, kCuentaDelTraspaso,
     kTipoDeLaCuenta, kIdentificacionDelTenedor;
 // A pending operation's instrument is one its issuer has registered and active.
 extern const std::string kInstrumentoDelEmisor;

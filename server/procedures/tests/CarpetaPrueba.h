@@ -62,6 +62,11 @@ class PruebaConCarpeta : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { carpeta_ = new CarpetaServidorPrueba(); }
   static void TearDownTestSuite();
+  // A fresh demo folder for the next case of a table: nothing another case wrote.
+  static void CarpetaNueva() {
+    TearDownTestSuite();
+    SetUpTestSuite();
+  }
   servidor::SalidaLote Ejecute(const std::string& base, const std::string& sql) {
     return carpeta_->servidor().SesionAdministrador(base)->EjecuteLote(sql);
   }

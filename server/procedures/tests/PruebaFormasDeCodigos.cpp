@@ -183,9 +183,10 @@ TEST_F(LineasDeVenta, UnaLineaCuentaContraLaPosicionQueNombra) {
   EXPECT_EQ(Disponible("202600000049"), "0.00");
   const std::string lineasAntes = Valor(lineas), instruccionAntes = Valor(instruccion);
   EXPECT_EQ(lineasAntes, "2|54000.00");
-  // The issue written in capitals is the same issue: still counted, harmless.
+  // The issue written in capitals is the same issue: still counted, harmless, and written as the
+  // issue keeps its codes.
   EXPECT_EQ(Llame(EnOtraForma(Cambio("102", "71235", "T270617"))).substr(0, 2), "0|");
-  EXPECT_EQ(Valor(instruccion), "1|71235|Tesus|TBILL|t270617");
+  EXPECT_EQ(Valor(instruccion), "1|71235|TESUS|tbill|T270617");
   EXPECT_EQ(Disponible("202600000049"), "0.00");
   const std::string exceso = " más de lo disponible de la operación 202600000049 del cliente 000112" +
                              std::string(kElResto);
@@ -195,7 +196,7 @@ TEST_F(LineasDeVenta, UnaLineaCuentaContraLaPosicionQueNombra) {
   EXPECT_EQ(Llame(Cambio("102", "71235", "T270618")), otra);
   EXPECT_EQ(Llame(EnOtraForma(Cambio("102", "71235", "T270618"))), otra);
   EXPECT_EQ(Valor(lineas), lineasAntes);
-  EXPECT_EQ(Valor(instruccion), "1|71235|Tesus|TBILL|t270617");
+  EXPECT_EQ(Valor(instruccion), "1|71235|TESUS|tbill|T270617");
   EXPECT_EQ(Valor("select count(*) from INT_INSTRUCCION where instruccion > 102"), "0");
   EXPECT_EQ(Disponible("202600000049"), "0.00");
   // Back in the stored form, nothing changes of what it takes.

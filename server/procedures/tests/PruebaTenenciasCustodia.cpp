@@ -154,10 +154,10 @@ TEST_F(PruebaTenencias, TheReceiversPageShowsTheTargetAccountsChosen) {
   Opere("202601207596");
   ASSERT_EQ(Errores(Ejecute("marbo", "insert into marbo..CEDETTRA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, "
                                      "cod_cta, cod_sub) values ('202601207596', '20260112', '" + T1 + "', 1, '" + U +
-                                         "', '" + Z + "', '050', '104')")),
+                                         "', '" + Z + "', '000', '240')")),
             "");
   EXPECT_EQ(Filas("exec marbo..sp_prueba_pagina 1, 'CORREDOR', '202601207596', '20260112', null, 0, 3, 1", 10, {9, 10}),
-            "000|000;000|000;050|104");
+            "000|000;000|000;000|240");
   EXPECT_EQ(Filas("exec marbo..sp_prueba_pagina 1, 'CORREDOR', '202601207596', '20260112', null, 0, 3", 10, {9, 10}),
             "000|112;000|112;000|112");
 }

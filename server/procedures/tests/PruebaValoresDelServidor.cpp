@@ -159,11 +159,6 @@ class ValoresDelServidor : public pruebas::PruebaConCarpeta {
   void SetUp() override { servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 14, 10, 0, 0, 0}; }); }
   void TearDown() override { servidor::FijeReloj({}); }
 
-  // A fresh demo folder for the next case: nothing another case wrote.
-  static void CarpetaNueva() {
-    TearDownTestSuite();
-    SetUpTestSuite();
-  }
   std::string Llame(const Paso& p) { return FilasOMensaje(p.login, p.base, p.sql); }
 
   void Revise(const Caso& k) {
@@ -248,6 +243,49 @@ TEST_F(ValoresDelServidor, CadaReproduccionRehusadaOInofensivaJuntoAlActoLegitim
   for (const Caso& k : casos) Revise(k);
 }
 
+// ALDEB's requests whose codes (as written) another form of the same request names again.
+std::string Asignacion(const std::string& depositante, const std::string& sucursal, const std::string& instrumento,
+                       const std::string& emisor, const std::string& serie) {
+  return "execute custodia..sp_INT_AsignaOperacionAVenta @venta='000260001150',@operacion='202600000035',"
+         "@depositante=" + depositante + ",@sucursal=" + sucursal + ",@cuenta='000',@subcuenta='000',@monto=1000,"
+         "@cod_custodio=1,@num_cuenta='71235',@instrumento=" + instrumento + ",@emisor=" + emisor + ",@serie=" +
+         serie + ",@usuario='CORREDOR',@proceso='CIPRASVE',@sistema='VORTA',@empresa='ALDEB'";
+}
+std::string VentaPosicion(const std::string& depositante) {
+  return "execute custodia..sp_INT_RegistreVentaPosicion @llave=0,@nem_dep=" + depositante + ",@nem_suc=" +
+         depositante + ",@venta_pos='000260001158',@operacion='000260001159',@facial=400000,@llamada='e',"
+         "@sistema='VORTA',@proceso='CIPRVEPO',@empresa='ALDEB',@usuario='CORREDOR'";
+}
+std::string TraspasoInternacional(const std::string& remitente, const std::string& receptor) {
+  return "execute custodia..sp_alta_INT_TRASPASO_DIRECTO @traspaso=0,@fecha_inclusion=null,@fecha_anulacion=null,"
+         "@fecha_recibo=null,@dep_ent=" + remitente + ",@suc_ent=" + remitente + ",@dep_rec=" + receptor +
+         ",@suc_rec=" + receptor + ",@estado=null,@origen='INT',@usuario_incluye='CORREDOR',@usuario_anula=null,"
+         "@usuario_recibe=null,@comentario=null,@bolsa=0,@timestamp=null,@IdMotivo=1";
+}
+std::string Lote(const std::string& depositante) {
+  return "execute custodia..sp_alta_INT_LOTE @nem_dep=" + depositante + ", @nem_suc=" + depositante +
+         ", @cod_custodio=1, @lote=null, @fecha='20261214', @estado_lot=null, @cod_mon_ori='02', @cod_mon_con='02', "
+         "@ultimo_asignado=null, @monto=null, @timestamp=0x0, @sistema='VORTA', @cod_pro='CIMAVALO', "
+         "@nem_emp='ALDEB', @usuario='CORREDOR'";
+}
+std::string LineaAnotada(const std::string& emisor, const std::string& instrumento, const std::string& serie) {
+  return "execute custodia..sp_alta_INT_ANOTACION_CUSTODIA @anotacion=3,@operacion='202600001202',@cod_custodio=2,"
+         "@num_cuenta='NY55910',@nem_emi=" + emisor + ",@nem_ins=" + instrumento + ",@cod_emi=" + serie +
+         ",@cod_cta='000',@cod_sub='631',@monto=1000,@devuelto=0,@agregado=0,@timestamp=null,@sistema='VORTA',"
+         "@cod_pro='CIMAMOAN',@nem_emp='ALDEB',@usuario='CORREDOR',@datos_antes=null,@datos_despues='prueba'";
+}
+// ALDEB's sale instruction with its depositant and issue in other forms.
+std::string EnOtraForma(std::string sql) {
+  for (const auto& [de, a] : {std::pair<std::string, std::string>{"@nem_dep='ALDEB',@nem_suc='ALDEB'",
+                                                                  "@nem_dep='aldeb',@nem_suc=' Aldeb'"},
+                              {"@nem_emi='TESUS',@nem_ins='tbill',@cod_emi='T270617'",
+                               "@nem_emi='tesus',@nem_ins='TBILL',@cod_emi='t270617'"}}) {
+    const auto i = sql.find(de);
+    if (i != std::string::npos) sql.replace(i, de.size(), a);
+  }
+  return sql;
+}
+
 // A request with its codes in another case or with blanks, in a fresh folder, answers and writes
 // as the same request with the codes as the books keep them does in another.
 TEST_F(ValoresDelServidor, LosCodigosEnOtraFormaNombranLaMismaFila) {
@@ -268,6 +306,27 @@ TEST_F(ValoresDelServidor, LosCodigosEnOtraFormaNombranLaMismaFila) {
        Aporte("021010000005052", "KTMHAC078107", "10000.00", "KTC", "023010000000006 - REPORTO EN CUENTA COLONES"),
        Aporte("021010000005052", "ktmhac078107", "10000.00", "ktc", "023010000000006 - REPORTO EN CUENTA COLONES"),
        kReporto100},
+      {"a sale's assignment: its depositant and issue", {}, "custodia",
+       Asignacion("'ALDEB'", "'ALDEB'", "'tbill'", "'TESUS'", "'T270318'"),
+       Asignacion("'aldeb'", "' Aldeb '", "'TBILL'", "'tesus'", "'t270318 '"),
+       "select nem_emi + nem_ins + cod_emi + convert(varchar, monto) from INT_ASIGNACION_VENTA where venta = "
+       "'000260001150'"},
+      {"a repurchase position's sale: its depositant", {}, "custodia", VentaPosicion("'ALDEB'"),
+       VentaPosicion("'aldeb '"), "select count(*), sum(facial) from INT_VENTA_POSICION"},
+      {"an international direct transfer's parties", {}, "custodia", TraspasoInternacional("'ALDEB'", "'BOREA'"),
+       TraspasoInternacional("'aldeb'", "' borea'"),
+       "select dep_ent + suc_ent + dep_rec + suc_rec + estado from INT_TRASPASO_DIRECTO where traspaso = (select "
+       "max(traspaso) from INT_TRASPASO_DIRECTO)"},
+      {"an entry batch's depositant", {}, "custodia", Lote("'ALDEB'"), Lote("'Aldeb'"),
+       "select nem_dep + nem_suc + convert(varchar, lote) from INT_LOTE where lote = (select max(lote) from INT_LOTE)"},
+      {"an annotated position's issue", {}, "custodia", LineaAnotada("'BMUND'", "'bono$'", "'IBRD290710'"),
+       LineaAnotada("'bmund'", "'BONO$'", "'ibrd290710'"),
+       "select nem_emi + nem_ins + cod_emi + convert(varchar, monto) from INT_ANOTACION_CUSTODIA where anotacion = 3 "
+       "and operacion = '202600001202'"},
+      {"a sale instruction's depositant and issue", {}, "custodia", pruebas::AltaVentaAldeb("null", "1000.00"),
+       EnOtraForma(pruebas::AltaVentaAldeb("null", "1000.00")),
+       "select convert(varchar, instruccion) + nem_dep + nem_suc + nem_emi + nem_ins + cod_emi from "
+       "INT_INTERNAS_VENTAS where instruccion = (select max(instruccion) from INT_INTERNAS_VENTAS)"},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.nombre);
