@@ -290,6 +290,12 @@ void AnoteNombre(const std::string& base, const std::string& nombre, const std::
   TablasPorNombre()[servidor::dialecto::Minusculas(base + ".." + nombre)] = tabla;
 }
 
+// The keyed tables ("base..tabla" in lower case), as registered.
+std::map<std::string, std::shared_ptr<const TablaMantenimiento>>& Tablas() {
+  static std::map<std::string, std::shared_ptr<const TablaMantenimiento>> tablas;
+  return tablas;
+}
+
 void Registre(const std::string& nombre, const std::shared_ptr<const TablaMantenimiento>& t, Accion a) {
   AnoteNombre(t->base, nombre, t->nombre);
   if (servidor::ExisteProcedimiento(t->base, nombre)) return;  // a screen's own procedure
@@ -322,6 +328,16 @@ std::string TablaDeMantenimiento(const std::string& base, const std::string& nom
   return it == tablas.end() ? std::string() : it->second;
 }
 
+std::shared_ptr<const TablaMantenimiento> TablaConLlave(const std::string& base, const std::string& tabla) {
+  std::lock_guard<std::mutex> l(mantenimiento_cpp::tablasMutex);
+  const auto it = mantenimiento_cpp::Tablas().find(servidor::dialecto::Minusculas(base + ".." + tabla));
+  return it == mantenimiento_cpp::Tablas().end() ? nullptr : it->second;
+}
+
+bool DistingueNoEnviado(const servidor::ParametroProc& p) {
+  return p.defecto && *p.defecto == mantenimiento_cpp::kNoEnviado;
+}
+
 void FijeReglaMantenimiento(const std::string& base, const std::string& nombre, ReglaMantenimiento regla) {
   std::lock_guard<std::mutex> l(mantenimiento_cpp::reglasMutex);
   mantenimiento_cpp::Reglas()[servidor::dialecto::Minusculas(base + ".." + nombre)] = std::move(regla);
@@ -336,6 +352,10 @@ void RegistreMantenimientoGenerico(servidor::Servidor& srv) {
   for (auto& t : LeaTablasConLlave(srv)) {
     auto tabla = std::make_shared<const TablaMantenimiento>(std::move(t));
     porNombre[tabla->base + ".." + servidor::dialecto::Minusculas(tabla->nombre)] = tabla;
+    {
+      std::lock_guard<std::mutex> l(mantenimiento_cpp::tablasMutex);
+      mantenimiento_cpp::Tablas()[tabla->base + ".." + servidor::dialecto::Minusculas(tabla->nombre)] = tabla;
+    }
     mantenimiento_cpp::Registre(NombreMantenimiento("sp_alta_", tabla->nombre), tabla, mantenimiento_cpp::Accion::Alta);
     mantenimiento_cpp::Registre(NombreMantenimiento("sp_cambio_", tabla->nombre), tabla, mantenimiento_cpp::Accion::Cambio);
     mantenimiento_cpp::Registre(NombreMantenimiento("sp_baja_", tabla->nombre), tabla, mantenimiento_cpp::Accion::Baja);

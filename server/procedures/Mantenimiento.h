@@ -9,9 +9,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "server/Servidor.h"
+#include "server/procedures/CatalogoTablas.h"
 
 namespace procedimientos {
 
@@ -35,5 +37,11 @@ void RegistreMantenimientoGenerico(servidor::Servidor& srv);
 // an alias, without regard to case), whether a screen's own procedure or the generic one stands
 // under that name; empty when it is none.
 std::string TablaDeMantenimiento(const std::string& base, const std::string& nombre);
+
+// The keyed table `tabla` of `base` as the maintenance procedures know it; null when none.
+std::shared_ptr<const TablaMantenimiento> TablaConLlave(const std::string& base, const std::string& tabla);
+
+// Whether a parameter tells an argument not sent from one sent as null (those of the generic procedures).
+bool DistingueNoEnviado(const servidor::ParametroProc& p);
 
 }  // namespace procedimientos

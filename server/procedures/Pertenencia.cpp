@@ -8,8 +8,9 @@
 #include <string>
 
 #include "server/dialect/Lexico.h"
-#include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/Concesiones.h"
+#include "server/procedures/EmpresaLogin.h"
+#include "server/procedures/EscriturasConcedidas.h"
 #include "server/procedures/Parametros.h"
 #include "server/procedures/SegundoUsuario.h"
 #include "server/reglas/ReglaPropiedad.h"
@@ -437,7 +438,8 @@ void RegistrePertenencia() {
     servidor::FijeConcesionProcedimientos([](servidor::ContextoProc& c) {
       return c.sesion().EsAdministrador() || VerifiqueConcesion(c);
     });
-    servidor::FijeVerificacionProcedimientos(VerifiquePertenencia);
+    servidor::FijeVerificacionProcedimientos(
+        [](servidor::ContextoProc& c) { return VerifiquePertenencia(c) && VerifiqueEscrituraConcedida(c); });
   });
 }
 

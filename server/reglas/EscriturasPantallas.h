@@ -1,7 +1,7 @@
 // What each screen of the programs types into a table through the maintenance engine: the menu
 // item that opens it, the process code it sends, the modes its bar offers to the depository's
 // logins (a screen may hide one from other companies) and the columns typed in each mode (a field
-// whose attribute the screen changes at run time counts as typed). Kept beside the columns'
+// whose attribute the screen changes at run time counts as typed), with what its code sets. Kept beside the columns'
 // declarations, free of the screens' code; a test of the programs builds every engine screen and
 // compares what it types with this map, both ways.
 #pragma once
@@ -19,6 +19,12 @@ struct EscrituraPantalla {
   unsigned modos;
   std::vector<const char*> alIncluir;    // the columns typed when inserting
   std::vector<const char*> alModificar;  // the columns typed when modifying
+  // The columns its code sets when modifying without the user typing them (an annulment's state, a
+  // name put together from its parts): no form shows them, the screen's end-to-end save checks them.
+  std::vector<const char*> alFijar = {};
+  // Written by the screen's own calls of the generic procedures rather than by its engine form: no
+  // form to read, the screen's end-to-end test checks it.
+  bool porLlamadas = false;
 };
 
 // The map, one row a screen's form, ordered by database and table.

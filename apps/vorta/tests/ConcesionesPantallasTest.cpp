@@ -513,11 +513,13 @@ std::string Observada(const char* item, const claPantalla& m) {
 }
 
 // Every engine form, built as the depository's login sees it, types what the server's map says,
-// and the map says nothing that no form types.
+// and the map says nothing that no form types (what a screen's code sets, and what it writes by its
+// own calls, its end-to-end save checks with the server holding the generic procedures to the map).
 TEST_F(ConcesionesPantallas, LoQueCadaPantallaTecleaEstaEnElMapa) {
   std::multiset<std::string> observadas, mapa;
   for (const FormaMotor& f : FormasMotor()) observadas.insert(Observada(f.item, *f.construya().motor));
-  for (const procedimientos::EscrituraPantalla& e : procedimientos::EscriturasPantallas()) mapa.insert(Escritura(e));
+  for (const procedimientos::EscrituraPantalla& e : procedimientos::EscriturasPantallas())
+    if (!e.porLlamadas) mapa.insert(Escritura(e));
   for (const std::string& o : observadas) EXPECT_EQ(mapa.count(o), observadas.count(o)) << "the map lacks: " << o;
   for (const std::string& e : mapa) EXPECT_EQ(observadas.count(e), mapa.count(e)) << "no form types: " << e;
 }
@@ -536,10 +538,12 @@ TEST_F(ConcesionesPantallas, ElReadmeMuestraLoQueCadaPantallaTeclea) {
     std::string& tabla = bases[e.base];
     if (tabla.empty())
       tabla = "| table | screen (process) | inserts, typing | modifies, typing | deletes |\n| --- | --- | --- | --- | --- |\n";
-    tabla += "| `" + std::string(e.tabla) + "` | `" + e.pantalla + "` (`" + e.proceso + "`) | " +
-             (e.modos & E::kAlta ? columnas(e.alIncluir) : "no") + " | " +
-             (e.modos & E::kCambio ? (e.alModificar.empty() ? "nothing" : columnas(e.alModificar)) : "no") + " | " +
-             (e.modos & E::kBaja ? "yes" : "no") + " |\n";
+    const std::string fijadas = e.alFijar.empty() ? "" : "; its code sets " + columnas(e.alFijar);
+    tabla += "| `" + std::string(e.tabla) + "` | `" + e.pantalla + "` (`" + e.proceso + "`)" +
+             (e.porLlamadas ? " by its own calls" : "") + " | " + (e.modos & E::kAlta ? columnas(e.alIncluir) : "no") +
+             " | " +
+             (e.modos & E::kCambio ? (e.alModificar.empty() ? "nothing" : columnas(e.alModificar)) + fijadas : "no") +
+             " | " + (e.modos & E::kBaja ? "yes" : "no") + " |\n";
   }
   for (const auto& [base, tabla] : bases) {
     SCOPED_TRACE(base);

@@ -197,6 +197,13 @@ servidor::SalidaLote PruebaConCarpeta::EjecuteComo(const std::string& login, con
   return sesion ? sesion->EjecuteLote(sql) : servidor::SalidaLote{};
 }
 
+std::string EscrituraDePrueba(const std::string& base, const std::string& sql) {
+  if (!servidor::ExisteProcedimiento(base, "sp_prueba_escriba"))
+    servidor::RegistreProcedimiento(base, "sp_prueba_escriba", {servidor::ParametroProc::Requerido("@sql")},
+                                    [](servidor::ContextoProc& c) { c.DevuelvaConsulta(c.Arg("@sql").Texto()); });
+  return "execute " + base + "..sp_prueba_escriba @sql = " + procedimientos::LiteralSql(sql);
+}
+
 std::string PruebaConCarpeta::FilasOMensaje(const std::string& login, const std::string& base,
                                             const std::string& sql) {
   const auto r = EjecuteComo(login, base, sql);

@@ -55,6 +55,11 @@ class CarpetaServidorPrueba {
 // that finds none builds its own.
 bool ConstruyaPlantillaProcedimientos(const std::filesystem::path& ruta);
 
+// The call of a procedure of the test's own (sp_prueba_escriba of `base`) that runs `sql`: a write
+// no screen of a login makes, put by that login to the rules of the books alone, past the checks
+// of a program's call (a generic maintenance's hold to what the screens type).
+std::string EscrituraDePrueba(const std::string& base, const std::string& sql);
+
 // A test suite sharing one such folder; batches run as the administrator. Once the suite is
 // done, whatever its procedures wrote, every value of a datetime column must be a stored date,
 // and the whole books must reconcile (no row breaks an invariant: ConciliacionLibros.h).

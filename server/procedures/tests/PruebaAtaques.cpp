@@ -96,12 +96,12 @@ TEST_F(Ataques, NombrarloRepresentanteDaElAccionistaDeOtro) {
   const std::string y =
       "@tip_per = '010', @num_ced = '109990051', @num_acc = 'A000000051', @nom_acc = 'ROJAS MORA CARLOS', "
       "@cod_pai = 'KT', @apellido1 = 'ROJAS', @apellido2 = 'MORA', @nombres = 'CARLOS', @estado = 'IA', "
-      "@fecha_ingreso = '20261204', @exento = 0, @fecha_nacimiento = '19800104', @usuario = 'CORRBORE', "
+      "@fecha_ingreso = '20261201', @exento = 0, @fecha_nacimiento = '19800104', @usuario = 'CORRBORE', "
       "@nem_emp = 'BOREA'";
   const std::string x =
       "@tip_per = '010', @num_ced = '109990052', @num_acc = 'A000000052', @nom_acc = 'SOTO LEON MARTA', "
       "@dir_acc = 'VALLE ALTO, AVENIDA 2, CALLE 52', @tel_hab = '2052-0052', @cod_pai = 'KT', @apellido1 = 'SOTO', "
-      "@apellido2 = 'LEON', @nombres = 'MARTA', @estado = 'MA', @fecha_ingreso = '20261205', @exento = 0, "
+      "@apellido2 = 'LEON', @nombres = 'MARTA', @estado = 'MA', @fecha_ingreso = '20261202', @exento = 0, "
       "@fecha_nacimiento = '19810205', @usuario = 'CORRBORE', @nem_emp = 'BOREA'";
   Corra("CORRBORE", "marbo", "exec sp_Cambio_CACCIONI " + x + ", @representante = 'A000000051'");
   Corra("CORRBORE", "marbo", "exec sp_Cambio_CACCIONI " + y + ", @dir_acc = 'ATACANTE 1'");
@@ -119,9 +119,11 @@ TEST_F(Ataques, NombrarloRepresentanteDaElAccionistaDeOtro) {
 // plants titles under the next batch number, and the next batch of its owner is refused.
 TEST_F(Ataques, UnTituloHuerfanoBloqueaElLoteSiguienteDeOtro) {
   const std::string lote = Fila("custodia", "select max(lote) + 1 from INT_LOTE");
+  // (no screen inserts a batch's title: planted by a procedure of the test's)
   Corra("CORRBORE", "custodia",
-        "exec sp_alta_INT_TMP_TITULO @lote = " + lote + ", @consecutivo = 1, @num_titulo = 'PLANTADO1', "
-        "@fecha_vencim = '20300101', @monto = 1000, @amortizacion = 0");
+        pruebas::EscrituraDePrueba("custodia", "exec sp_alta_INT_TMP_TITULO @lote = " + lote +
+                                                   ", @consecutivo = 1, @num_titulo = 'PLANTADO1', "
+                                                   "@fecha_vencim = '20300101', @monto = 1000, @amortizacion = 0"));
   EXPECT_EQ(Corra("CORREDOR", "custodia",
                   "exec sp_alta_INT_LOTE @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @cod_custodio = 1, "
                   "@fecha = '20261217', @estado_lot = 'P', @cod_mon_ori = '02', @cod_mon_con = '02', "

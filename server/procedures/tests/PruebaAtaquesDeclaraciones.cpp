@@ -16,6 +16,8 @@
 
 namespace prueba_ataques_declaraciones_cpp {
 
+using pruebas::EscrituraDePrueba;
+
 // The local books the cases move, summed exactly (as text, so a cent is seen at 10^16).
 const std::string kLibros =
     "select (select cast(sum(val_fa) as varchar(40)) from marbo..CEOPENDI), (select cast(sum(sal_pen) as "
@@ -158,7 +160,8 @@ TEST_F(AtaquesDeclaraciones, LoRecibidoOLiquidadoNoLoEliminaNiLoCambiaSuVendedor
        titulos,
        {"OPERADOR", "delete marbo..CETITULO where " + titulo}},
       {"received titles renamed by their seller's statement",
-       {{"OPERADOR", Cambio("CETITULO", "est_tit = '001'", otro)}, {"OPERADOR", Cambio("CETITULO", "est_tit = '003'", otro)}},
+       {{"OPERADOR", Cambio("CETITULO", "est_tit = '001'", otro)},
+        {"OPERADOR", Cambio("CETITULO", "est_tit = '003'", otro)}},
        {"CORREDOR", Cambio("CETITULO", "num_tit = '000000507199'", otro)},
        "El título 202601207100 000000507101 ya está recibido ('003'): solo el depósito",
        titulos + " and num_tit = '000000507101'",
@@ -176,12 +179,18 @@ TEST_F(AtaquesDeclaraciones, LoRecibidoOLiquidadoNoLoEliminaNiLoCambiaSuVendedor
        "La operación 202601204699 ya está recibida ('003'): solo el depósito",
        Estado("nem_ins", "CEOPENDI", "202601204699"),
        {"OPERADOR", Cambio("CEOPENDI", "nem_ins = 'TP'", Operacion("202601204699"))}},
+      // (a sale's rate is typed by no screen: put to the rule by a procedure of the test's)
       {"a settled sale's rate changed by its seller's generic maintenance",
        {},
-       {"CORREDOR", "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000117', @tasa = 1"},
+       {"CORREDOR", EscrituraDePrueba("custodia",
+                                      "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000117', "
+                                      "@tasa = 1")},
        "La venta 000260000117 ya está liquidada ('L'): solo el depósito",
        "select tasa from custodia..INT_OPERACION_VENTA where venta = '000260000117'",
-       {"OPERADOR", "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000117', @tasa = 1",
+       {"OPERADOR",
+        EscrituraDePrueba("custodia",
+                          "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000117', "
+                          "@tasa = 1"),
         "0|Registro modificado"}},
       {"an applied account adjustment deleted by its participant's statement",
        {},

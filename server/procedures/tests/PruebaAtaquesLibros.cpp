@@ -13,6 +13,8 @@
 
 namespace prueba_ataques_libros_cpp {
 
+using pruebas::EscrituraDePrueba;
+
 class AtaquesLibros : public pruebas::PruebaConCarpeta {};
 
 // The figures the cases move, summed over both books.
@@ -123,44 +125,49 @@ TEST_F(AtaquesLibros, LoAjenoYLosMontosDeNadaSeRehusanYLoPropioPasa) {
        kLineaAjena,
        kAnotacion6,
        {"OPERADOR", "exec custodia..sp_baja_INT_ANOTACION_CUSTODIA " + kLinea6}},
-      // entered amounts: above zero (a position's cost at least zero), whoever enters them
+      // entered amounts: above zero (a position's cost at least zero), whoever enters them (a sale's
+      // and a position's columns, typed by no screen, put to the rules by a procedure of the test's)
       {"a sale's face below zero by its seller",
        "custodia",
-       {"CORREDOR", kVenta + "@facial = -0.05"},
+       {"CORREDOR", EscrituraDePrueba("custodia", kVenta + "@facial = -0.05")},
        kVentaDeNada,
        kEstadoVenta,
-       {"CORREDOR", kVenta + "@facial = 19000"}},
+       {"CORREDOR", EscrituraDePrueba("custodia", kVenta + "@facial = 19000")}},
       {"a sale's traded face of nothing by its seller",
        "custodia",
-       {"CORREDOR", kVenta + "@facial_negociado = 0"},
+       {"CORREDOR", EscrituraDePrueba("custodia", kVenta + "@facial_negociado = 0")},
        kVentaDeNada,
        kEstadoVenta,
-       {"CORREDOR", kVenta + "@facial_negociado = 19000"}},
+       {"CORREDOR", EscrituraDePrueba("custodia", kVenta + "@facial_negociado = 19000")}},
       // a sale's references: an issue that exists, its assignments' own, and a depositant as buyer
       {"a sale's issue other than its assignments' by its seller",
        "custodia",
-       {"CORREDOR", "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260001151', @cod_emi = 'T270617'"},
+       {"CORREDOR",
+        EscrituraDePrueba(
+            "custodia", "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260001151', @cod_emi = 'T270617'")},
        "La venta 000260001151 no nombra una emisión que exista o no es la de sus asignaciones",
        "select cod_emi, tasa from custodia..INT_OPERACION_VENTA where venta = '000260001151'",
-       {"CORREDOR", "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260001151', @tasa = 4.9"}},
+       {"CORREDOR",
+        EscrituraDePrueba("custodia",
+                          "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260001151', @tasa = 4.9")}},
       {"a sale of an issue that does not exist by its seller",
        "custodia",
-       {"CORREDOR", kVenta + "@cod_emi = 'NOEXISTE'"},
+       {"CORREDOR", EscrituraDePrueba("custodia", kVenta + "@cod_emi = 'NOEXISTE'")},
        "La venta 000260000013 no nombra una emisión que exista",
        "select cod_emi from custodia..INT_OPERACION_VENTA where venta = '000260000013'",
-       {"CORREDOR", kVenta + "@cod_emi = 'T270318'"}},
+       {"CORREDOR", EscrituraDePrueba("custodia", kVenta + "@cod_emi = 'T270318'")}},
       {"a sale to a buyer that is no depositant by its seller",
        "custodia",
-       {"CORREDOR", kVenta + "@pue_com = 'ZZZZZ'"},
+       {"CORREDOR", EscrituraDePrueba("custodia", kVenta + "@pue_com = 'ZZZZZ'")},
        "La venta 000260000013 no nombra un comprador que sea depositante",
        "select pue_com from custodia..INT_OPERACION_VENTA where venta = '000260000013'",
-       {"CORREDOR", kVenta + "@pue_com = 'DEPAL', @suc_com = 'DEPAL'"}},
+       {"CORREDOR", EscrituraDePrueba("custodia", kVenta + "@pue_com = 'DEPAL', @suc_com = 'DEPAL'")}},
       {"a position's cost below zero by its holder",
        "custodia",
-       {"CORREDOR", kPosicion + "-1"},
+       {"CORREDOR", EscrituraDePrueba("custodia", kPosicion + "-1")},
        "El costo de la posición 202600000049 000112 no puede ser negativo",
        kEstadoPosicion,
-       {"CORREDOR", kPosicion + "0"}},
+       {"CORREDOR", EscrituraDePrueba("custodia", kPosicion + "0")}},
       {"a denomination's face below zero by its seller's statement",
        "marbo",
        {"CORREDOR", Cambio("CEOPEDEN", "val_fa = -100000", "202601200100")},
@@ -255,7 +262,7 @@ TEST_F(AtaquesLibros, UnaTablaDeLlavesHechaPorUnLoginNoCallaLasReglas) {
       "create table tempdb..tsql_tocadas (regla varchar(60) not null, k1 varchar(60) not null default '', k2 "
       "varchar(60) not null default '', k3 varchar(60) not null default '', k4 varchar(60) not null default '', "
       "callada int not null) ";
-  const std::string venta = kVenta + "@facial = -0.05";
+  const std::string venta = EscrituraDePrueba("custodia", kVenta + "@facial = -0.05");
   const struct {
     const char* login;  // who makes the table
     bool mismoLote;     // and sells in the same batch, as CORREDOR

@@ -13,6 +13,8 @@
 
 namespace prueba_ataques_registro_cpp {
 
+using pruebas::EscrituraDePrueba;
+
 // A batch of a login.
 struct Acto {
   const char* login;  // none: the administrator
@@ -100,7 +102,7 @@ TEST_F(AtaquesRegistro, LoAjenoYLoQueNoDaElLibroSeRehusanYLoPropioPasa) {
       // identification linked first gives no say on another's confirmed client
       {"another's confirmed client taken over through an account linked to it",
        "marbo",
-       {"CORRBORE", kLiga782 + "\n" + Cambio("100240117", "LEON BOREA X", "BOREA")},
+       {"CORRBORE", kLiga782 + "\n" + EscrituraDePrueba("marbo", Cambio("100240117", "LEON BOREA X", "BOREA"))},
        "no se grabó nada",
        kTitular,
        {"CORREDOR", Cambio("100007649", "ROJAS UGALDE JOSE", "SAN PEDRO")}},
@@ -108,18 +110,20 @@ TEST_F(AtaquesRegistro, LoAjenoYLoQueNoDaElLibroSeRehusanYLoPropioPasa) {
       // changes it (an issuer linked to it stays its owner whatever it is)
       {"a confirmed holder's identification changed by its issuer",
        "marbo",
-       {"EMIALIM", Cambio("L000000001", "200011112", "PEREIRA SOTO HUGO", "SAN PEDRO")},
+       {"EMIALIM", EscrituraDePrueba("marbo", Cambio("L000000001", "200011112", "PEREIRA SOTO HUGO", "SAN PEDRO"))},
        "solo el depósito cambia su identificación",
        "select tip_per, num_ced, dir_acc from marbo..CACCIONI where num_acc = 'L000000001'",
-       {"OPERADOR", Cambio("L000000001", "200011113", "PEREIRA SOTO HUGO", "SAN PEDRO")}},
+       {"OPERADOR", EscrituraDePrueba("marbo", Cambio("L000000001", "200011113", "PEREIRA SOTO HUGO", "SAN PEDRO"))}},
       {"the owner's own link of its account to its client",
        "marbo",
-       {"CORRBORE", "exec marbo..sp_ACC_RelacionAccionistaCta @tip_per = '010', @num_ced = '100007649', "
-                    "@nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @cod_cta = '000', @cod_sub = '240', @accion = 'I'"},
+       {"CORRBORE",
+        "exec marbo..sp_ACC_RelacionAccionistaCta @tip_per = '010', @num_ced = '100007649', "
+        "@nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @cod_cta = '000', @cod_sub = '240', @accion = 'I'"},
        "no puede actuar sobre el depositante ALDEB",
        "select rtrim(num_acc) from marbo..CECUENTA where nem_dep = 'ALDEB' and cod_sub = '240'",
-       {"CORREDOR", "exec marbo..sp_ACC_RelacionAccionistaCta @tip_per = '010', @num_ced = '100007649', "
-                    "@nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @cod_cta = '000', @cod_sub = '240', @accion = 'E'"}},
+       {"CORREDOR",
+        "exec marbo..sp_ACC_RelacionAccionistaCta @tip_per = '010', @num_ced = '100007649', "
+        "@nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @cod_cta = '000', @cod_sub = '240', @accion = 'E'"}},
       // an event holds its issuer's issues, within what they issued over all its events
       {"another issuer's issue in an issuer's event",
        "custodia",
@@ -135,41 +139,50 @@ TEST_F(AtaquesRegistro, LoAjenoYLoQueNoDaElLibroSeRehusanYLoPropioPasa) {
        kBeneficiarios,
        {"SAFIHOR", Beneficiario(kCambio, 5, kCuentaA5, kParticipaciones, "@aumento_ceb = 84800")}},
       // balances and dividends are what the book and the event give; the screen types the increase
+      // (a beneficiary's balance and dividend are typed by no screen: put to the book by a procedure of
+      // the test's)
       {"a beneficiary's balance typed past the book",
        "custodia",
-       {"EMIALIM", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@cantidad_ceb = 9999999")},
+       {"EMIALIM",
+        EscrituraDePrueba("custodia", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@cantidad_ceb = 9999999"))},
        "no son lo que el libro de accionistas le da a la fecha de corte",
        kBeneficiarios,
        {"EMIALIM", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@aumento_ceb = 1300")}},
       {"a beneficiary's balance typed past the book by the depository",
        "custodia",
-       {"OPERADOR", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@cantidad_cfb = 0.01")},
+       {"OPERADOR",
+        EscrituraDePrueba("custodia", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@cantidad_cfb = 0.01"))},
        "no son lo que el libro de accionistas le da a la fecha de corte",
        kBeneficiarios,
        {"OPERADOR", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@aumento_ceb = 1400")}},
       {"a holder's balance raised past the book by the administrator's statement",
        "custodia",
-       {nullptr, "update custodia..AES_SUCESO_BENEFICIARIO set cantidad_ceb = cantidad_ceb + 1 where asamblea = 6 and "
-                 "num_acc = 'L000000003'"},
+       {nullptr,
+        "update custodia..AES_SUCESO_BENEFICIARIO set cantidad_ceb = cantidad_ceb + 1 where asamblea = 6 and "
+        "num_acc = 'L000000003'"},
        "no son lo que el libro de accionistas le da a la fecha de corte",
        "select cantidad_ceb, cantidad_cfb from custodia..AES_SUCESO_BENEFICIARIO where asamblea = 6 and num_acc = "
        "'L000000003'",
-       {nullptr, "update custodia..AES_SUCESO_BENEFICIARIO set cantidad_ceb = cantidad_ceb - 1, cantidad_cfb = "
-                 "cantidad_cfb + 1 where asamblea = 6 and num_acc = 'L000000003'"}},
+       {nullptr,
+        "update custodia..AES_SUCESO_BENEFICIARIO set cantidad_ceb = cantidad_ceb - 1, cantidad_cfb = "
+        "cantidad_cfb + 1 where asamblea = 6 and num_acc = 'L000000003'"}},
       {"a dividend typed on a dematerialisation",
        "custodia",
-       {"EMIALIM", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@monto_div_ceb = 123456789.12")},
+       {"EMIALIM",
+        EscrituraDePrueba("custodia", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@monto_div_ceb = 123456789.12"))},
        "no es el que el suceso da a sus acciones",
        kBeneficiarios,
        {"EMIALIM", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@aumento_cfb = 11")}},
       {"a paid dividend raised by the administrator's statement",
        "custodia",
-       {nullptr, "update custodia..AES_SUCESO_BENEFICIARIO set monto_div_ceb = monto_div_ceb + 0.01 where "
-                    "asamblea = 1 and suceso = 1 and num_acc = 'A000000002'"},
+       {nullptr,
+        "update custodia..AES_SUCESO_BENEFICIARIO set monto_div_ceb = monto_div_ceb + 0.01 where "
+        "asamblea = 1 and suceso = 1 and num_acc = 'A000000002'"},
        "no es el que el suceso da a sus acciones",
        kBeneficiarios,
-       {nullptr, "update custodia..AES_SUCESO_BENEFICIARIO set monto_isr_ceb = 3000 where asamblea = 1 and "
-                    "suceso = 1 and num_acc = 'A000000002'"}},
+       {nullptr,
+        "update custodia..AES_SUCESO_BENEFICIARIO set monto_isr_ceb = 3000 where asamblea = 1 and "
+        "suceso = 1 and num_acc = 'A000000002'"}},
       // a holder that events, links or the book name stays; one with nothing under it goes
       {"a paid holder deleted",
        "marbo",
@@ -187,8 +200,9 @@ TEST_F(AtaquesRegistro, LoAjenoYLoQueNoDaElLibroSeRehusanYLoPropioPasa) {
        {nullptr, "delete marbo..CACCIEMI where num_acc = 'A000000002' and nem_emi = 'OBRIE'"}},
       {"an event's row moved to a holder that is not there",
        "custodia",
-       {nullptr, "update custodia..AES_SUCESO_BENEFICIARIO set num_acc = 'A000000099' where asamblea = 4 and "
-                 "num_acc = 'A000000061'"},
+       {nullptr,
+        "update custodia..AES_SUCESO_BENEFICIARIO set num_acc = 'A000000099' where asamblea = 4 and "
+        "num_acc = 'A000000061'"},
        "se quedaría sin su tenedor",
        "select count(*) from custodia..AES_SUCESO_BENEFICIARIO where num_acc = 'A000000061'",
        {nullptr, "delete custodia..AES_SUCESO_BENEFICIARIO where asamblea = 4 and num_acc = 'A000000061'"}},
@@ -224,13 +238,14 @@ TEST_F(AtaquesRegistro, LoQueAunPasaSeRehusa) {
        {"CORRBORE",
         "exec marbo..sp_ACC_RelacionAccionistaCta @tip_per = '010', @num_ced = '109990051', @nem_dep = 'BOREA', "
         "@nem_suc = 'BOREA', @cod_cta = '000', @cod_sub = '991', @accion = 'I'\n" +
-            Cambio("A000000051", "100240117", "LEON BOREA X", "BOREA")},
+            EscrituraDePrueba("marbo", Cambio("A000000051", "100240117", "LEON BOREA X", "BOREA"))},
        "no se grabó nada",
        "select tip_per, num_ced, nom_acc, dir_acc, rtrim(estado) from marbo..CACCIONI where num_acc = 'A000000051'",
        {"CORREDOR", Cambio("A000000051", "109990051", "ROJAS MORA CARLOS", "SAN PEDRO")}},
       {"a fraction and its payment typed on a dematerialisation",
        "custodia",
-       {"EMIALIM", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@fraccion = 999999, @monto_fraccion = 123456789.12")},
+       {"EMIALIM", EscrituraDePrueba("custodia", Beneficiario(kCambio, 4, kCuentaA3, kAcciones,
+                                                              "@fraccion = 999999, @monto_fraccion = 123456789.12"))},
        "no se grabó nada",
        "select fraccion, monto_fraccion, aumento_ceb from custodia..AES_SUCESO_BENEFICIARIO where asamblea = 4 and "
        "num_acc = 'A000000003'",
@@ -238,12 +253,14 @@ TEST_F(AtaquesRegistro, LoQueAunPasaSeRehusa) {
       // a paid event's beneficiaries are what the book gave them at its record date, not less
       {"a paid holder's balance and dividend taken out of a paid event by the administrator's statement",
        "custodia",
-       {nullptr, "update custodia..AES_SUCESO_BENEFICIARIO set cantidad_ceb = 0, monto_div_ceb = 0, monto_isr_ceb = 0 "
-                 "where asamblea = 1 and suceso = 1 and num_acc = 'A000000003'"},
+       {nullptr,
+        "update custodia..AES_SUCESO_BENEFICIARIO set cantidad_ceb = 0, monto_div_ceb = 0, monto_isr_ceb = 0 "
+        "where asamblea = 1 and suceso = 1 and num_acc = 'A000000003'"},
        "no se grabó nada",
        kBeneficiarios,
-       {nullptr, "update custodia..AES_SUCESO_BENEFICIARIO set monto_isr_ceb = 3100 where asamblea = 1 and "
-                 "suceso = 1 and num_acc = 'A000000002'"}},
+       {nullptr,
+        "update custodia..AES_SUCESO_BENEFICIARIO set monto_isr_ceb = 3100 where asamblea = 1 and "
+        "suceso = 1 and num_acc = 'A000000002'"}},
       // an event's issues are its issuer's: moving an issue named by another issuer's events breaks it
       {"an issue moved to another issuer under the events that name it",
        "marbo",

@@ -21,6 +21,8 @@
 
 namespace prueba_declaraciones_cpp {
 
+using pruebas::EscrituraDePrueba;
+
 const std::vector<std::string> kBases = {"bursatil", "custodia", "estandar", "historico",
                                          "liquid",   "marbo",    "marbohis", "seguridad"};
 
@@ -147,10 +149,11 @@ TEST_F(Declaraciones, LoQueNingunaReglaNombrabaSeRehusaYElDuenioLoHace) {
        lote("9903", "3", "SUPERVIS", "C", "SUREG"), kSoloConsulta,
        "select estado from custodia..INT_INSTRUCCION where instruccion = 3", "CORREDOR",
        lote("9904", "3", "CORREDOR", "C", "ALDEB")},
+      // (no screen deletes a movement: put to the rule by a procedure of the test's)
       {"another's annotation move deleted", "custodia", "CORRBORE",
-       "exec custodia..sp_baja_INT_MOVIMIENTO_ANOTACI @mov_anotacion = 1", kAjena,
+       EscrituraDePrueba("custodia", "exec custodia..sp_baja_INT_MOVIMIENTO_ANOTACI @mov_anotacion = 1"), kAjena,
        "select count(*) from custodia..INT_MOVIMIENTO_ANOTACION where mov_anotacion = 1", "CORREDOR",
-       "exec custodia..sp_baja_INT_MOVIMIENTO_ANOTACI @mov_anotacion = 1"},
+       EscrituraDePrueba("custodia", "exec custodia..sp_baja_INT_MOVIMIENTO_ANOTACI @mov_anotacion = 1")},
       {"another's contributions registered", "custodia", "CORRBORE",
        "exec custodia..sp_CargaAportesValores @Entidad = 'ALDEB'", kAjena,
        "select count(*) from custodia..OCREPORTOCUENTA where Entidad = 'ALDEB' and Registrado = 1", "CORREDOR",

@@ -15,6 +15,8 @@
 
 namespace prueba_formas_de_codigos_cpp {
 
+using pruebas::EscrituraDePrueba;
+
 const char* const kElResto = ": el resto está liquidado, en proceso, anotado o reservado por traspasos directos, "
                              "instrucciones de venta o ventas.";
 
@@ -70,8 +72,9 @@ std::string SinLote(const std::string& operacion, const std::string& cliente = "
          "liquidado ni en proceso por otro camino (operación " + operacion + " del cliente " + cliente + ").";
 }
 
-// A position from nothing, or one's face grown or freed, by the generic procedures that a query
-// screen's right reaches, by the depository's operator and by the administrator's statement.
+// A position from nothing, or one's face grown or freed, by the generic procedures (called by a
+// procedure of the test's: no screen inserts a position or types its face, and the generic procedures
+// refuse it first), by the depository's operator and by the administrator's statement.
 class PosicionesSinLote : public FormasDeCodigos {};
 
 TEST_F(PosicionesSinLote, NingunaPeticionCreaNiCambiaLaCaraDeUnaPosicion) {
@@ -109,13 +112,13 @@ TEST_F(PosicionesSinLote, NingunaPeticionCreaNiCambiaLaCaraDeUnaPosicion) {
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.sql);
-    EXPECT_EQ(Llame(k.sql, k.login), k.respuesta);
+    EXPECT_EQ(Llame(EscrituraDePrueba("custodia", k.sql), k.login), k.respuesta);
     EXPECT_EQ(Valor(posiciones), antes);
   }
   // Written in another case, the new position's codes make no other holding; the change's name no
   // row of the server, which compares keys as they are stored.
-  EXPECT_EQ(Llame(EnOtraForma(alta)), SinLote("202699999999"));
-  EXPECT_EQ(Llame(EnOtraForma(cambio049 + "@facial=164000")),
+  EXPECT_EQ(Llame(EscrituraDePrueba("custodia", EnOtraForma(alta))), SinLote("202699999999"));
+  EXPECT_EQ(Llame(EscrituraDePrueba("custodia", EnOtraForma(cambio049 + "@facial=164000"))),
             "!El registro no existe en INT_CUSTODIA; pudo haber sido eliminado por otro usuario.");
   // Nor does the administrator's statement, nor a sale on the position that is not there.
   EXPECT_NE(Errores(Ejecute("custodia", "update INT_CUSTODIA set facial = 164000 where operacion = '202600000049'")),
@@ -128,8 +131,9 @@ TEST_F(PosicionesSinLote, NingunaPeticionCreaNiCambiaLaCaraDeUnaPosicion) {
   EXPECT_EQ(Disponible("202600000049"), disponible049);
   EXPECT_EQ(Disponible("202600000063"), disponible063);
   EXPECT_EQ(Valor("select count(*) from INT_INSTRUCCION where instruccion > 101"), "0");
-  // What is not its face changes; the face as it stands is no change.
-  EXPECT_EQ(Llame(cambio049 + "@costo=65000"), "0|Registro modificado");
+  // What is not its face changes (its cost typed by no screen: by a procedure of the test's); the face
+  // as it stands is no change.
+  EXPECT_EQ(Llame(EscrituraDePrueba("custodia", cambio049 + "@costo=65000")), "0|Registro modificado");
   EXPECT_EQ(Llame(cambio049 + "@facial=64000.00"), "0|Registro modificado");
   EXPECT_EQ(Llame(EnOtraForma(cambio049 + "@facial=64000.000")),
             "!El registro no existe en INT_CUSTODIA; pudo haber sido eliminado por otro usuario.");
@@ -225,8 +229,11 @@ TEST_F(VentaLiquidada, LoAsignadoNoVuelveALaPosicion) {
       "select venta, monto from INT_ASIGNACION_VENTA where operacion='202600000343' order by venta";
   EXPECT_EQ(Llame(Asigne("000260001150", "10000")), "-");
   EXPECT_EQ(Disponible("202600000343"), "8000.00");
-  // the sale settled by the depository: its seller never settles it
-  EXPECT_EQ(Llame("execute custodia..sp_cambio_INT_OPERACION_VENTA @venta='000260001150',@estado='L'", "OPERADOR"),
+  // the sale settled by the depository (its state typed by no screen: by a procedure of the test's);
+  // its seller never settles it
+  EXPECT_EQ(Llame(EscrituraDePrueba(
+                      "custodia", "execute custodia..sp_cambio_INT_OPERACION_VENTA @venta='000260001150',@estado='L'"),
+                  "OPERADOR"),
             "0|Registro modificado");
   EXPECT_EQ(Disponible("202600000343"), "8000.00");
   const std::string excede = "!El monto escogido excede lo disponible de la operación [202600000343]";
@@ -238,7 +245,9 @@ TEST_F(VentaLiquidada, LoAsignadoNoVuelveALaPosicion) {
   EXPECT_EQ(Filas(asignado), "000260001150|10000.00;000260001158|8000.00");
   EXPECT_EQ(Disponible("202600000343"), "0.00");
   // Nor does taking the sale back to pending free it twice.
-  EXPECT_EQ(Llame("execute custodia..sp_cambio_INT_OPERACION_VENTA @venta='000260001150',@estado='P'", "OPERADOR"),
+  EXPECT_EQ(Llame(EscrituraDePrueba(
+                      "custodia", "execute custodia..sp_cambio_INT_OPERACION_VENTA @venta='000260001150',@estado='P'"),
+                  "OPERADOR"),
             "0|Registro modificado");
   EXPECT_EQ(Disponible("202600000343"), "0.00");
   EXPECT_EQ(Valor(posicion), "18000.00|0.00");

@@ -15,6 +15,8 @@
 
 namespace prueba_invariantes_cpp {
 
+using pruebas::EscrituraDePrueba;
+
 class Invariantes : public pruebas::PruebaConCarpeta {
  protected:
   // The rows, or "!" and the server's message.
@@ -49,7 +51,9 @@ const char* const kLineasDeAnotacion =
     "!Lo anotado y las líneas de sus movimientos están bajo una anotación que existe: no se elimina ni se renumera "
     "una anotación con líneas: ";
 
-// Each reproduction refused, nothing of it written, beside the rightful act of the same kind.
+// Each reproduction refused, nothing of it written, beside the rightful act of the same kind. A
+// movement's type changed and a movement deleted are no screen's (the generic procedures refuse them
+// first): put to the invariants by a procedure of the test's.
 TEST_F(Invariantes, CadaReproduccionSeRehusaYElActoDebidoPasa) {
   const std::string figuras = Figuras();
   ASSERT_EQ(figuras, "3|D2|7|5000.00|2000.00|5140000.00|18000.00");
@@ -58,11 +62,12 @@ TEST_F(Invariantes, CadaReproduccionSeRehusaYElActoDebidoPasa) {
     const char* login;
     std::string sql, respuesta;
   } rehusados[] = {
-      {"a debit under its lines made a credit", "CORREDOR", CambioDelMovimiento2("C"),
+      {"a debit under its lines made a credit", "CORREDOR", EscrituraDePrueba("custodia", CambioDelMovimiento2("C")),
        "!Lo devuelto y lo agregado de una posición anotada son sus líneas de movimientos de débito y de crédito: un "
        "movimiento con líneas no cambia de tipo: anotación 3, operación 202600001201 (devuelto 5000.00, agregado "
        "0.00)."},
-      {"a movement deleted under its line", "CORREDOR", "exec custodia..sp_baja_INT_MOVIMIENTO_ANOTACI @mov_anotacion=2",
+      {"a movement deleted under its line", "CORREDOR",
+       EscrituraDePrueba("custodia", "exec custodia..sp_baja_INT_MOVIMIENTO_ANOTACI @mov_anotacion=2"),
        kLineasDeMovimiento + std::string("movimiento 2 (anotación 3, operación 202600001201).")},
       {"a movement renumbered under its line", "sa",
        "update custodia..INT_MOVIMIENTO_ANOTACION set mov_anotacion = 9 where mov_anotacion = 3",
@@ -89,7 +94,9 @@ TEST_F(Invariantes, CadaReproduccionSeRehusaYElActoDebidoPasa) {
   // The rightful acts: the debit's comment changed as a debit, a movement without lines deleted,
   // an annotation's comment changed.
   EXPECT_EQ(Llame("CORREDOR", CambioDelMovimiento2("D")), "0|Registro modificado");
-  EXPECT_EQ(Llame("CORREDOR", "exec custodia..sp_baja_INT_MOVIMIENTO_ANOTACI @mov_anotacion=1"), "0|Registro eliminado");
+  EXPECT_EQ(Llame("CORREDOR",
+                  EscrituraDePrueba("custodia", "exec custodia..sp_baja_INT_MOVIMIENTO_ANOTACI @mov_anotacion=1")),
+            "0|Registro eliminado");
   EXPECT_EQ(Errores(Ejecute("custodia", "update custodia..INT_ANOTACION set comentario = 'PRUEBA' where anotacion = 4")),
             "");
   EXPECT_EQ(Figuras(), "2|D2|7|5000.00|2000.00|5140000.00|18000.00");

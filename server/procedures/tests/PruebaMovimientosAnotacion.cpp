@@ -9,6 +9,8 @@
 
 namespace prueba_movimientos_anotacion_cpp {
 
+using pruebas::EscrituraDePrueba;
+
 class MovimientosAnotacion : public pruebas::PruebaConCarpeta {
  protected:
   // The severe messages of a call, or its first row's first value when none came.
@@ -59,7 +61,8 @@ std::string Cabecera(const std::string& proc, int movimiento, const std::string&
 const char* const kAjena = "no es de su empresa: no se grabó nada.";
 
 // ALDEB's movement 2 and BOREA's own movement: a line of another's annotation, the other's header
-// changed or deleted, one's own given away; then each owner's own acts.
+// changed or deleted, one's own given away; then each owner's own acts. A header's type, maker or
+// date changed and a movement deleted are no screen's: put to the rules by a procedure of the test's.
 TEST_F(MovimientosAnotacion, SoloSuAutorLoEscribeYSoloConSusAnotaciones) {
   ASSERT_EQ(Llame("CORRBORE", Cabecera("sp_alta_INT_MOVIMIENTO_ANOTACI", 0, "D", "CORRBORE", "BOREA")), "0");
   const std::string deBorea = Fila("custodia", "select max(mov_anotacion) from INT_MOVIMIENTO_ANOTACION");
@@ -76,10 +79,13 @@ TEST_F(MovimientosAnotacion, SoloSuAutorLoEscribeYSoloConSusAnotaciones) {
       {"its own annotation's line planted in another's movement", "CORRBORE",
        Linea("sp_alta_INT_MOV_ANOTACION_CUST", 2, 7, "100"), 2},
       {"another's debit turned into a credit", "CORRBORE",
-       Cabecera("sp_cambio_INT_MOVIMIENTO_ANOTA", 2, "C", "CORRBORE", "BOREA"), 2},
-      {"another's movement deleted", "CORRBORE", "exec custodia..sp_baja_INT_MOVIMIENTO_ANOTACI @mov_anotacion=2", 2},
+       EscrituraDePrueba("custodia", Cabecera("sp_cambio_INT_MOVIMIENTO_ANOTA", 2, "C", "CORRBORE", "BOREA")), 2},
+      {"another's movement deleted", "CORRBORE",
+       EscrituraDePrueba("custodia", "exec custodia..sp_baja_INT_MOVIMIENTO_ANOTACI @mov_anotacion=2"), 2},
       {"its own movement given to another", "CORRBORE",
-       Cabecera("sp_cambio_INT_MOVIMIENTO_ANOTA", borea, "D", "CORRBORE", "BOREA", ", @dep_anota='ALDEB'"), borea},
+       EscrituraDePrueba("custodia", Cabecera("sp_cambio_INT_MOVIMIENTO_ANOTA", borea, "D", "CORRBORE", "BOREA",
+                                              ", @dep_anota='ALDEB'")),
+       borea},
       {"another's annotation moved in one's own movement", "CORREDOR",
        Linea("sp_alta_INT_MOV_ANOTACION_CUST", borea, 3, "100"), borea},
   };
@@ -97,7 +103,9 @@ TEST_F(MovimientosAnotacion, SoloSuAutorLoEscribeYSoloConSusAnotaciones) {
   EXPECT_EQ(Llame("CORREDOR", Linea("sp_cambio_INT_MOV_ANOTACION_CS", 2, 3, "6000")), "0");
   EXPECT_EQ(Llame("CORREDOR", Cabecera("sp_cambio_INT_MOVIMIENTO_ANOTA", 2, "D", "CORREDOR", "ALDEB")), "0");
   EXPECT_EQ(Movimiento(2), "D|ALDEB/3|6000.00/3|19000.00;7|14000.00");
-  EXPECT_EQ(Llame("CORREDOR", "exec custodia..sp_baja_INT_MOVIMIENTO_ANOTACI @mov_anotacion=1"), "0");
+  EXPECT_EQ(Llame("CORREDOR",
+                  EscrituraDePrueba("custodia", "exec custodia..sp_baja_INT_MOVIMIENTO_ANOTACI @mov_anotacion=1")),
+            "0");
   EXPECT_EQ(Fila("custodia", "select count(*) from INT_MOVIMIENTO_ANOTACION where mov_anotacion = 1"), "0");
 }
 

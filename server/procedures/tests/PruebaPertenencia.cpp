@@ -182,8 +182,9 @@ TEST_F(Pertenencia, LaLlaveEscritaDeOtraFormaNombraLaMismaFila) {
        "execute custodia..sp_cambio_INT_TMP_TITULO @lote='04', @consecutivo=1, @num_titulo='LT0000000001', "
        "@monto=1.00, @usuario='{u}'",
        "no puede actuar sobre el lote 04 de otro participante", "DEPOSITA",
-       "execute custodia..sp_cambio_INT_TMP_TITULO @lote='04', @consecutivo=1, @num_titulo='LT0000000001', "
-       "@monto=40000.00, @usuario='{u}'",
+       // (its own titles' check deletes a title; no screen changes one)
+       "execute custodia..sp_baja_INT_TMP_TITULO @lote='04', @consecutivo=1, @num_titulo='LT0000000001', "
+       "@usuario='{u}'",
        "select monto from custodia..INT_TMP_TITULO where lote = 4 and num_titulo = 'LT0000000001'"},
   };
   for (const auto& k : casos) {

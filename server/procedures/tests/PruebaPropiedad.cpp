@@ -15,13 +15,15 @@
 
 namespace prueba_propiedad_cpp {
 
+using pruebas::EscrituraDePrueba;
+
 const char* const kAjena = "que no es de su empresa: no se grabó nada.";
 const char* const kAdministrador = "sa";
 
 struct Caso {
   const char* nombre;
   const char* base;
-  const char* llamada;
+  std::string llamada;
   const char* ajeno;     // refused, with this text in its messages
   const char* rechazo;
   const char* duenio;    // the same call accepted, the state moved; null: no login may
@@ -349,15 +351,14 @@ TEST_F(Propiedad, ElRegistroEsDelEmisorYDeLosParticipantesDelTenedor) {
       "@cod_emi = 'IBRD290710', @operacion = '202600000028', @costo = 1";
   const std::vector<Caso> casos = {
       // an ALDEB client's dividends, by another participant and by another issuer
-      {"a client's dividends redirected", "marbo",
-       dividendos.c_str(), "CORRBORE", kAjena,
-       "CORREDOR", "select pago_dividendos, cuenta, banco from marbo..CACCIEMI where num_acc = 'A000000003'"},
-      {"a holder's way of payment by another issuer", "marbo", enOficinas.c_str(), "SAFIHOR",
-       kAjena, "EMIALIM", "select pago_dividendos, cuenta, banco from marbo..CACCIEMI where num_acc = 'A000000003'"},
-      {"a holder's address and exemption", "marbo", direccion.c_str(), "CORRBORE", kAjena,
-       "CORREDOR", "select dir_acc, exento, estado from marbo..CACCIONI where num_acc = 'A000000003'"},
-      {"a holder's address by another issuer", "marbo", otraDireccion.c_str(), "SAFIHOR",
-       kAjena, "EMIALIM", "select dir_acc, exento, estado from marbo..CACCIONI where num_acc = 'A000000003'"},
+      {"a client's dividends redirected", "marbo", dividendos.c_str(), "CORRBORE", kAjena, "CORREDOR",
+       "select pago_dividendos, cuenta, banco from marbo..CACCIEMI where num_acc = 'A000000003'"},
+      {"a holder's way of payment by another issuer", "marbo", enOficinas.c_str(), "SAFIHOR", kAjena, "EMIALIM",
+       "select pago_dividendos, cuenta, banco from marbo..CACCIEMI where num_acc = 'A000000003'"},
+      {"a holder's address and exemption", "marbo", direccion.c_str(), "CORRBORE", kAjena, "CORREDOR",
+       "select dir_acc, exento, estado from marbo..CACCIONI where num_acc = 'A000000003'"},
+      {"a holder's address by another issuer", "marbo", otraDireccion.c_str(), "SAFIHOR", kAjena, "EMIALIM",
+       "select dir_acc, exento, estado from marbo..CACCIONI where num_acc = 'A000000003'"},
       {"a holder by statement", "marbo", "update marbo..CACCIONI set exento = 1 where num_acc = 'A000000003'",
        "CORREDOR", "UPDATE permission denied on object 'CACCIONI'", nullptr,
        "select exento from marbo..CACCIONI where num_acc = 'A000000003'"},
@@ -383,7 +384,8 @@ TEST_F(Propiedad, ElRegistroEsDelEmisorYDeLosParticipantesDelTenedor) {
       {"another issuer's beneficiary", "custodia", beneficiario.c_str(), "SAFIHOR", "de otro emisor", "EMIALIM",
        "select aumento_ceb from custodia..AES_SUCESO_BENEFICIARIO where asamblea = 4 and num_acc = 'A000000006'"},
       // international positions
-      {"another's international position", "custodia", posicion.c_str(), "CORRBORE", "sobre el depositante ALDEB",
+      // (a position's cost is typed by no screen: put to the rule of whose row by a procedure of the test's)
+      {"another's international position", "custodia", EscrituraDePrueba("custodia", posicion), "CORRBORE", kAjena,
        "CORREDOR", "select costo from custodia..INT_CUSTODIA where operacion = '202600000028'"},
       {"a position by statement", "custodia",
        "update custodia..INT_CUSTODIA set costo = 1 where operacion = '202600000028'", "CORREDOR",
@@ -426,8 +428,10 @@ TEST_F(Propiedad, ElCompradorSoloDaSuPaso) {
       {"its titles' face by the buyer", "marbo", "update marbo..CETITULO set val_fa = 1 where num_ope = '202601207401'",
        "CORRBORE", kAjena, "OPERADOR", "select sum(val_fa) from marbo..CETITULO where num_ope = '202601207401'"},
       {"a sale's face by its buyer", "custodia",
-       "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000013', @facial = 1.00", "CORRBORE", kAjena,
-       "CORREDOR", "select facial from custodia..INT_OPERACION_VENTA where venta = '000260000013'"},
+       EscrituraDePrueba("custodia",
+                         "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000013', "
+                         "@facial = 1.00"),
+       "CORRBORE", kAjena, "CORREDOR", "select facial from custodia..INT_OPERACION_VENTA where venta = '000260000013'"},
       // (accepting it is not the depository's step either: an operation is received with its titles)
       {"a delivery that does not wait for its buyer moved by it", "marbo",
        "update marbo..CEOPENDI set est_ope = '001' where num_ope = '202601207401'", "CORRBORE", kAjena, "OPERADOR",
@@ -436,8 +440,11 @@ TEST_F(Propiedad, ElCompradorSoloDaSuPaso) {
        "update marbo..CETITULO set est_tit = '011' where num_ope = '202601207401'", "CORRBORE", kAjena, "OPERADOR",
        "select min(est_tit) from marbo..CETITULO where num_ope = '202601207401'"},
       {"a settled sale confirmed by its buyer", "custodia",
-       "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000117', @aceptado = 'N'", "CORRBORE", kAjena,
-       "OPERADOR", "select aceptado from custodia..INT_OPERACION_VENTA where venta = '000260000117'"},
+       EscrituraDePrueba("custodia",
+                         "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000117', "
+                         "@aceptado = 'N'"),
+       "CORRBORE", kAjena, "OPERADOR",
+       "select aceptado from custodia..INT_OPERACION_VENTA where venta = '000260000117'"},
   };
   for (const Caso& k : ajenas) Revise(k);
   // the buyer's own steps, as the rightful login of each: on a delivery waiting for it
@@ -447,8 +454,8 @@ TEST_F(Propiedad, ElCompradorSoloDaSuPaso) {
        "exec marbo..sp_CUST_AprobarEntrega_TID @nem_pro = 'CEAPRENT', @usuario = 'CORREDOR', @sistema = 'VORTA', "
        "@empresa = 'ALDEB', @num_ope = '202601207601', @pue_com = 'ALDEB', @suc_com = 'ALDEB', @cod_cta = '000', "
        "@cod_sub = '240', @num_tit = '000000760101', @conse = '1', @monto = 5000.00, @cuantos = 1, "
-       "@hilera1 = '000240000000000005000.00'", nullptr,
-       nullptr, "CORREDOR", "select min(est_tit) from marbo..CETITULO where num_ope = '202601207601'"},
+       "@hilera1 = '000240000000000005000.00'",
+       nullptr, nullptr, "CORREDOR", "select min(est_tit) from marbo..CETITULO where num_ope = '202601207601'"},
       {"a title returned", "marbo", "update marbo..CEDETITU set ind_dev = 'S' where num_ope = '202601207601'", nullptr,
        nullptr, "CORREDOR", "select ind_dev from marbo..CEDETITU where num_ope = '202601207601'"},
       // received whole, as its last title is accepted
@@ -459,8 +466,10 @@ TEST_F(Propiedad, ElCompradorSoloDaSuPaso) {
        "@hilera1 = '000240000000000005000.00'",
        nullptr, nullptr, "CORREDOR", "select est_ope from marbo..CEOPENDI where num_ope = '202601207601'"},
       {"the purchase confirmed", "custodia",
-       "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000013', @aceptado = 'N'", nullptr, nullptr,
-       "CORRBORE", "select aceptado from custodia..INT_OPERACION_VENTA where venta = '000260000013'"},
+       EscrituraDePrueba("custodia",
+                         "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000013', "
+                         "@aceptado = 'N'"),
+       nullptr, nullptr, "CORRBORE", "select aceptado from custodia..INT_OPERACION_VENTA where venta = '000260000013'"},
   };
   for (const Caso& k : pasos) {
     SCOPED_TRACE(k.nombre);
@@ -488,24 +497,26 @@ TEST_F(Propiedad, CadaContraparteSoloSuPaso) {
       {"another seller's terms by the issuer", "marbo",
        "update marbo..CEOPENDI set precio = 1.00, pue_com = 'DEPAL', suc_com = 'DEPAL' where num_ope = '202601207602'",
        "EMISOR", kAjena, "OPERADOR", "select precio, pue_com from marbo..CEOPENDI where num_ope = '202601207602'"},
-      {"a pending operation deleted by its issuer", "marbo",
-       "delete marbo..CEOPENDI where num_ope = '202601205500'", "EMISOR", kAjena, nullptr,
-       "select count(*) from marbo..CEOPENDI where num_ope = '202601205500'"},
+      {"a pending operation deleted by its issuer", "marbo", "delete marbo..CEOPENDI where num_ope = '202601205500'",
+       "EMISOR", kAjena, nullptr, "select count(*) from marbo..CEOPENDI where num_ope = '202601205500'"},
       {"a delivered title's face by its issuer", "marbo",
        "update marbo..CETITULO set val_fa = 1 where num_ope = '202601207602'", "EMISOR", kAjena, nullptr,
        "select sum(val_fa) from marbo..CETITULO where num_ope = '202601207602'"},
       {"a sale assigned beyond its amount by its buyer", "custodia",
-       "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000169', @asignado = 99999999.00", "CORRBORE",
-       kAjena, nullptr, venta.c_str()},
+       EscrituraDePrueba("custodia",
+                         "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260000169', "
+                         "@asignado = 99999999.00"),
+       "CORRBORE", kAjena, nullptr, venta.c_str()},
       {"a transfer's comment by its receiver", "custodia",
-       "exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso = 5, @comentario = 'DEL RECEPTOR'", "CORRBORE",
-       kAjena, kAdministrador, traspaso5.c_str()},  // closed: not even its sender changes it any more
+       "exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso = 5, @comentario = 'DEL RECEPTOR'", "CORRBORE", kAjena,
+       kAdministrador, traspaso5.c_str()},  // closed: not even its sender changes it any more
       {"a transfer's origin by its receiver", "custodia",
-       "exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso = 20, @origen = 'AES'", "CORRBORE", kAjena, nullptr,
-       traspaso20.c_str()},
+       EscrituraDePrueba("custodia", "exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso = 20, @origen = 'AES'"),
+       "CORRBORE", kAjena, nullptr, traspaso20.c_str()},
       {"a transfer's date by its receiver", "custodia",
-       "exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso = 20, @fecha_inclusion = '20260101'", "CORRBORE",
-       kAjena, kAdministrador, traspaso20.c_str()},
+       EscrituraDePrueba("custodia",
+                         "exec custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso = 20, @fecha_inclusion = '20260101'"),
+       "CORRBORE", kAjena, kAdministrador, traspaso20.c_str()},
       {"a closed transfer's client assignment by its sender", "custodia",
        "exec custodia..sp_baja_INT_CLIENTE_RECIBO_INT @traspaso = 22, @operacion = '202600001100', @cuenta = '000', "
        "@subcuenta = '174'",
@@ -516,7 +527,8 @@ TEST_F(Propiedad, CadaContraparteSoloSuPaso) {
       {"and its address rewritten", "marbo",
        "exec marbo..sp_Cambio_CACCIONI @num_acc = 'A000000001', @tip_per = '010', @num_ced = '100007649', "
        "@nom_acc = 'ROJAS UGALDE JOSE', @cod_pai = 'KT', @exento = 0, @dir_acc = 'OTRA', @tel_hab = '0'",
-       "SAFIHOR", kAjena, "CORREDOR", "select dir_acc + '|' + tel_hab from marbo..CACCIONI where num_acc = 'A000000001'"},
+       "SAFIHOR", kAjena, "CORREDOR",
+       "select dir_acc + '|' + tel_hab from marbo..CACCIONI where num_acc = 'A000000001'"},
   };
   for (const Caso& k : ajenas) Revise(k);
   // each counterpart's own step, by its login (the issuer's delivery of an operation whose titles make up its face)

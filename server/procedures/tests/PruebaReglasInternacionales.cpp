@@ -18,6 +18,8 @@
 
 namespace prueba_reglas_internacionales_cpp {
 
+using pruebas::EscrituraDePrueba;
+
 const char* const kElResto = ": el resto está liquidado, en proceso, anotado o reservado por traspasos directos, "
                              "instrucciones de venta o ventas.";
 
@@ -239,18 +241,24 @@ class Encabezados : public ReglasInternacionales {
 TEST_F(Encabezados, UnEncabezadoConLineasNoSeElimina) {
   Rehuse({
       // closed, it is its sender's to delete no more
-      {"a transfer with details", "execute custodia..sp_baja_INT_TRASPASO_DIRECTO @traspaso=20", "!El traspaso 20 tiene detalles; no puede eliminarse.",
+      {"a transfer with details", "execute custodia..sp_baja_INT_TRASPASO_DIRECTO @traspaso=20",
+       "!El traspaso 20 tiene detalles; no puede eliminarse.",
        "select count(*) from INT_TRASPASO_DIRECTO where traspaso = 20", "CORREDOR",
        "!El usuario CORREDOR no puede modificar una fila de INT_TRASPASO_DIRECTO que no es de su empresa: no se "
        "grabó nada."},
-      {"a closed transfer's sender", "execute custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=20,@estado='C',"
-       "@dep_ent='DEPAL',@suc_ent='DEPAL'", "!El traspaso 20 está cerrado: conserva el depositante que entrega y el que recibe.", "select dep_ent + suc_ent + estado from INT_TRASPASO_DIRECTO where traspaso = 20",
-       "CORREDOR", "!El usuario CORREDOR no puede modificar una fila de INT_TRASPASO_DIRECTO que no es de su empresa: no se "
+      {"a closed transfer's sender",
+       "execute custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=20,@estado='C',"
+       "@dep_ent='DEPAL',@suc_ent='DEPAL'",
+       "!El traspaso 20 está cerrado: conserva el depositante que entrega y el que recibe.",
+       "select dep_ent + suc_ent + estado from INT_TRASPASO_DIRECTO where traspaso = 20", "CORREDOR",
+       "!El usuario CORREDOR no puede modificar una fila de INT_TRASPASO_DIRECTO que no es de su empresa: no se "
        "grabó nada."},
-      {"an included transfer's sender", "execute custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=1,"
-       "@dep_ent='DEPAL',@suc_ent='DEPAL'", "!El traspaso 1 solo puede llevar tenencias del depositante que entrega.",
-       "select dep_ent + suc_ent + estado from INT_TRASPASO_DIRECTO where traspaso = 1",
-       "CORREDOR", "!El usuario CORREDOR no puede modificar una fila de INT_TRASPASO_DIRECTO que no es de su empresa: no se "
+      {"an included transfer's sender",
+       "execute custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=1,"
+       "@dep_ent='DEPAL',@suc_ent='DEPAL'",
+       "!El traspaso 1 solo puede llevar tenencias del depositante que entrega.",
+       "select dep_ent + suc_ent + estado from INT_TRASPASO_DIRECTO where traspaso = 1", "CORREDOR",
+       "!El usuario CORREDOR no puede modificar una fila de INT_TRASPASO_DIRECTO que no es de su empresa: no se "
        "grabó nada."},
       {"a closed transfer's receiver",
        "execute custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=20,@dep_rec='DEPAL',@suc_rec='DEPAL'",
@@ -258,14 +266,16 @@ TEST_F(Encabezados, UnEncabezadoConLineasNoSeElimina) {
        "select dep_rec + suc_rec + estado from INT_TRASPASO_DIRECTO where traspaso = 20"},
       {"a transfer line with no header", Linea(99), "!El traspaso 99 no existe; no puede tener detalles.",
        "select count(*) from INT_DETALLE_TRASPASO_INT where traspaso = 99"},
-      {"an annotation with lines", "execute custodia..sp_baja_INT_ANOTACION @anotacion=3", "!La anotación 3 tiene líneas; no puede eliminarse.",
-       "select count(*) from INT_ANOTACION where anotacion = 3"},
-      {"an applied batch", "execute custodia..sp_baja_INT_LOTE @lote=1", "!El lote 1 tiene títulos; no puede eliminarse.",
-       "select count(*) from INT_LOTE where lote = 1"},
+      {"an annotation with lines", "execute custodia..sp_baja_INT_ANOTACION @anotacion=3",
+       "!La anotación 3 tiene líneas; no puede eliminarse.", "select count(*) from INT_ANOTACION where anotacion = 3"},
+      {"an applied batch", "execute custodia..sp_baja_INT_LOTE @lote=1",
+       "!El lote 1 tiene títulos; no puede eliminarse.", "select count(*) from INT_LOTE where lote = 1"},
       {"an annotated title", "execute custodia..sp_baja_INT_TITULO @lote=1,@consecutivo=2,@num_titulo='AN0000000001'",
        "!El título AN0000000001 está anotado o en un traspaso directo; no puede eliminarse.",
        "select count(*) from INT_TITULO where num_titulo = 'AN0000000001'"},
-      {"an instruction with lines", "execute custodia..sp_baja_INT_INSTRUCCION @instruccion=101",
+      // (no screen deletes an instruction: by a procedure of the test's)
+      {"an instruction with lines",
+       EscrituraDePrueba("custodia", "execute custodia..sp_baja_INT_INSTRUCCION @instruccion=101"),
        "!La instrucción 101 tiene líneas; no puede eliminarse.",
        "select count(*) from INT_INSTRUCCION where instruccion = 101"},
   });
@@ -292,14 +302,16 @@ TEST_F(Tenencias, LasTenenciasNoSueltanLoAnotado) {
   const std::string leaTitulo = "select monto, monto_anotado from INT_TITULO where num_titulo = 'AN0000000001'";
   const std::string kMenosAnotado = " quedaría con montos negativos o con menos anotado que sus anotaciones vigentes.";
   Rehuse({
-      {"the position's annotated face", posicion + "@facial_anotado=0",
+      // (a position's faces and cost are typed by no screen: by a procedure of the test's)
+      {"the position's annotated face", EscrituraDePrueba("custodia", posicion + "@facial_anotado=0"),
        "!La operación 202600001201 del cliente 000505" + kMenosAnotado, leaPosicion},
       // (its face is its batch's before it is its reservations')
-      {"the position's face", posicion + "@facial=1000",
+      {"the position's face", EscrituraDePrueba("custodia", posicion + "@facial=1000"),
        "!Las posiciones de custodia internacional entran con el facial de su lote y no cambian de facial, liquidado "
        "ni en proceso por otro camino (operación 202600001201 del cliente 000505).",
        leaPosicion},
-      {"the title's annotated amount", titulo + "@monto_anotado=0", "!El título AN0000000001" + kMenosAnotado, leaTitulo},
+      {"the title's annotated amount", titulo + "@monto_anotado=0", "!El título AN0000000001" + kMenosAnotado,
+       leaTitulo},
       {"the title's amount", titulo + "@monto=5000", Excede("5000.00", kTitulo1201), leaTitulo},
       {"a second annotation of the title",
        "execute custodia..sp_alta_INT_ANOTACION_TITULO @anotacion=1,@operacion='202600001201',@titulo='AN0000000001',"
@@ -307,10 +319,10 @@ TEST_F(Tenencias, LasTenenciasNoSueltanLoAnotado) {
        "!El título AN0000000001" + kMenosAnotado, "select count(*) from INT_ANOTACION_TITULO"},
   });
   // A position's face is its batch's: within what is annotated it still does not change.
-  EXPECT_EQ(Llame(posicion + "@facial=20000"),
+  EXPECT_EQ(Llame(EscrituraDePrueba("custodia", posicion + "@facial=20000")),
             "!Las posiciones de custodia internacional entran con el facial de su lote y no cambian de facial, "
             "liquidado ni en proceso por otro camino (operación 202600001201 del cliente 000505).");
-  EXPECT_EQ(Llame(posicion + "@costo=1"), "0|Registro modificado");
+  EXPECT_EQ(Llame(EscrituraDePrueba("custodia", posicion + "@costo=1")), "0|Registro modificado");
   EXPECT_EQ(Acepte(titulo + "@monto=10000"), "0|Registro modificado");
   EXPECT_EQ(Valor(leaPosicion), "50000.00|20000.00");
 }
@@ -320,9 +332,12 @@ TEST_F(Tenencias, LasTenenciasNoSueltanLoAnotado) {
 class TitulosDeLote : public ReglasInternacionales {};
 
 TEST_F(TitulosDeLote, LosTitulosNoPasanDelLote) {
+  // (the titles are inserted and changed by no screen's call: by a procedure of the test's)
   const auto alta = [](const char* monto) {
-    return std::string("execute custodia..sp_alta_INT_TMP_TITULO @lote=4,@consecutivo=1,@num_titulo='LT0000000003',"
-                       "@fecha_vencim='20281115',@monto=") + monto;
+    return EscrituraDePrueba("custodia",
+                             std::string("execute custodia..sp_alta_INT_TMP_TITULO @lote=4,@consecutivo=1,"
+                                         "@num_titulo='LT0000000003',@fecha_vencim='20281115',@monto=") +
+                                 monto);
   };
   const std::string titulos = "select count(*), sum(monto) from INT_TMP_TITULO where lote = 4";
   Rehuse({{"more than the batch", alta("80000"), "!Los títulos del lote 4 suman más que el lote (100000.00).", titulos,
@@ -330,8 +345,10 @@ TEST_F(TitulosDeLote, LosTitulosNoPasanDelLote) {
           {"a negative title", alta("-80000"), "!Los títulos del lote 4 deben ser mayores que cero.", titulos, "DEPOSITA"},
           {"a fraction of a cent", alta("0.004"), kFraccion, titulos,
            "DEPOSITA"}});
-  EXPECT_EQ(Llame("execute custodia..sp_cambio_INT_TMP_TITULO @lote=4,@consecutivo=1,@num_titulo='LT0000000002',"
-                  "@monto=40000", "DEPOSITA"),
+  EXPECT_EQ(Llame(EscrituraDePrueba("custodia",
+                                    "execute custodia..sp_cambio_INT_TMP_TITULO @lote=4,@consecutivo=1,"
+                                    "@num_titulo='LT0000000002',@monto=40000"),
+                  "DEPOSITA"),
             "0|Registro modificado");
   EXPECT_EQ(Llame(alta("10000"), "DEPOSITA"), "0|Registro incluido");
 }
@@ -534,17 +551,21 @@ TEST_F(TraspasoCerrado, SoloQuienRecibeLoReabre) {
       {"then a new receiver", cambio("@dep_rec='DEPAL',@suc_rec='DEPAL'"), kCerrado},
       {"then closed again", cambio("@estado='C'"), "0|Registro modificado"},
       {"closed to a new receiver", cambio("@estado='C',@dep_rec='DEPAL',@suc_rec='DEPAL'"), kCerrado},
-      {"reopened, the state in lower case", cambio("@estado='i'"), "!El traspaso no puede pasar del estado C al estado i."},
+      {"reopened, the state in lower case", cambio("@estado='i'"),
+       "!El traspaso no puede pasar del estado C al estado i."},
       {"a new receiver in lower case", cambio("@dep_rec='depal',@suc_rec='depal'"), kCerrado},
       // the receiver accepts or returns it, and writes nothing else of the sender's
       {"its comment by its receiver", cambio("@comentario='DE BOREA'"), kAjena, "CORRBORE"},
-      {"its includer by its receiver", cambio("@usuario_incluye='CORRBORE'"), kAjena, "CORRBORE"},
-      {"returned, with another origin and date", cambio("@estado='I',@origen='AES',@fecha_inclusion='20200101'"),
-       kAjena, "CORRBORE"},
+      // (an includer, an origin and a date are typed by no screen: by a procedure of the test's)
+      {"its includer by its receiver", EscrituraDePrueba("custodia", cambio("@usuario_incluye='CORRBORE'")), kAjena,
+       "CORRBORE"},
+      {"returned, with another origin and date",
+       EscrituraDePrueba("custodia", cambio("@estado='I',@origen='AES',@fecha_inclusion='20200101'")), kAjena,
+       "CORRBORE"},
       // closed, nothing of it is its sender's to change any longer, nor to delete
-      {"its origin and comment by its sender", cambio("@origen='AES',@comentario='TRAS CERRAR'"), kCerradoAjeno},
-      {"its receipt's user by its sender", cambio("@usuario_recibe='CORREDOR',@fecha_recibo='20261214'"),
-       kContraparte},
+      {"its origin and comment by its sender",
+       EscrituraDePrueba("custodia", cambio("@origen='AES',@comentario='TRAS CERRAR'")), kCerradoAjeno},
+      {"its receipt's user by its sender", cambio("@usuario_recibe='CORREDOR',@fecha_recibo='20261214'"), kContraparte},
       {"deleted by its sender", "execute custodia..sp_baja_INT_TRASPASO_DIRECTO @traspaso=5", kCerradoAjeno},
   };
   for (const auto& k : rehusadas) {

@@ -1,0 +1,17 @@
+// A maintenance procedure (sp_alta_/sp_cambio_/sp_baja_ of a keyed table, its name cut to 30)
+// writes only what a screen of the login writes through it, by the map of what each screen types
+// (server/reglas/EscriturasPantallas): an insert where one of its screens inserts into the table,
+// a delete where one deletes, a change only of the columns one types or sets when modifying; a
+// column sent as the row holds it is no change. Checked once the call's arguments are bound,
+// before the procedure runs, so a refusal writes nothing. A table the map does not hold keeps the
+// grant alone; the administrator is not held.
+#pragma once
+
+#include "server/Servidor.h"
+
+namespace procedimientos {
+
+// False when refused, its message raised (50000, severity 16, naming the table and the column).
+bool VerifiqueEscrituraConcedida(servidor::ContextoProc& c);
+
+}  // namespace procedimientos

@@ -1,0 +1,81 @@
+// A generic maintenance procedure writes only what a screen of the login writes through it: a
+// column no screen of its own types, an insert or a delete no screen of its own makes, refused
+// naming the table and the column, nothing written; beside each, a screen's own save through the
+// same table accepted.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CarpetaPrueba.h"
+
+namespace prueba_escrituras_concedidas_cpp {
+
+// ALDEB's position 202600000049 of client 000-112, as the custody positions screen names it.
+const char* const kPosicion049 =
+    "exec custodia..sp_cambio_INT_CUSTODIA @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @cod_cta = '000', @cod_sub = '112', "
+    "@cod_custodio = 1, @num_cuenta = '71235', @nem_emi = 'TESUS', @nem_ins = 'tbill', @cod_emi = 'T270617', "
+    "@operacion = '202600000049', @fecha_ingreso = ";
+const char* const kFechaIngreso049 =
+    "select convert(char(8), fecha_ingreso, 112) from custodia..INT_CUSTODIA where operacion = '202600000049'";
+
+// ALDEB's movement 2 (a debit under its lines) as the movements screen sends it.
+std::string Movimiento2(const std::string& tipo, const std::string& comentario) {
+  return "exec custodia..sp_cambio_INT_MOVIMIENTO_ANOTA @mov_anotacion = 2, @tipo_movimiento = '" + tipo +
+         "', @comentario = '" + comentario +
+         "', @fecha = '20261210', @timestamp = null, @sistema = 'VORTA', "
+         "@cod_pro = 'CIMAMOAN', @nem_emp = 'ALDEB', @usuario = 'CORREDOR', @datos_antes = null, @datos_despues = "
+         "'prueba'";
+}
+
+struct Caso {
+  const char* nombre;
+  const char* login;
+  std::string llamada, rechazo;  // the generic call and its whole refusal
+  std::string estado;            // a select on custodia of what must not move
+  const char* suyo;              // the login of the screen's own save through the table
+  std::string guardado;
+};
+
+class EscriturasConcedidas : public pruebas::PruebaConCarpeta {};
+
+TEST_F(EscriturasConcedidas, LoQueNingunaPantallaTecleaSeRehusaYLoDeLaPantallaPasa) {
+  const std::string ingreso = "'" + Fila("custodia", kFechaIngreso049) + "'";
+  const std::string posicion = "select * from custodia..INT_CUSTODIA where operacion = '202600000049'";
+  const std::string venta = "select * from custodia..INT_OPERACION_VENTA where venta = '000260001151'";
+  const std::string movimiento = "select * from custodia..INT_MOVIMIENTO_ANOTACION where mov_anotacion = 2";
+  const std::string titulo = "select * from custodia..INT_TMP_TITULO where lote = 2 and num_titulo = '000000002001'";
+  const std::vector<Caso> casos = {
+      {"a position's entry date by its holder", "CORREDOR", kPosicion049 + std::string("'20301231'"),
+       "Ninguna pantalla del usuario CORREDOR modifica la columna fecha_ingreso de la tabla INT_CUSTODIA.", posicion,
+       "CORREDOR", kPosicion049 + ingreso},
+      {"a position's entry date by the depository's query login", "CONSULTA", kPosicion049 + std::string("'20301231'"),
+       "Ninguna pantalla del usuario CONSULTA modifica la columna fecha_ingreso de la tabla INT_CUSTODIA.", posicion,
+       "CORREDOR", kPosicion049 + ingreso},
+      {"an accepted sale's buyer by its seller", "CORREDOR",
+       "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260001151', @pue_com = 'DEPAL'",
+       "Ninguna pantalla del usuario CORREDOR modifica la tabla INT_OPERACION_VENTA.", venta, "OPERADOR",
+       "exec custodia..sp_baja_INT_OPERACION_VENTA @venta = '000260000052'"},
+      {"a debit under its lines made a credit", "CORREDOR", Movimiento2("C", "PRUEBA"),
+       "Ninguna pantalla del usuario CORREDOR modifica la columna tipo_movimiento de la tabla "
+       "INT_MOVIMIENTO_ANOTACION.",
+       movimiento, "CORREDOR", Movimiento2("D", "OTRO COMENTARIO")},
+      {"a movement deleted under its lines", "CORREDOR",
+       "exec custodia..sp_baja_INT_MOVIMIENTO_ANOTACI @mov_anotacion = 2",
+       "Ninguna pantalla del usuario CORREDOR elimina filas de la tabla INT_MOVIMIENTO_ANOTACION.", movimiento,
+       "CORREDOR", Movimiento2("D", "UNO MAS")},
+      {"a batch's title made amortising", "CORRBORE",
+       "exec custodia..sp_cambio_INT_TMP_TITULO @lote = 2, @consecutivo = 1, @num_titulo = '000000002001', "
+       "@amortizacion = 'S'",
+       "Ninguna pantalla del usuario CORRBORE modifica la tabla INT_TMP_TITULO.", titulo, "CORRBORE",
+       "exec custodia..sp_baja_INT_TMP_TITULO @lote = 2, @consecutivo = 1, @num_titulo = '000000002003'"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    const std::string antes = Fila("custodia", k.estado);
+    EXPECT_EQ(Errores(EjecuteComo(k.login, "custodia", k.llamada)), k.rechazo + "\n");
+    EXPECT_EQ(Fila("custodia", k.estado), antes);
+    EXPECT_EQ(Errores(EjecuteComo(k.suyo, "custodia", k.guardado)), "");
+  }
+}
+
+}  // namespace prueba_escrituras_concedidas_cpp
