@@ -40,12 +40,14 @@ std::string Traspaso(const std::string& operacion) {
          "e.num_ope = d.num_ope and e.fec_ope = d.fec_ope where e.nem_dep = 'BOREA' and e.pue_com = 'ALDEB'))";
 }
 
-// An annotation's header changed by CORREDOR (ALDEB) as the annotations screen sends it.
-std::string Anotacion(int anotacion, const std::string& tipo, const std::string& estado) {
+// An annotation's header changed by CORREDOR (ALDEB) as the annulment screen sends it: the row as
+// stored, its state changed.
+std::string Anotacion(int anotacion, const std::string& tipo, const std::string& fecha, const std::string& comentario,
+                      const std::string& estado) {
   return "exec custodia..sp_cambio_INT_ANOTACION @anotacion = " + std::to_string(anotacion) + ", @tipo_anotacion = '" +
-         tipo + "', @fecha = '20261214', @dep_anota = 'ALDEB', @suc_anota = 'ALDEB', @nem_dep = 'ALDEB', "
-         "@nem_suc = 'ALDEB', @comentario = 'ANULADA', @estado = '" + estado + "', @timestamp = 0x0, "
-         "@sistema = 'VORTA', @cod_pro = 'CIMAMOAN', @nem_emp = 'ALDEB', @usuario = 'CORREDOR', "
+         tipo + "', @fecha = '" + fecha + "', @dep_anota = 'ALDEB', @suc_anota = 'ALDEB', @nem_dep = 'ALDEB', "
+         "@nem_suc = 'ALDEB', @comentario = '" + comentario + "', @estado = '" + estado + "', @timestamp = 0x0, "
+         "@sistema = 'VORTA', @cod_pro = 'CIMAANOT', @nem_emp = 'ALDEB', @usuario = 'CORREDOR', "
          "@datos_antes = null, @datos_despues = 'prueba'";
 }
 // The state of the annotation and what the positions it annotated hold annotated, summed.
@@ -151,11 +153,11 @@ TEST_F(ActosLegitimos, CadaActoDebidoSeAcepta) {
        "25000.00|1",
        "10000.00|0"},
       // a state with the trailing blank of its char column is the same state
-      {"an annotation annulled as 'N '", {}, {"CORREDOR", "custodia", Anotacion(1, "GAR", "N ")},
+      {"an annotation annulled as 'N '", {}, {"CORREDOR", "custodia", Anotacion(1, "GAR", "20261104", "GARANTIA DE LINEA DE CREDITO", "N ")},
        "0|Registro modificado", Anotada(1), "I|5050000.00", "N|0.00"},
       // an annotation stands under the type it was made with, enabled since or not
       {"an annotation of a type no longer enabled for its annotator annulled", {},
-       {"CORREDOR", "custodia", Anotacion(2, "EMB", "N")}, "0|Registro modificado", Anotada(2), "I|30000.00",
+       {"CORREDOR", "custodia", Anotacion(2, "EMB", "20260925", "ORDEN JUDICIAL 2026-114", "N")}, "0|Registro modificado", Anotada(2), "I|30000.00",
        "N|0.00"},
   };
   for (const Caso& k : casos) Revise(k);

@@ -478,16 +478,7 @@ class PasosDeContraparte : public AtaquesDeclaraciones {  // a folder of its own
  protected:
   // A statement run inside a procedure, as any procedure might write (no statement grant asked):
   // the rows' rules alone judge it.
-  static void SetUpTestSuite() {
-    AtaquesDeclaraciones::SetUpTestSuite();
-    servidor::RegistreProcedimiento("marbo", "sp_prueba_escriba", {servidor::ParametroProc::Requerido("@sql")},
-                                    [](servidor::ContextoProc& c) { c.Ejecute(c.Arg("@sql").Texto()); });
-  }
-  static std::string PorProcedimiento(const std::string& sql) {
-    std::string citado;
-    for (char x : sql) citado += x == '\'' ? std::string("''") : std::string(1, x);
-    return "exec marbo..sp_prueba_escriba @sql = '" + citado + "'";
-  }
+  static std::string PorProcedimiento(const std::string& sql) { return EscrituraDePrueba("marbo", sql); }
 };
 
 // What a counterpart did stays done. Back at '000' after a partial acceptance (the buyer rejecting
@@ -519,7 +510,9 @@ TEST_F(PasosDeContraparte, LoQueHizoLaContraparteQuedaHecho) {
       "select pue_com + suc_com, facial, facial_negociado, precio, tasa, aceptado, asignado from "
       "custodia..INT_OPERACION_VENTA where venta = '000260001151'";
   const auto cambioVenta = [](const std::string& valores) {
-    return "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260001151', " + valores;
+    // (a sale is changed by no screen: by a procedure of the test's, to reach the rows' rules)
+    return EscrituraDePrueba("custodia", "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260001151', " +
+                                             valores);
   };
   const char* const tomada = "La venta 000260001151 ya la distribuyó su comprador";
   const std::string ajuste =

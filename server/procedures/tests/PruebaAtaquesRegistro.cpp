@@ -489,13 +489,16 @@ TEST_F(AtaquesRegistroAparte, LoQueQuedabaAbiertoSeRehusa) {
        kPagado,
        {nullptr, "update custodia..AES_SUCESO_BENEFICIARIO set monto_isr_ceb = 3000 where asamblea = 1 and suceso = 1 "
                  "and num_acc = 'A000000002'"}},
-      // the ways of paying dividends are their lists'
+      // the ways of paying dividends are their lists' (a beneficiary's is typed by no screen of the
+      // issuer's: by a procedure of the test's, to reach the rows' rules)
       {"a beneficiary's payment way outside its list",
        "custodia",
-       {"EMIALIM", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@pago_dividendos = 'Z'")},
+       {"EMIALIM",
+        EscrituraDePrueba("custodia", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@pago_dividendos = 'Z'"))},
        "no es 'A' (acciones) ni 'F' (fondos cerrados)",
        kBeneficiarioA3,
-       {"EMIALIM", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@pago_dividendos = 'F'")}},
+       {"EMIALIM",
+        EscrituraDePrueba("custodia", Beneficiario(kCambio, 4, kCuentaA3, kAcciones, "@pago_dividendos = 'F'"))}},
       {"an issuer link's payment way outside its list by the administrator",
        "marbo",
        {nullptr, "update marbo..CACCIEMI set pago_dividendos = '9' where num_acc = 'A000000003' and nem_emi = 'ALIMS'"},
