@@ -28,7 +28,10 @@
 // does not (18/12/2026, this tree's build, machine at load 30: 3.03 s against 0.046 s before the
 // rules' statements were prepared once a connection and bound by key, 66 times; 1.10 s against
 // 0.039 s after, 28 times; 0.237 s against 0.022 s, 10.8 times, once a title's face was sought by
-// the key's index: what remains is the rules' reads of each row run by SQLite, not their
+// the key's index; at load 15, 0.209 s against 0.0245 s, 8.5 times, then 0.137 s against 0.0246 s,
+// 5.6 times, once the watches' triggers left out the selects that answer nothing and the new row's
+// select when its values are the old row's, and a select is not run again on the same values
+// within a statement: what remains is the rules' reads of each row run by SQLite, not their
 // preparation; docs/rendimiento-servidor.md). "ImportacionTenedores": see below. Times are the
 // fastest of the runs.
 #include <benchmark/benchmark.h>

@@ -29,6 +29,7 @@ struct Disparo {
   std::vector<std::string> columnas;
   std::vector<std::string> solo;  // the columns an update may change, for ?1
   bool conSolo = false;           // ?1 is asked on an update; else it is 0
+  bool vacia = false;             // its select never answers a row for this write: never run
 };
 
 // One trigger a watch needs: its write, and the rows it hands over (old, new or both).
@@ -118,6 +119,52 @@ std::string SinVigia(const std::string& regla, const VigiaRegla& v) {
   return "La regla " + regla + " no pudo vigilar " + v.base + ".." + v.tabla + ": no se grabó nada.";
 }
 
+// The text of `s` outside parentheses and quotes, each parenthesis' content dropped and each
+// literal kept whole, in lower case.
+std::string Exterior(const std::string& s) {
+  std::string r;
+  int nivel = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\'') {
+      const std::size_t fin = s.find('\'', i + 1);
+      if (fin == std::string::npos) return {};
+      if (nivel == 0) r += s.substr(i, fin + 1 - i);
+      i = fin;
+    } else if (s[i] == '(') {
+      if (nivel++ == 0) r += "()";
+    } else if (s[i] == ')') {
+      --nivel;
+    } else if (nivel == 0) {
+      r += static_cast<char>(std::tolower(static_cast<unsigned char>(s[i])));
+    }
+  }
+  return nivel == 0 ? r : std::string();
+}
+
+// Whether a select answers no row whatever the row written: its own where holds a term that
+// compares two different literals ('{fila}' or '{evento}' made another), and nothing at its level
+// (or, case, union...) could make the term not decide.
+bool SinFilas(const std::string& select) {
+  const std::string e = Exterior(select);
+  for (const char* otro : {" or ", "case ", " union ", " except ", " intersect ", " between ", " having ", " group "})
+    if (e.find(otro) != std::string::npos) return false;
+  const auto donde = e.rfind(" where ");
+  if (donde == std::string::npos) return false;
+  const std::string condicion = e.substr(donde + 7) + " and ";
+  for (std::size_t desde = 0, y; (y = condicion.find(" and ", desde)) != std::string::npos; desde = y + 5) {
+    std::string termino = condicion.substr(desde, y - desde);
+    const auto a = termino.find_first_not_of(' '), b = termino.find_last_not_of(' ');
+    if (a == std::string::npos) continue;
+    termino = termino.substr(a, b - a + 1);
+    const auto igual = termino.find("' = '");
+    if (termino.size() < 7 || termino.front() != '\'' || termino.back() != '\'' || igual == std::string::npos ||
+        termino.find('\'', 1) != igual || termino.find('\'', igual + 5) != termino.size() - 1)
+      continue;
+    if (termino.substr(1, igual - 1) != termino.substr(igual + 5, termino.size() - igual - 6)) return true;
+  }
+  return false;
+}
+
 // The watch's select for one row (`fila`, old or new) of one write, its marks made parameters.
 Disparo Prepare(const ReglaDatos& regla, const VigiaRegla& v, const std::string& evento, const std::string& fila) {
   Disparo d;
@@ -138,6 +185,7 @@ Disparo Prepare(const ReglaDatos& regla, const VigiaRegla& v, const std::string&
     if (it == d.columnas.end()) it = d.columnas.insert(d.columnas.end(), columna);
     s.replace(p, fin - p, "?" + std::to_string(2 + (it - d.columnas.begin())));
   }
+  d.vacia = SinFilas(s);
   d.sinVigia = SinVigia(regla.nombre, v);
   std::string k;
   for (int i = 1; i <= regla.columnas; ++i) k += ", k" + std::to_string(i);
@@ -148,7 +196,7 @@ Disparo Prepare(const ReglaDatos& regla, const VigiaRegla& v, const std::string&
     for (int i = 1; i <= regla.columnas; ++i) d.insercion += ", ?";
     d.insercion += ")";
   }
-  std::string firma = d.consulta + (d.conSolo ? "|solo" : "");
+  std::string firma = d.consulta + (d.conSolo ? "|solo" : "") + (d.vacia ? "|vacia" : "");
   for (const auto& c : d.columnas) firma += "|" + c;
   for (const auto& c : d.solo) firma += "|" + c;
   d.id = Hash(firma);
@@ -226,6 +274,23 @@ void Vigie(sqlite3_context* ctx, int n, sqlite3_value** valores) {
   sqlite3_result_null(ctx);
 }
 
+// A statement begins on the connection (not a trigger's program, which SQLite names by a text of
+// its own, nor a watch's own statement): what the watches' selects answered in the last one may
+// have been undone with it.
+int Traza(unsigned, void* datos, void* sentencia, void* texto) {
+  auto* v = static_cast<VigiasReglas*>(datos);
+  if (!v->registrando && texto == sqlite3_sql(static_cast<sqlite3_stmt*>(sentencia))) v->OlvideRepetidas();
+  return 0;
+}
+
+// The functions a watch's select may call and still answer the same for the same values.
+bool Fija(const char* funcion) {
+  static const std::set<std::string> fijas = {"upper", "lower", "rtrim", "ltrim", "trim", "ifnull", "coalesce",
+                                              "substr", "length", "instr", "replace", "typeof", "tsql_fmtnum",
+                                              "tsql_sum", "count", "sum", "max", "min", "abs", "round", "nullif"};
+  return funcion && fijas.count(dialecto::Minusculas(funcion));
+}
+
 // Every row a statement writes, its triggers' included (only while a client's statement runs).
 void Escrita(void* datos, int accion, const char* esquema, const char* tabla, sqlite3_int64) {
   static_cast<VigiasReglas*>(datos)->Escrita(accion, esquema, tabla);
@@ -235,8 +300,17 @@ void Escrita(void* datos, int accion, const char* esquema, const char* tabla, sq
 // statement on a database's table is made row by row (SQLITE_IGNORE), so the update hook sees its
 // rows when the table has no trigger. A drop asks right after its own code for the delete of what
 // it drops (and of SQLite's catalog), which must stay SQLITE_OK: ignored, the drop would be skipped.
-int Autorice(void* datos, int accion, const char* tabla, const char*, const char* esquema, const char*) {
+int Autorice(void* datos, int accion, const char* tabla, const char* funcion, const char* esquema, const char*) {
   auto* v = static_cast<VigiasReglas*>(datos);
+  if (v->lecturas) {
+    if (accion == SQLITE_READ && tabla && esquema) {
+      const std::string s = dialecto::Minusculas(esquema);
+      v->lecturaIncierta = v->lecturaIncierta || s == "main" || s == "temp";
+      v->lecturas->insert(s + "." + dialecto::Minusculas(tabla));
+    } else if (accion == SQLITE_FUNCTION && !Fija(funcion)) {
+      v->lecturaIncierta = true;
+    }
+  }
   const bool suelta = accion == SQLITE_DROP_TABLE || accion == SQLITE_DROP_TEMP_TABLE || accion == SQLITE_DROP_VIEW ||
                       accion == SQLITE_DROP_TEMP_VIEW;
   const std::string soltada = std::exchange(v->soltada, suelta && tabla ? tabla : "");
@@ -342,7 +416,8 @@ void AnoteVista(sqlite3* db, const std::string& esquema, long long version, long
 VigiasReglas::PorTabla DeLaTabla(const Vigia& g) {
   VigiasReglas::PorTabla p{g.base + "." + g.tabla, {}};
   for (std::size_t i = 0; i < g.eventos.size() && i < 3; ++i)
-    for (const auto& [fila, d] : g.eventos[i].filas) p.ids[i].push_back(d->id);
+    for (const auto& [fila, d] : g.eventos[i].filas)
+      if (!d->vacia) p.ids[i].push_back(d->id);
   return p;
 }
 
@@ -356,8 +431,19 @@ std::string Solo(const Disparo& d, const std::vector<std::string>& columnas) {
   return condicion + ")";
 }
 
+// The condition on an update's new row under which a select already run on its old row may answer
+// otherwise: a column it reads holds another value or type (empty when it reads none).
+std::string CambioDeValores(const Disparo& d) {
+  std::string distinta;
+  for (const auto& c : d.columnas)
+    if (c != kTabla)
+      distinta += std::string(distinta.empty() ? "" : " OR ") + "old.\"" + c + "\" IS NOT new.\"" + c +
+                  "\" COLLATE BINARY OR typeof(old.\"" + c + "\") <> typeof(new.\"" + c + "\")";
+  return distinta.empty() ? std::string() : " WHERE " + distinta;
+}
+
 // The trigger of one write of a watch, as it stands in its table's database: its name, a space,
-// and the rest of its definition.
+// and the rest of its definition; empty when none of its selects can answer a row.
 // None when the table's columns, which an update's "{solo:...}" compares, could not be read.
 std::optional<std::string> Gatillo(sqlite3* db, const std::string& esquema, const Vigia& g, const Evento& e) {
   std::vector<std::string> columnas;
@@ -367,12 +453,19 @@ std::optional<std::string> Gatillo(sqlite3* db, const std::string& esquema, cons
     columnas = std::move(*leidas);
   }
   std::string cuerpo;
+  const Disparo* previo = nullptr;
   for (const auto& [fila, d] : e.filas) {
+    if (d->vacia) continue;
+    // the same select on the new row as on the old: run again only when a value it reads changed
+    const std::string cambio = d == previo ? CambioDeValores(*d) : std::string();
+    if (d == previo && cambio.empty()) continue;
+    previo = d;
     cuerpo += "SELECT tsql_vigie('" + d->id + "', " + Solo(*d, columnas);
     for (const auto& c : d->columnas)
       cuerpo += c == kTabla ? ", '" + g.base + "." + g.tabla + "'" : ", " + fila + ".\"" + c + "\"";
-    cuerpo += "); ";
+    cuerpo += ")" + cambio + "; ";
   }
+  if (cuerpo.empty()) return std::string();
   const std::string resto = std::string(e.antes ? " BEFORE " : " AFTER ") + e.evento + " ON \"" + g.tabla +
                             "\" WHEN tsql_vigilando() BEGIN " + cuerpo + "END";
   return "tsql_vigia_" + Hash(g.tabla + resto) + resto;
@@ -465,7 +558,7 @@ std::optional<Esperadas> LoQueDebeEstar(sqlite3* db, const std::string& s, const
     for (const Evento& e : g.eventos) {
       const auto gatillo = Gatillo(db, s, g, e);
       if (!gatillo) return std::nullopt;
-      agregue(*gatillo);
+      if (!gatillo->empty()) agregue(*gatillo);
     }
   }
   return r;
@@ -585,6 +678,8 @@ void VigiasReglas::FalleLecturaDeCatalogo(const std::string& base, int veces) {
 void VigiasReglas::Suelte() {
   for (auto& [id, r] : sentencias_) sqlite3_finalize(r.sentencia);
   sentencias_.clear();
+  lectores_.clear();
+  ultimoEsquema_ = ultimaTabla_ = nullptr, ultimos_ = nullptr;
   for (auto& [sql, st] : consultas_) sqlite3_finalize(st);
   consultas_.clear();
   Maestro(nullptr);
@@ -617,6 +712,7 @@ void VigiasReglas::Conecte(sqlite3* db) {
   sqlite3_create_function(db, "tsql_vigilando", 0, SQLITE_UTF8, this, vigias_reglas_cpp::Vigilando, nullptr, nullptr);
   sqlite3_create_function(db, "tsql_vigie", -1, SQLITE_UTF8, this, vigias_reglas_cpp::Vigie, nullptr, nullptr);
   sqlite3_set_authorizer(db, vigias_reglas_cpp::Autorice, this);
+  sqlite3_trace_v2(db, SQLITE_TRACE_STMT, vigias_reglas_cpp::Traza, this);
   sqlite3_update_hook(db, vigias_reglas_cpp::Escrita, this);
 }
 
@@ -638,6 +734,15 @@ void VigiasReglas::Escrita(int accion, const char* esquema, const char* tabla) {
     if (std::string sin = SinLeer(dialecto::Minusculas(esquema), dialecto::Minusculas(tabla ? tabla : ""));
         !sin.empty())
       fallo_ = std::move(sin), tocado = true;
+  if (!lectores_.empty() && esquema && tabla) {
+    // the names SQLite hands stay the same within a statement: the last table's readers are kept
+    if (esquema != ultimoEsquema_ || tabla != ultimaTabla_) {
+      const auto lee = lectores_.find(dialecto::Minusculas(std::string(esquema) + "." + tabla));
+      ultimoEsquema_ = esquema, ultimaTabla_ = tabla, ultimos_ = lee == lectores_.end() ? nullptr : &lee->second;
+    }
+    if (ultimos_)
+      for (Registro* r : *ultimos_) r->hechas.clear();
+  }
   if (vigilando <= 0 || porTabla_.empty() || !esquema || !tabla) return;
   std::string clave = dialecto::Minusculas(std::string(esquema) + "." + tabla);
   if (!porTabla_.count(clave)) return;
@@ -683,41 +788,80 @@ bool VigiasReglas::Guardada(const std::string& esquema, const std::string& tabla
   return false;
 }
 
+// Lookups in a row that found nothing after which a watch's values are no longer kept in a statement.
+constexpr int kSinAcierto = 32;
+
 bool VigiasReglas::Registre(const std::string& id, int n, sqlite3_value** valores, std::string& error) {
-  return Registre(
+  Registro* r = Sentencia(id, error);
+  if (!r) return false;
+  std::string valoresTexto;
+  if (r->repetible) {
+    if (r->vuelta != vuelta_) r->vuelta = vuelta_, r->hechas.clear(), r->sinAcierto = 0;
+    if (r->sinAcierto < kSinAcierto) {
+      for (int i = 0; i < n; ++i) {
+        const int bytes = sqlite3_value_bytes(valores[i]);
+        const auto* b = static_cast<const char*>(sqlite3_value_blob(valores[i]));
+        valoresTexto += static_cast<char>('0' + sqlite3_value_type(valores[i]));
+        valoresTexto += std::to_string(bytes) + ":";
+        if (b) valoresTexto.append(b, static_cast<std::size_t>(bytes));
+      }
+      if (r->hechas.count(valoresTexto)) return r->sinAcierto = 0, true;
+      ++r->sinAcierto;
+    }
+  }
+  const bool hecho = Registre(
       id,
       [&](sqlite3_stmt* st, int parametros) {
         for (int i = 0; i < n && i < parametros; ++i) sqlite3_bind_value(st, i + 1, valores[i]);
       },
       error);
+  if (hecho && !valoresTexto.empty()) r->hechas.insert(std::move(valoresTexto));
+  return hecho;
+}
+
+VigiasReglas::Registro* VigiasReglas::Sentencia(const std::string& id, std::string& error) {
+  auto it = sentencias_.find(id);
+  if (it != sentencias_.end()) return &it->second;
+  const auto plan = vigias_reglas_cpp::PlanDeReglas();
+  const auto d = plan->disparos.find(id);
+  // a trigger of a rule gone, or one the server never made: nobody can tell what its write breaks
+  if (d == plan->disparos.end()) {
+    error = "La tabla " + vigias_reglas_cpp::TablaDelDisparo(db_, id) +
+            " tiene una vigía que el servidor no conoce: no se grabó nada.";
+    return nullptr;
+  }
+  const std::string& sql = d->second.seleccion.empty() ? d->second.consulta : d->second.seleccion;
+  sqlite3_stmt* st = nullptr;
+  std::set<std::string> leidas;
+  lecturas = &leidas, lecturaIncierta = false;
+  const int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr);
+  lecturas = nullptr;
+  if (rc != SQLITE_OK) {
+    error = d->second.sinVigia;
+    sqlite3_finalize(st);
+    return nullptr;
+  }
+  Registro& r = sentencias_.emplace(id, Registro{st, d->second.insercion}).first->second;
+  // a select reading the keys recorded runs apart from its insert: its answer moves with them
+  r.repetible = d->second.insercion.empty() && !lecturaIncierta;
+  if (r.repetible)
+    for (const std::string& t : leidas) lectores_[t].push_back(&r);
+  ultimoEsquema_ = ultimaTabla_ = nullptr, ultimos_ = nullptr;
+  return &r;
 }
 
 bool VigiasReglas::Registre(const std::string& id, const std::function<void(sqlite3_stmt*, int)>& vincule,
                             std::string& error) {
-  auto it = sentencias_.find(id);
-  if (it == sentencias_.end()) {
-    const auto plan = vigias_reglas_cpp::PlanDeReglas();
-    const auto d = plan->disparos.find(id);
-    // a trigger of a rule gone, or one the server never made: nobody can tell what its write breaks
-    if (d == plan->disparos.end()) {
-      error = "La tabla " + vigias_reglas_cpp::TablaDelDisparo(db_, id) +
-              " tiene una vigía que el servidor no conoce: no se grabó nada.";
-      return false;
-    }
-    const std::string& sql = d->second.seleccion.empty() ? d->second.consulta : d->second.seleccion;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-      error = d->second.sinVigia;
-      sqlite3_finalize(st);
-      return false;
-    }
-    it = sentencias_.emplace(id, Registro{st, d->second.insercion}).first;
-  }
-  sqlite3_stmt* st = it->second.sentencia;
+  Registro* r = Sentencia(id, error);
+  if (!r) return false;
+  sqlite3_stmt* st = r->sentencia;
   sqlite3_reset(st);
   sqlite3_clear_bindings(st);
   vincule(st, sqlite3_bind_parameter_count(st));
-  if (it->second.insercion.empty() ? Corra(st) : Inserte(st, it->second.insercion)) return true;
+  registrando = true;
+  const bool hecho = r->insercion.empty() ? Corra(st) : Inserte(st, r->insercion);
+  registrando = false;
+  if (hecho) return true;
   const auto plan = vigias_reglas_cpp::PlanDeReglas();
   const auto d = plan->disparos.find(id);
   error = d == plan->disparos.end() ? std::string(sqlite3_errmsg(db_)) : d->second.sinVigia;
@@ -875,6 +1019,7 @@ std::optional<std::map<std::string, VigiasReglas::Llaves>> VigiasReglas::Tocadas
 }
 
 bool VigiasReglas::Olvide() {
+  OlvideRepetidas();
   sqlite3_stmt* st = Consulta(db_, vigias_reglas_cpp::BorreLlaves());
   if (!st) return Olvide(db_);
   const bool hecho = sqlite3_step(st) == SQLITE_DONE;

@@ -24,6 +24,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -82,7 +83,9 @@ class VigiasReglas {
   // nothing of it may be kept).
   std::string Asiente();
   // A client's statement begins: what an earlier one left noted is none of its writes.
-  void Descarte() { escritas_.clear(), fallo_.clear(); }
+  void Descarte() { escritas_.clear(), fallo_.clear(), OlvideRepetidas(); }
+  // What a watch's select answered is no longer known to stand (a statement begins, keys taken).
+  void OlvideRepetidas() { ++vuelta_, ultimoEsquema_ = ultimaTabla_ = nullptr, ultimos_ = nullptr; }
   // Finalizes the connection's statements (before it closes).
   void Suelte();
   // Adds its prepared statements to `propias`.
@@ -101,6 +104,12 @@ class VigiasReglas {
   bool Guardada(const std::string& esquema, const std::string& tabla);
   std::string rehuso;
   std::string soltada;  // the table or view a drop being compiled drops, for the authorizer
+  // While a watch's statement is prepared: the tables it reads ("schema.table", lower case), and
+  // whether it reads what a write may change unseen (master, temp) or calls a function that may
+  // answer otherwise for the same values.
+  std::set<std::string>* lecturas = nullptr;
+  bool lecturaIncierta = false;
+  bool registrando = false;  // a watch's own statement runs
 
   // The watches by table of a table: what a trigger would pass as {tabla}, and the watches' ids
   // of each write (insert, delete, update).
@@ -129,10 +138,22 @@ class VigiasReglas {
   // The refusal of a client's write of `tabla` (lower case) of `esquema`, or empty.
   std::string SinLeer(const std::string& esquema, const std::string& tabla) const;
   // A watch's statement: the insert of its keys, or their select when `insercion` inserts its rows.
+  // A watch whose select reads only tables whose writes the update hook sees (`repetible`) is not
+  // run again, within one SQLite statement, on values it already ran on (`hechas`, of the statement
+  // `vuelta`) while none of the tables it reads was written: its keys are recorded already.
   struct Registro {
     sqlite3_stmt* sentencia;
     std::string insercion;
+    bool repetible = false;
+    long vuelta = -1;
+    int sinAcierto = 0;  // lookups of this statement that found nothing: past a few, not kept
+    std::unordered_set<std::string> hechas;
   };
+  long vuelta_ = 0;
+  const char* ultimoEsquema_ = nullptr;  // the last table written that Escrita looked up, and its readers
+  const char* ultimaTabla_ = nullptr;
+  std::vector<Registro*>* ultimos_ = nullptr;
+  std::unordered_map<std::string, std::vector<Registro*>> lectores_;  // "schema.table" -> the repetible that read it
   std::map<std::string, Registro> sentencias_;          // watch id -> its statement
   std::map<std::string, sqlite3_stmt*> consultas_;      // the checks' own SQL -> its statement
   sqlite3* maestro_ = nullptr;                          // Maestro()
@@ -145,6 +166,8 @@ class VigiasReglas {
   std::set<std::pair<std::string, int>> escritas_;                    // "schema.table", write: not yet recorded
   std::string fallo_;                                                 // why a record failed
   bool Registre(const std::string& id, const std::function<void(sqlite3_stmt*, int)>& vincule, std::string& error);
+  // A watch's statement, prepared on first use; null with `error` when it cannot be.
+  Registro* Sentencia(const std::string& id, std::string& error);
   static bool Corra(sqlite3_stmt* st);                                 // a watch's insert of its keys
   bool Inserte(sqlite3_stmt* seleccion, const std::string& insercion);  // the rows of its select
   // Asegure and Hechas: each database's triggers compared whole with what the watches want, and

@@ -3,6 +3,7 @@
 // as the request leaves them, in Transact-SQL through the procedure's context.
 #include "server/reglas/ReglasFilasLocales.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,11 +81,17 @@ void Vincule(ContextoProc& c, const Llave& l) {
 
 const std::string kFecha = "convert(datetime, @k2)";
 
-// The condition on a holding's key in its operation `l` (table alias `a`).
-std::string DelTitulo(const Llave& l, const std::string& a) {
-  if (PartesTexto(l[3], '|').size() != 4) return " and 1 = 0";
+// The condition on a holding's key in its operation (table alias `a`), the same text for every key.
+std::string CondicionTitulo(const std::string& a) {
   return " and " + a + ".num_ope = @k1 and " + a + ".fec_ope = " + kFecha + " and " + a + ".num_tit = @t1 and " + a +
          ".conse = @t2 and " + a + ".num_cup = @t3 and " + a + ".num_amo = @t4";
+}
+
+// The same for key `l`: none when its fourth text is no holding's key (four parts).
+const std::string& DelTitulo(const Llave& l, const std::string& a) {
+  static const std::string ninguno = " and 1 = 0", d = CondicionTitulo("d"), r = CondicionTitulo("r");
+  if (std::count(l[3].begin(), l[3].end(), '|') != 3) return ninguno;
+  return a == "d" ? d : a == "r" ? r : ninguno;
 }
 
 // Where a key is: the account and ISIN (either may be empty), or its operation.

@@ -543,3 +543,55 @@ TEST_F(ReglasDatos, LaFilaViejaSeLeeAntesDeLaEscritura) {
 }
 
 }  // namespace reglas_datos_test_cpp
+
+namespace reglas_datos_test_cpp {
+
+// No account's movements below zero; a movement's key is its account, read from the accounts.
+void RegistreReglaCuentas() {
+  static std::once_flag una;
+  std::call_once(una, [] {
+    RegistreRegla({"cuentas_repetidas_prueba",
+                   1,
+                   {{"marbo", "MOVS_REPETIDOS", "select c.id from marbo.CUENTAS_REPETIDAS c where c.id = {fila}.cuenta", ""}},
+                   [](ContextoProc& c, const std::vector<std::vector<std::string>>& tocadas)
+                       -> std::optional<std::vector<std::string>> {
+                     for (const auto& l : tocadas) {
+                       const auto r = c.Consulte("select count(*) from marbo..MOVS_REPETIDOS where cuenta = " + l[0] +
+                                                 " and (select sum(monto) from marbo..MOVS_REPETIDOS where cuenta = " +
+                                                 l[0] + ") < 0");
+                       if (r.Filas() > 0 && r.Valor(0, 0) != "0") return l;
+                     }
+                     return std::nullopt;
+                   },
+                   [](ContextoProc& c, const std::vector<std::string>& l) {
+                     c.Mensaje(50000, 16, "La cuenta " + l[0] + " quedaría bajo cero.");
+                   }});
+  });
+}
+
+// A watch's select is not run again on values it already recorded within one SQLite statement;
+// a statement that failed took its keys along, so the next statement of the same call that writes
+// the same values records them again and the rule sees its write.
+TEST_F(ReglasDatos, UnaSentenciaFallidaNoSeLlevaLasLlavesDeLaSiguiente) {
+  RegistreReglaCuentas();
+  ASSERT_EQ(srv_->EjecuteTextoGuion(
+                    "use marbo\ngo\ncreate table CUENTAS_REPETIDAS (id int not null primary key)\ngo\n"
+                    "create table MOVS_REPETIDOS (id int not null primary key, cuenta int not null, monto int not null)\n"
+                    "go\ninsert into CUENTAS_REPETIDAS values (1)\ngo\ninsert into MOVS_REPETIDOS values (1, 1, 5)\ngo\n")
+                .errores,
+            0);
+  RegistreProcedimientoSql("marbo", "sp_prueba_llaves_repetidas", {},
+                           "insert into marbo..MOVS_REPETIDOS select 10, 1, 1 union all select 1, 1, 1\n"
+                           "insert into marbo..MOVS_REPETIDOS values (11, 1, -100)");
+  const auto out = s_->EjecuteLote("exec sp_prueba_llaves_repetidas");
+  EXPECT_EQ(pruebas_servidor::Errores(out), "2601 3621 50000");
+  std::string rehuso;
+  for (const auto& m : out.Mensajes())
+    if (m.numero == 50000) rehuso = m.texto;
+  EXPECT_EQ(rehuso, "La cuenta 1 quedaría bajo cero.");
+  const auto filas = s_->EjecuteLote("select count(*), sum(monto) from marbo..MOVS_REPETIDOS");
+  ASSERT_NE(pruebas_servidor::Primero(filas), nullptr);
+  EXPECT_EQ(pruebas_servidor::Primero(filas)->Tabla(), (std::vector<std::vector<std::string>>{{"1", "5"}}));
+}
+
+}  // namespace reglas_datos_test_cpp
