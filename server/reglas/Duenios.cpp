@@ -543,7 +543,7 @@ std::vector<Duenio> DueniosCustodia() {
           {.tabla = "SALDOREPORTOCUENTA",
            .duenio = "{fila}.nem_dep",
            .fideicomiso = true,
-           .columnas = {.entradas = "Id, FechaSaldo, nem_dep, cuenta, nem_suc, Moneda, TipoCartera, SaldoRechazado, "
+           .columnas = {.entradas = "Id, FechaSaldo, nem_dep, cuenta, nem_suc, Moneda, TipoCartera, "
                                     "SaldoPendienteValorado, SaldoVencido, PorcDesmejora, PorcMargen, MontoDesmejora, "
                                     "PorcCumplimiento",
                         .derivadas = {Figura("SaldoValorado",
@@ -570,6 +570,13 @@ std::vector<Duenio> DueniosCustodia() {
                                              "credit",
                                              kDevueltoDelSaldo, "El saldo devuelto del saldo de reporto {fila} se deriva de sus movimientos: no se escribe por otro "
                                              "camino; no se grabó nada."),
+                                      {"SaldoRechazado",
+                                       "the contributions of its entries rejected on its day, each entry's valued "
+                                       "at that day's price and rate",
+                                       kRechazadoDelSaldo,
+                                       "El saldo rechazado del saldo de reporto {fila} se deriva de los aportes "
+                                       "rechazados del día: no se escribe por otro camino; no se grabó nada.",
+                                       {{"custodia", "DETREPORTOSCUENTA", kSaldosDelDetalle}}},
                                       Figura("SaldoDisponible",
                                              "its valued amount less margin, compliance, blocked, pledged and open "
                                              "positions",

@@ -153,6 +153,35 @@ const std::string kRetenidoDelSaldo =
     Igual(Exacta('+', Exacta('+', "f.SaldoBloqueado", "f.SaldoPignorado"), "f.SaldoPosicionesAbiertas"),
           DeSusMovimientos("'LQ'", -1));
 const std::string kDevueltoDelSaldo = Igual("f.SaldoDevuelto", DeSusMovimientos("'DV'", -1, true));
+// The currency `x` (two digits or international code) as its two digits.
+std::string CodigoMoneda(const std::string& x) {
+  return "(select m.cod_mon from marbo.CEMONEDA m where m.cod_mon = " + x + " or m.codigo_internacional = " + x + ")";
+}
+// The face `facial` of the entry r valued on the balance f's day: at its issue's latest price up to
+// that day (the one it keeps when the issue has none) and the rate between its currencies (1 between
+// equal ones, none without one), to the cent.
+std::string ValoradoDelDia(const std::string& facial) {
+  const std::string precio =
+      "ifnull((select p.precio from estandar.VEPREMER p where p.nemo_emi = r.nem_emi and p.nemo_ins = r.nem_ins and "
+      "p.serie = r.serie and substr(p.fec_vec, 1, 10) <= substr(f.FechaSaldo, 1, 10) order by p.fec_vec desc limit 1), "
+      "r.PrecioSucio)";
+  const std::string factor = "case when " + CodigoMoneda("r.MonedaIsin") + " = " + CodigoMoneda("r.MonedaValoracion") +
+                             " then 1 else (select x.factor from bursatil.FACTMULT x where x.cod_mon = " +
+                             CodigoMoneda("r.MonedaIsin") + " and x.cod_liq = " + CodigoMoneda("r.MonedaValoracion") +
+                             ") end";
+  return Exacta('/', Exacta('*', Exacta('*', facial, precio, "10"), factor, "16"), "100", "2");
+}
+const std::string kRechazadoDelSaldo = Igual(
+    "f.SaldoRechazado",
+    Suma(ValoradoDelDia("(select ifnull(tsql_sum(d.MontoRechazado, 2, " + kNumerico + "), 0) from "
+                        "custodia.DETREPORTOSCUENTA d where d.IdReporto = r.IdReporto and rtrim(d.Estado) = 'RECH' and "
+                        "d.FechaDevolucion is null and substr(d.FechaConfirmacion, 1, 10) = substr(f.FechaSaldo, 1, 10))"),
+         "custodia.ISINSALDOREPORTOENCUENTA i join custodia.REPORTOSCUENTA r on r.IdReporto = i.IdReporto where "
+         "i.IdSaldo = f.Id"));
+const std::string kSaldosDelDetalle =
+    "custodia.SALDOREPORTOCUENTA v where v.Id in (select i.IdSaldo from custodia.ISINSALDOREPORTOENCUENTA i where "
+    "i.IdReporto = {fila}.IdReporto) and v.FechaSaldo = (select max(t.FechaSaldo) from custodia.SALDOREPORTOCUENTA t "
+    "where t.Id = v.Id)";
 const std::string kDisponibleDelSaldo = Igual("f.SaldoDisponible", kDisponibleSegunCifras);
 const std::string kSobregiroDelSaldo =
     Igual("f.SaldoSobreGiro", "case when " + Compare("f.SaldoDisponible", "0") + " < 0 then " +

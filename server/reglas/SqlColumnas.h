@@ -31,6 +31,11 @@ extern const std::string kTituloRecibido, kTituloDeLaDistribucion, kDistribucion
 // others, and the overdraft what it lacks. Rechecked when a movement of the balance is written.
 extern const std::string kValoradoDelSaldo, kMargenDelSaldo, kCumplimientoDelSaldo, kRetenidoDelSaldo,
     kDevueltoDelSaldo, kDisponibleDelSaldo, kSobregiroDelSaldo, kSaldosDelMovimiento;
+// What it rejected is its day's: the contributions of its entries rejected that day, each entry's
+// valued at that day's price and rate; rechecked when a detail of its entries is written.
+extern const std::string kRechazadoDelSaldo, kSaldosDelDetalle;
+// The currency `x` (two digits or international code) as its two digits.
+std::string CodigoMoneda(const std::string& x);
 // A sale's issue is one that exists and the issue of every assignment to it; its buyer a depositant.
 extern const std::string kEmisionDeLaVenta, kCompradorDepositante;
 // An approved outside contribution carries its SAC number.
