@@ -381,7 +381,7 @@ std::vector<Duenio> DueniosMarbo() {
                                      "received ('002') only with its distribution, the title's whole face",
                                      "El título {fila} queda recibido solo con su distribución completa: no se grabó "
                                      "nada.",
-                                     {},
+                                     {{"marbo", "CEDISENT", kTituloDeLaDistribucionEscrita}},
                                      kRecibidos,
                                      "El título {fila} ya está recibido ('{de}'): solo el depósito lo cambia o lo "
                                      "elimina; no se grabó nada."}},

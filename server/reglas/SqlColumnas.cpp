@@ -131,6 +131,10 @@ const std::string kPendienteDelTitulo = "marbo.CEOPENDI v where v.num_ope = {fil
 const std::string kTituloRecibido = "f.est_tit <> '002' or " + Igual("f.val_fa", Suma("d.monto", kDistribucion));
 const std::string kTituloDeLaDistribucion =
     "marbo.CETITULO v where v.num_ope = {fila}.num_ope and v.num_tit = {fila}.num_tit and v.conse = {fila}.conse";
+// A distribution's title, when the distribution is inserted or changed: its deletion is the
+// depository's first step to delete a received operation (titles named by a distribution are not
+// deleted), which the buyer no longer writes.
+const std::string kTituloDeLaDistribucionEscrita = kTituloDeLaDistribucion + " and '{evento}' <> 'DELETE'";
 const std::string kDistribucionDelTitulo =
     Compare("f.monto", "0") +
     " > 0 and exists (select 1 from marbo.CETITULO t where t.num_ope = f.num_ope and t.num_tit = "

@@ -23,8 +23,8 @@ extern const std::string kAnotadoDelCupon;
 extern const std::string kSaldoDelPendiente, kPendienteDelTitulo;
 // A received title's distribution is its face; a distribution names a title that exists and does
 // not exceed it.
-extern const std::string kTituloRecibido, kTituloDeLaDistribucion, kDistribucionDelTitulo, kTituloDistribuido,
-    kDistribucionesDelTitulo, kDistribucionesDelPendiente;
+extern const std::string kTituloRecibido, kTituloDeLaDistribucion, kTituloDeLaDistribucionEscrita,
+    kDistribucionDelTitulo, kTituloDistribuido, kDistribucionesDelTitulo, kDistribucionesDelPendiente;
 // A repo balance's figures of a day follow from its movements up to that day: its valued amount
 // (contributions, returns, revaluations), margin, compliance, what is blocked, pledged or in open
 // positions (settlements), what was returned on its day; what is available is the valued amount less the

@@ -465,8 +465,10 @@ TEST_F(DeclaracionesColumnas, UnaOperacionRecibidaNoSeBorraBajoSuDistribucion) {
 }
 
 // With a distribution stored, each bound reached by its own data: a title's distribution raised
-// beyond the title's face is refused, one within it goes; the seller taking its buyer's step of a
-// delivery fully distributed ('011' to '002') is refused by that step alone, the buyer's own goes.
+// beyond the title's face is refused; a received title's lowered below its face too, the
+// depository's write as any, and one moved whole to another account goes; the seller taking its
+// buyer's step of a delivery fully distributed ('011' to '002') is refused by that step alone, the
+// buyer's own goes.
 class ConDistribucion : public DeclaracionesColumnas {};  // a folder of its own: it distributes titles
 
 TEST_F(ConDistribucion, CadaLimiteSeAlcanzaConDistribuciones) {
@@ -478,8 +480,14 @@ TEST_F(ConDistribucion, CadaLimiteSeAlcanzaConDistribuciones) {
   EXPECT_NE(errores.find("La distribución del título 202601207404 000000740401 pasa de su facial"), std::string::npos)
       << errores;
   EXPECT_EQ(Fila("marbo", libro), "000112|2000.00");
-  EXPECT_EQ(Errores(Ejecute("marbo", "update marbo..CEDISENT set monto = 1999.99 where num_ope = '202601207404'")), "");
-  EXPECT_EQ(Fila("marbo", libro), "000112|1999.99");
+  const std::string menos =
+      Errores(Ejecute("marbo", "update marbo..CEDISENT set monto = 1999.99 where num_ope = '202601207404'"));
+  EXPECT_NE(menos.find("El título 202601207404 000000740401 queda recibido solo con su distribución completa"),
+            std::string::npos)
+      << menos;
+  EXPECT_EQ(Fila("marbo", libro), "000112|2000.00");
+  EXPECT_EQ(Errores(Ejecute("marbo", "update marbo..CEDISENT set cod_sub = '240' where num_ope = '202601207404'")), "");
+  EXPECT_EQ(Fila("marbo", libro), "000240|2000.00");
 
   // BOREA sells ALDEB operation 7602, one title of 3,000.00 waiting for its buyer ('011')
   ASSERT_EQ(Errores(Ejecute("marbo", "insert into marbo..CEDISENT (num_ope, num_tit, conse, cod_cta, cod_sub, monto) "
