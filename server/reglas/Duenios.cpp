@@ -700,10 +700,14 @@ std::vector<Duenio> DueniosCustodia() {
                               "El facial en proceso de la posición {fila} no sale de su facial: no se grabó nada."}},
                         .referencias = {{"nem_emi, nem_ins, cod_emi", "an issue", kEmisionDeLaPosicion,
                                          "La posición {fila} no nombra una emisión que exista: no se grabó nada."},
-                                        {"cod_cta, cod_sub", "an account of the holder's branch, active, suspended or pending",
+                                        {"cod_cta, cod_sub",
+                                         "an account of the holder's branch, active for a position entering it, "
+                                         "suspended or pending too for one it holds",
                                          kCuentaDeLaPosicion,
                                          "La posición {fila} no está en una cuenta activa de su depositante: no se "
-                                         "grabó nada."}},
+                                         "grabó nada.",
+                                         {},
+                                         kCuentaActivaPropia}},
                         .nombre = "f.operacion || ' ' || f.cod_cta || f.cod_sub"}},
           // international custody: a sale is the seller's, its buyer confirms it while pending ('P':
           // what it accepted and what is assigned to it); a direct transfer is its sender's, closed ('C') its receiver

@@ -263,7 +263,8 @@ const std::string kInstrumentoDelEmisor =
 const std::string kMonedaExenta = "exists (select 1 from marbo.CEMONEDA m where m.cod_mon = f.cod_mon)";
 const std::string kCuentaActivaPropia = CuentaActiva("f.nem_dep", "f.nem_suc", "f.cod_cta", "f.cod_sub");
 // A position keeps the account it entered by (an active one, its batch's): a suspended or pending
-// account still holds it, and what is pledged on it is released there.
+// account still holds it, and what is pledged on it is released there; a position enters an active
+// one (kCuentaActivaPropia).
 const std::string kCuentaDeLaPosicion =
     CuentaActiva("f.nem_dep", "f.nem_suc", "f.cod_cta", "f.cod_sub", "'A', 'S', 'P'");
 // The account a title goes to: the receiver's branch's of a presented direct transfer, else its

@@ -556,7 +556,8 @@ TEST_F(TraspasoRealizado, SoloConLaOperacionQueDioAlReceptor) {
 
 // A batch enters custody under the issue its value group names, in whatever case it was typed, with
 // the issue's own codes, and into an active account of its depositant: a group naming no issue, or
-// whose account was closed since, is refused whole at its confirmation, the batch still open.
+// whose account was closed, suspended or made pending since, is refused whole at its confirmation,
+// the batch still open.
 TEST_F(DeclaracionesColumnas, UnLoteEntraEnCustodiaBajoSuEmisionYEnUnaCuentaActiva) {
   const std::string confirme = "exec custodia..sp_INT_ConfirmaLote @lote = 2, @usuario = 'INTERNAC'";
   const std::string libros =
@@ -572,8 +573,10 @@ TEST_F(DeclaracionesColumnas, UnLoteEntraEnCustodiaBajoSuEmisionYEnUnaCuentaActi
   ASSERT_EQ(Errores(EjecuteComo("CORRBORE", "custodia", Grupo("000", "174", "NOEXI"))), "");
   rehusado("no nombra una emisión que exista");
   ASSERT_EQ(Errores(EjecuteComo("CORRBORE", "custodia", Grupo("000", "205", "TESUS"))), "");
-  ASSERT_EQ(Errores(Ejecute("marbo", Cuenta("BOREA 205", "N"))), "");
-  rehusado("no está en una cuenta activa de su depositante");
+  for (const char* estado : {"N", "S", "P"}) {  // closed, suspended, pending: a new position enters none
+    ASSERT_EQ(Errores(Ejecute("marbo", Cuenta("BOREA 205", estado))), "");
+    rehusado("no está en una cuenta activa de su depositante");
+  }
   ASSERT_EQ(Errores(EjecuteComo("CORRBORE", "custodia", Grupo("000", "174", "tesus"))), "");
   EXPECT_EQ(Fila("custodia", confirme).substr(0, 6), "0|1|1|");
   EXPECT_EQ(Fila("custodia", "select rtrim(nem_emi), rtrim(nem_ins), rtrim(cod_emi), cod_cta + cod_sub, facial from "
