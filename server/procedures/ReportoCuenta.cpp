@@ -292,7 +292,8 @@ const Movimiento kMovAporte = {1, "AP", "APORTE APROBADO", "MARGEN APORTE", "CUM
 const Movimiento kMovDevolucion = {-1,          "DV", "DEVOLUCION APROBADA", "MARGEN DEVOLUCION",
                                    "CUMPLIMIENTO DEVOLUCION", "SaldoDevuelto"};
 const Movimiento kMovEspera = {0, nullptr, nullptr, nullptr, nullptr, nullptr};
-const Movimiento kMovRechazo = {0, nullptr, nullptr, nullptr, nullptr, "SaldoRechazado"};
+// A rejection moves nothing available; the balance values the day's rejections again (ValoreRechazados).
+const Movimiento kMovRechazo = {0, nullptr, nullptr, nullptr, nullptr, nullptr};
 // What an entry holds in repo valued again at a new price of the day (a signed change).
 const Movimiento kMovRevaloracion = {1, "RV", "REVALORACION", "MARGEN REVALORACION", "CUMPLIMIENTO REVALORACION",
                                      nullptr};
@@ -401,6 +402,11 @@ Acumulados LeaAcumulados(ContextoProc& c, const SaldoEntrada& s) {
   auto de = [](const ContextoProc::Consulta& q, int col) { return q.Filas() ? Leido(q.Valor(0, col)) : NumeroExacto(); };
   return {de(r, 0), de(r, 1), de(r, 2), de(r, 3), de(r, 4), de(b, 0), de(b, 1), de(b, 2), de(b, 3)};
 }
+
+// The contributions of the entry r rejected on the day @_dia, by face.
+const char* const kRechazadoDelDia =
+    "(select isnull(sum(d.MontoRechazado), 0) from custodia..DETREPORTOSCUENTA d where d.IdReporto = r.IdReporto and "
+    "d.Estado = 'RECH' and d.FechaDevolucion is null and convert(char(8), d.FechaConfirmacion, 112) = @_dia)";
 
 // What waits in the entry r in the state `estado` (a SQL expression: 'INCL' contributions, 'PENDDEV' returns).
 std::string EsperaDe(const std::string& estado) {
@@ -589,8 +595,29 @@ bool RevaloriceSaldo(ContextoProc& c, const std::string& usuario, const std::str
   return !conTipoDeCambio || RevaloreTipoDeCambio(c, alDia, usuario);
 }
 
+// The balance @_saldo's contributions rejected on the day @_dia, each entry's valued at that day's
+// price and today's rate: what it rejected is the day's, valued again whenever its entries are.
+bool ValoreRechazados(ContextoProc& c) {
+  const std::string dia = Primero(c, "select @_dia");
+  const auto r = c.Consulte(std::string("select i.IdSaldo, ") + kEntradaValorada + ", " + kRechazadoDelDia +
+                            " from custodia..ISINSALDOREPORTOENCUENTA i, custodia..REPORTOSCUENTA r where r.IdReporto = "
+                            "i.IdReporto and i.IdSaldo = convert(int, @_saldo)");
+  if (!r.ok) return false;
+  NumeroExacto rechazado;
+  for (std::size_t f = 0; f < r.Filas(); ++f) {
+    const NumeroExacto facial = Leido(r.Valor(f, 13));
+    if (facial.EsCero()) continue;
+    if (const auto v = ValoreEntrada(c, AlDia(c, LeaSaldoEntrada(r, f).precio, dia), facial))
+      rechazado = rechazado + v->valorado;
+  }
+  if (!CabeEnSaldo(c, "el saldo rechazado", rechazado)) return false;
+  c.FijeVariable("@_rechazado", Monto(rechazado));
+  return c.Ejecute("update custodia..SALDOREPORTOCUENTA set SaldoRechazado = convert(numeric(18,2), @_rechazado) "
+                   "where Id = convert(int, @_saldo) and convert(char(8), FechaSaldo, 112) = @_dia");
+}
+
 // The balance @_saldo's valuation, on the day @_dia, of the contributions waiting in its entries,
-// each at the price the entry keeps.
+// each at the price the entry keeps, and of those rejected that day.
 bool ValorePendientes(ContextoProc& c) {
   c.FijeVariable("@_excepto", servidor::Valor::DeTexto("-1"));
   c.FijeVariable("@_espera", servidor::Valor::DeTexto("INCL"));
@@ -598,7 +625,8 @@ bool ValorePendientes(ContextoProc& c) {
   if (!CabeEnSaldo(c, "el saldo pendiente", pendiente)) return false;
   c.FijeVariable("@_pendiente", Monto(pendiente));
   return c.Ejecute("update custodia..SALDOREPORTOCUENTA set SaldoPendienteValorado = convert(numeric(18,2), @_pendiente) "
-                   "where Id = convert(int, @_saldo) and convert(char(8), FechaSaldo, 112) = @_dia");
+                   "where Id = convert(int, @_saldo) and convert(char(8), FechaSaldo, 112) = @_dia") &&
+         ValoreRechazados(c);
 }
 
 // The valuation `monto` added to the column `columna` of the balance @_saldo of the day @_dia.
@@ -640,30 +668,33 @@ bool SaldoAlDia(ContextoProc& c, const std::string& usuario, const std::string& 
 // move's fit rule asks of the move (NoCabeMovimiento). Empty when all fit; an entry whose currencies
 // have no rate values nothing, as its moves are refused.
 std::string NoCabeAlDia(ContextoProc& c) {
-  const auto saldos = c.Consulte("select s.Id, " + TotalDelDia("s.SaldoRechazado") + ", " + TotalDelDia("s.SaldoDevuelto") +
+  c.FijeVariable("@_dia", servidor::Valor::DeTexto(servidor::FormateeFecha(servidor::Ahora(), 112)));
+  const auto saldos = c.Consulte("select s.Id, " + TotalDelDia("s.SaldoDevuelto") +
                                  " from custodia..SALDOREPORTOCUENTA s where s.FechaSaldo = (select max(t.FechaSaldo) from custodia..SALDOREPORTOCUENTA t "
                                  "where t.Id = s.Id) order by s.Id");
   for (std::size_t k = 0; k < saldos.Filas(); ++k) {
     c.FijeVariable("@_saldo", servidor::Valor::DeTexto(saldos.Valor(k, 0)));
     const auto r = c.Consulte(std::string("select i.IdSaldo, ") + kEntradaValorada + ", " + EsperaDe("'INCL'") + ", " +
-                              EsperaDe("'PENDDEV'") +
+                              EsperaDe("'PENDDEV'") + ", " + kRechazadoDelDia +
                               " from custodia..ISINSALDOREPORTOENCUENTA i, custodia..REPORTOSCUENTA r where r.IdReporto "
                               "= i.IdReporto and i.IdSaldo = convert(int, @_saldo)");
-    NumeroExacto valorado, aportes, devoluciones;
+    NumeroExacto valorado, aportes, devoluciones, rechazado;
     for (std::size_t f = 0; f < r.Filas(); ++f) {
       const SaldoEntrada e = LeaSaldoEntrada(r, f);
       const PrecioEntrada hoy = AlDia(c, e.precio);
       const auto enReporto = ValoreEntrada(c, hoy, e.enReporto), aporte = ValoreEntrada(c, hoy, Leido(r.Valor(f, 13))),
-                 devolucion = ValoreEntrada(c, hoy, Leido(r.Valor(f, 14)));
-      if (!enReporto || !aporte || !devolucion) continue;
+                 devolucion = ValoreEntrada(c, hoy, Leido(r.Valor(f, 14))),
+                 rechazo = ValoreEntrada(c, hoy, Leido(r.Valor(f, 15)));
+      if (!enReporto || !aporte || !devolucion || !rechazo) continue;
       valorado = valorado + enReporto->valorado;
       aportes = aportes + aporte->valorado;
       devoluciones = devoluciones + devolucion->valorado;
+      rechazado = rechazado + rechazo->valorado;
     }
     const std::pair<const char*, NumeroExacto> alcances[] = {
         {"el saldo valorado", valorado + aportes},
-        {"el saldo rechazado", Leido(saldos.Valor(k, 1)) + aportes},
-        {"el saldo devuelto", Leido(saldos.Valor(k, 2)) + devoluciones}};
+        {"el saldo rechazado", rechazado + aportes},
+        {"el saldo devuelto", Leido(saldos.Valor(k, 1)) + devoluciones}};
     for (const auto& [que, llegaria] : alcances)
       if (!CabeValorado(llegaria))
         return std::string("Los precios y tipos de cambio del día llevarían ") + que + " de la cuenta de reporto (saldo " +

@@ -381,7 +381,7 @@ std::vector<Duenio> DueniosMarbo() {
                                      "received ('002') only with its distribution, the title's whole face",
                                      "El título {fila} queda recibido solo con su distribución completa: no se grabó "
                                      "nada.",
-                                     {},
+                                     {{"marbo", "CEDISENT", kTituloDeLaDistribucionEscrita}},
                                      kRecibidos,
                                      "El título {fila} ya está recibido ('{de}'): solo el depósito lo cambia o lo "
                                      "elimina; no se grabó nada."}},
@@ -543,7 +543,7 @@ std::vector<Duenio> DueniosCustodia() {
           {.tabla = "SALDOREPORTOCUENTA",
            .duenio = "{fila}.nem_dep",
            .fideicomiso = true,
-           .columnas = {.entradas = "Id, FechaSaldo, nem_dep, cuenta, nem_suc, Moneda, TipoCartera, SaldoRechazado, "
+           .columnas = {.entradas = "Id, FechaSaldo, nem_dep, cuenta, nem_suc, Moneda, TipoCartera, "
                                     "SaldoPendienteValorado, SaldoVencido, PorcDesmejora, PorcMargen, MontoDesmejora, "
                                     "PorcCumplimiento",
                         .derivadas = {Figura("SaldoValorado",
@@ -570,6 +570,13 @@ std::vector<Duenio> DueniosCustodia() {
                                              "credit",
                                              kDevueltoDelSaldo, "El saldo devuelto del saldo de reporto {fila} se deriva de sus movimientos: no se escribe por otro "
                                              "camino; no se grabó nada."),
+                                      {"SaldoRechazado",
+                                       "the contributions of its entries rejected on its day, each entry's valued "
+                                       "at that day's price and rate",
+                                       kRechazadoDelSaldo,
+                                       "El saldo rechazado del saldo de reporto {fila} se deriva de los aportes "
+                                       "rechazados del día: no se escribe por otro camino; no se grabó nada.",
+                                       {{"custodia", "DETREPORTOSCUENTA", kSaldosDelDetalle}}},
                                       Figura("SaldoDisponible",
                                              "its valued amount less margin, compliance, blocked, pledged and open "
                                              "positions",
@@ -693,10 +700,14 @@ std::vector<Duenio> DueniosCustodia() {
                               "El facial en proceso de la posición {fila} no sale de su facial: no se grabó nada."}},
                         .referencias = {{"nem_emi, nem_ins, cod_emi", "an issue", kEmisionDeLaPosicion,
                                          "La posición {fila} no nombra una emisión que exista: no se grabó nada."},
-                                        {"cod_cta, cod_sub", "an account of the holder's branch, active, suspended or pending",
+                                        {"cod_cta, cod_sub",
+                                         "an account of the holder's branch, active for a position entering it, "
+                                         "suspended or pending too for one it holds",
                                          kCuentaDeLaPosicion,
                                          "La posición {fila} no está en una cuenta activa de su depositante: no se "
-                                         "grabó nada."}},
+                                         "grabó nada.",
+                                         {},
+                                         kCuentaActivaPropia}},
                         .nombre = "f.operacion || ' ' || f.cod_cta || f.cod_sub"}},
           // international custody: a sale is the seller's, its buyer confirms it while pending ('P':
           // what it accepted and what is assigned to it); a direct transfer is its sender's, closed ('C') its receiver

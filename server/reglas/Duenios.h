@@ -71,6 +71,9 @@ struct Referencia {
   std::string regla;    // holds on the stored row f when what it names exists and is the right party's
   const char* mensaje;  // the refusal; "{fila}" the row's name
   std::vector<Fuente> fuentes = {};  // rows whose write or deletion can leave it naming nothing
+  // What a row inserted must name, when more than `regla`, which a row already stored still holds
+  // (a position keeps a suspended account, none enters one); empty: `regla` alone.
+  std::string alEntrar = "";
 };
 
 // The domain of entered amounts: what every value of them holds, whoever enters it.

@@ -7,6 +7,7 @@
 
 #include "server/dialect/Tipos.h"
 #include "server/procedures/DisponibleInternacional.h"
+#include "server/reglas/SqlColumnas.h"
 
 namespace procedimientos {
 namespace invariantes_cpp {
@@ -250,10 +251,7 @@ std::string Porcentaje(const std::string& a, const std::string& porc) {
   return Exacta('/', Exacta('*', a, porc, 6), "100", 2);
 }
 
-// The currency `x` (two digits or international code) as its two digits.
-std::string CodigoMoneda(const std::string& x) {
-  return "(select m.cod_mon from marbo.CEMONEDA m where m.cod_mon = " + x + " or m.codigo_internacional = " + x + ")";
-}
+using sql_columnas::CodigoMoneda;
 
 // Each repo entry e of a balance, on its balance's latest day (the one still valued): what it
 // holds in repo, its issue's latest price up to that day (the one it keeps when the issue has

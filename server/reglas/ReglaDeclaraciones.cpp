@@ -277,8 +277,9 @@ std::optional<Llave> PasoAjeno(ContextoProc& c, const Duenio& d, const Llave& l,
   return std::nullopt;
 }
 
-// The first amount, figure or reference of the row its declaration does not hold.
-std::optional<Llave> Falsa(ContextoProc& c, const Duenio& d, const Llave& l) {
+// The first amount, figure or reference of the row its declaration does not hold (`nueva`: of a row
+// the request inserted, whose references hold what a row entering holds).
+std::optional<Llave> Falsa(ContextoProc& c, const Duenio& d, const Llave& l, bool nueva = false) {
   const auto revise = [&](const std::string& regla, const std::string& mensaje) -> std::optional<Llave> {
     const Filas f = DeLaFila(c, d, d.columnas.nombre, " and not (" + regla + ")", l[1]);
     if (!f) return Ilegible(l);
@@ -290,7 +291,7 @@ std::optional<Llave> Falsa(ContextoProc& c, const Duenio& d, const Llave& l) {
   for (const Derivada& x : d.columnas.derivadas)
     if (auto r = revise(x.regla, x.mensaje)) return r;
   for (const Referencia& x : d.columnas.referencias)
-    if (auto r = revise(x.regla, x.mensaje)) return r;
+    if (auto r = revise(nueva && !x.alEntrar.empty() ? x.alEntrar : x.regla, x.mensaje)) return r;
   for (const Estado& x : d.columnas.estados)
     if (!x.requisito.empty())
       if (auto r = revise(x.requisito, x.mensajeRequisito)) return r;
@@ -358,7 +359,7 @@ std::optional<Llave> Quebrada(ContextoProc& c, const std::vector<Llave>& tocadas
       case Marca::Clase::Fijada: r = Fija(c, *d, l, m); break;
       case Marca::Clase::Abierta: r = EntradaCerrada(c, *d, l, m); break;
       default:
-        r = Falsa(c, *d, l);
+        r = Falsa(c, *d, l, m.clase == Marca::Clase::Nueva);
         if (!r) r = PasoAjeno(c, *d, l, m);
     }
     if (r) return r;

@@ -131,6 +131,10 @@ const std::string kPendienteDelTitulo = "marbo.CEOPENDI v where v.num_ope = {fil
 const std::string kTituloRecibido = "f.est_tit <> '002' or " + Igual("f.val_fa", Suma("d.monto", kDistribucion));
 const std::string kTituloDeLaDistribucion =
     "marbo.CETITULO v where v.num_ope = {fila}.num_ope and v.num_tit = {fila}.num_tit and v.conse = {fila}.conse";
+// A distribution's title, when the distribution is inserted or changed: its deletion is the
+// depository's first step to delete a received operation (titles named by a distribution are not
+// deleted), which the buyer no longer writes.
+const std::string kTituloDeLaDistribucionEscrita = kTituloDeLaDistribucion + " and '{evento}' <> 'DELETE'";
 const std::string kDistribucionDelTitulo =
     Compare("f.monto", "0") +
     " > 0 and exists (select 1 from marbo.CETITULO t where t.num_ope = f.num_ope and t.num_tit = "
@@ -153,6 +157,35 @@ const std::string kRetenidoDelSaldo =
     Igual(Exacta('+', Exacta('+', "f.SaldoBloqueado", "f.SaldoPignorado"), "f.SaldoPosicionesAbiertas"),
           DeSusMovimientos("'LQ'", -1));
 const std::string kDevueltoDelSaldo = Igual("f.SaldoDevuelto", DeSusMovimientos("'DV'", -1, true));
+// The currency `x` (two digits or international code) as its two digits.
+std::string CodigoMoneda(const std::string& x) {
+  return "(select m.cod_mon from marbo.CEMONEDA m where m.cod_mon = " + x + " or m.codigo_internacional = " + x + ")";
+}
+// The face `facial` of the entry r valued on the balance f's day: at its issue's latest price up to
+// that day (the one it keeps when the issue has none) and the rate between its currencies (1 between
+// equal ones, none without one), to the cent.
+std::string ValoradoDelDia(const std::string& facial) {
+  const std::string precio =
+      "ifnull((select p.precio from estandar.VEPREMER p where p.nemo_emi = r.nem_emi and p.nemo_ins = r.nem_ins and "
+      "p.serie = r.serie and substr(p.fec_vec, 1, 10) <= substr(f.FechaSaldo, 1, 10) order by p.fec_vec desc limit 1), "
+      "r.PrecioSucio)";
+  const std::string factor = "case when " + CodigoMoneda("r.MonedaIsin") + " = " + CodigoMoneda("r.MonedaValoracion") +
+                             " then 1 else (select x.factor from bursatil.FACTMULT x where x.cod_mon = " +
+                             CodigoMoneda("r.MonedaIsin") + " and x.cod_liq = " + CodigoMoneda("r.MonedaValoracion") +
+                             ") end";
+  return Exacta('/', Exacta('*', Exacta('*', facial, precio, "10"), factor, "16"), "100", "2");
+}
+const std::string kRechazadoDelSaldo = Igual(
+    "f.SaldoRechazado",
+    Suma(ValoradoDelDia("(select ifnull(tsql_sum(d.MontoRechazado, 2, " + kNumerico + "), 0) from "
+                        "custodia.DETREPORTOSCUENTA d where d.IdReporto = r.IdReporto and rtrim(d.Estado) = 'RECH' and "
+                        "d.FechaDevolucion is null and substr(d.FechaConfirmacion, 1, 10) = substr(f.FechaSaldo, 1, 10))"),
+         "custodia.ISINSALDOREPORTOENCUENTA i join custodia.REPORTOSCUENTA r on r.IdReporto = i.IdReporto where "
+         "i.IdSaldo = f.Id"));
+const std::string kSaldosDelDetalle =
+    "custodia.SALDOREPORTOCUENTA v where v.Id in (select i.IdSaldo from custodia.ISINSALDOREPORTOENCUENTA i where "
+    "i.IdReporto = {fila}.IdReporto) and v.FechaSaldo = (select max(t.FechaSaldo) from custodia.SALDOREPORTOCUENTA t "
+    "where t.Id = v.Id)";
 const std::string kDisponibleDelSaldo = Igual("f.SaldoDisponible", kDisponibleSegunCifras);
 const std::string kSobregiroDelSaldo =
     Igual("f.SaldoSobreGiro", "case when " + Compare("f.SaldoDisponible", "0") + " < 0 then " +
@@ -230,7 +263,8 @@ const std::string kInstrumentoDelEmisor =
 const std::string kMonedaExenta = "exists (select 1 from marbo.CEMONEDA m where m.cod_mon = f.cod_mon)";
 const std::string kCuentaActivaPropia = CuentaActiva("f.nem_dep", "f.nem_suc", "f.cod_cta", "f.cod_sub");
 // A position keeps the account it entered by (an active one, its batch's): a suspended or pending
-// account still holds it, and what is pledged on it is released there.
+// account still holds it, and what is pledged on it is released there; a position enters an active
+// one (kCuentaActivaPropia).
 const std::string kCuentaDeLaPosicion =
     CuentaActiva("f.nem_dep", "f.nem_suc", "f.cod_cta", "f.cod_sub", "'A', 'S', 'P'");
 // The account a title goes to: the receiver's branch's of a presented direct transfer, else its

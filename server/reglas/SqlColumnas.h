@@ -23,14 +23,19 @@ extern const std::string kAnotadoDelCupon;
 extern const std::string kSaldoDelPendiente, kPendienteDelTitulo;
 // A received title's distribution is its face; a distribution names a title that exists and does
 // not exceed it.
-extern const std::string kTituloRecibido, kTituloDeLaDistribucion, kDistribucionDelTitulo, kTituloDistribuido,
-    kDistribucionesDelTitulo, kDistribucionesDelPendiente;
+extern const std::string kTituloRecibido, kTituloDeLaDistribucion, kTituloDeLaDistribucionEscrita,
+    kDistribucionDelTitulo, kTituloDistribuido, kDistribucionesDelTitulo, kDistribucionesDelPendiente;
 // A repo balance's figures of a day follow from its movements up to that day: its valued amount
 // (contributions, returns, revaluations), margin, compliance, what is blocked, pledged or in open
 // positions (settlements), what was returned on its day; what is available is the valued amount less the
 // others, and the overdraft what it lacks. Rechecked when a movement of the balance is written.
 extern const std::string kValoradoDelSaldo, kMargenDelSaldo, kCumplimientoDelSaldo, kRetenidoDelSaldo,
     kDevueltoDelSaldo, kDisponibleDelSaldo, kSobregiroDelSaldo, kSaldosDelMovimiento;
+// What it rejected is its day's: the contributions of its entries rejected that day, each entry's
+// valued at that day's price and rate; rechecked when a detail of its entries is written.
+extern const std::string kRechazadoDelSaldo, kSaldosDelDetalle;
+// The currency `x` (two digits or international code) as its two digits.
+std::string CodigoMoneda(const std::string& x);
 // A sale's issue is one that exists and the issue of every assignment to it; its buyer a depositant.
 extern const std::string kEmisionDeLaVenta, kCompradorDepositante;
 // An approved outside contribution carries its SAC number.

@@ -477,8 +477,10 @@ TEST_F(DeclaracionesColumnas, UnaOperacionRecibidaNoSeBorraBajoSuDistribucion) {
 }
 
 // With a distribution stored, each bound reached by its own data: a title's distribution raised
-// beyond the title's face is refused, one within it goes; the seller taking its buyer's step of a
-// delivery fully distributed ('011' to '002') is refused by that step alone, the buyer's own goes.
+// beyond the title's face is refused; a received title's lowered below its face too, the
+// depository's write as any, and one moved whole to another account goes; the seller taking its
+// buyer's step of a delivery fully distributed ('011' to '002') is refused by that step alone, the
+// buyer's own goes.
 class ConDistribucion : public DeclaracionesColumnas {};  // a folder of its own: it distributes titles
 
 TEST_F(ConDistribucion, CadaLimiteSeAlcanzaConDistribuciones) {
@@ -490,8 +492,14 @@ TEST_F(ConDistribucion, CadaLimiteSeAlcanzaConDistribuciones) {
   EXPECT_NE(errores.find("La distribución del título 202601207404 000000740401 pasa de su facial"), std::string::npos)
       << errores;
   EXPECT_EQ(Fila("marbo", libro), "000112|2000.00");
-  EXPECT_EQ(Errores(Ejecute("marbo", "update marbo..CEDISENT set monto = 1999.99 where num_ope = '202601207404'")), "");
-  EXPECT_EQ(Fila("marbo", libro), "000112|1999.99");
+  const std::string menos =
+      Errores(Ejecute("marbo", "update marbo..CEDISENT set monto = 1999.99 where num_ope = '202601207404'"));
+  EXPECT_NE(menos.find("El título 202601207404 000000740401 queda recibido solo con su distribución completa"),
+            std::string::npos)
+      << menos;
+  EXPECT_EQ(Fila("marbo", libro), "000112|2000.00");
+  EXPECT_EQ(Errores(Ejecute("marbo", "update marbo..CEDISENT set cod_sub = '240' where num_ope = '202601207404'")), "");
+  EXPECT_EQ(Fila("marbo", libro), "000240|2000.00");
 
   // BOREA sells ALDEB operation 7602, one title of 3,000.00 waiting for its buyer ('011')
   ASSERT_EQ(Errores(Ejecute("marbo", "insert into marbo..CEDISENT (num_ope, num_tit, conse, cod_cta, cod_sub, monto) "
@@ -560,7 +568,8 @@ TEST_F(TraspasoRealizado, SoloConLaOperacionQueDioAlReceptor) {
 
 // A batch enters custody under the issue its value group names, in whatever case it was typed, with
 // the issue's own codes, and into an active account of its depositant: a group naming no issue, or
-// whose account was closed since, is refused whole at its confirmation, the batch still open.
+// whose account was closed, suspended or made pending since, is refused whole at its confirmation,
+// the batch still open.
 TEST_F(DeclaracionesColumnas, UnLoteEntraEnCustodiaBajoSuEmisionYEnUnaCuentaActiva) {
   const std::string confirme = "exec custodia..sp_INT_ConfirmaLote @lote = 2, @usuario = 'INTERNAC'";
   const std::string libros =
@@ -576,8 +585,10 @@ TEST_F(DeclaracionesColumnas, UnLoteEntraEnCustodiaBajoSuEmisionYEnUnaCuentaActi
   ASSERT_EQ(Errores(EjecuteComo("CORRBORE", "custodia", Grupo("000", "174", "NOEXI"))), "");
   rehusado("no nombra una emisión que exista");
   ASSERT_EQ(Errores(EjecuteComo("CORRBORE", "custodia", Grupo("000", "205", "TESUS"))), "");
-  ASSERT_EQ(Errores(Ejecute("marbo", Cuenta("BOREA 205", "N"))), "");
-  rehusado("no está en una cuenta activa de su depositante");
+  for (const char* estado : {"N", "S", "P"}) {  // closed, suspended, pending: a new position enters none
+    ASSERT_EQ(Errores(Ejecute("marbo", Cuenta("BOREA 205", estado))), "");
+    rehusado("no está en una cuenta activa de su depositante");
+  }
   ASSERT_EQ(Errores(EjecuteComo("CORRBORE", "custodia", Grupo("000", "174", "tesus"))), "");
   EXPECT_EQ(Fila("custodia", confirme).substr(0, 6), "0|1|1|");
   EXPECT_EQ(Fila("custodia", "select rtrim(nem_emi), rtrim(nem_ins), rtrim(cod_emi), cod_cta + cod_sub, facial from "

@@ -1548,19 +1548,26 @@ TEST_F(PrecioQueCabeReporto, NingunPrecioDejaUnAporteSinDecision) {
 }
 
 // An amount that would overflow a balance's column is refused with a clear message, nothing
-// written, never the server's raw 8115: balance 4's rejected amount set by hand close to the
-// largest amount kept, the rejection of entry 110's 25,000.00 would take it beyond.
+// written, never the server's raw 8115: two contributions of 9,000,000,000,000,000.00 rejected
+// today in entry 110, written beside the server (no request registers them: a balance's rejected
+// figure is its day's rejections valued, which no statement sets by hand), would take balance 4's
+// rejected figure beyond the largest amount kept as it is valued for the rejection of its 25,000.00.
 class DesbordeReporto : public MontosReporto {};
 
 TEST_F(DesbordeReporto, UnDesbordeSeExplicaYNoGrabaNada) {
-  ASSERT_EQ(Errores(Ejecute("custodia", "update SALDOREPORTOCUENTA set SaldoRechazado = 9999999999990000.00 where Id = 4")),
-            "");
+  ASSERT_TRUE(carpeta_->EscribaAlLado(
+      "custodia",
+      "INSERT INTO DETREPORTOSCUENTA (IdDetalle, IdReporto, FechaRegistro, Depositaria, CuentaDepositaria, "
+      "MontoTraspasado, MontoLiquidado, MontoDevuelto, MontoPendiente, MontoRechazado, MontoVencido, Estado, "
+      "UsuarioIncluye, UsuarioConfirma, FechaConfirmacion) SELECT IdDetalle + 100, 110, FechaRegistro, Depositaria, "
+      "CuentaDepositaria, 0, 0, 0, 0, 9000000000000000.00, 0, 'RECH', UsuarioIncluye, UsuarioConfirma, "
+      "FechaConfirmacion FROM DETREPORTOSCUENTA WHERE IdDetalle IN (1005, 1010)"));
   const std::string antes = Libros();
   const auto salida = EjecuteComo("APROBADO", "custodia",
                                   Decision("sp_RechazarRecCtaInterfaz", "APROBADO", "110", "1002",
                                            "@montoRechazadoAct", "null"));
   EXPECT_EQ(Errores(salida),
-            "La valoración llevaría el saldo rechazado de la cuenta de reporto a 10000000000014687.50, más que el mayor "
+            "La valoración llevaría el saldo rechazado de la cuenta de reporto a 17775000000000000.00, más que el mayor "
             "monto que se guarda (9999999999999999.99): no se grabó nada.\n");
   EXPECT_EQ(Libros(), antes);
 }
