@@ -1,0 +1,141 @@
+// The books' invariants and the counterparts' steps attacked on the demo data by a reviewer: each
+// case is a hole still open, kept out of the registered tests (DISABLED_) until it is mended.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CarpetaPrueba.h"
+#include "server/procedures/DisponibleInternacional.h"
+
+namespace prueba_ataques_invariantes_cpp {
+
+class AtaquesInvariantes : public pruebas::PruebaConCarpeta {
+ protected:
+  std::string Llame(const std::string& login, const std::string& sql) {
+    return FilasOMensaje(login, "custodia", sql);
+  }
+  std::string Disponible(const char* operacion) {
+    return Fila("custodia", "select " + procedimientos::SqlDisponiblePosicion("p") +
+                                " from INT_CUSTODIA p where p.operacion = '" + operacion + "'");
+  }
+  static std::string Detalle(const char* proc, const char* cuenta, const char* facial) {
+    return std::string("exec custodia..") + proc + " @traspaso=1, @operacion='202600001201', @cod_custodio=2, "
+           "@num_cuenta='" + cuenta + "', @nem_emi='GERMA', @nem_ins='bund', @cod_emi='DBR340215', @cod_cta='000', "
+           "@cod_sub='505', @facial=" + facial + ", @timestamp=null, @datos_antes=null, @sistema='VORTA', "
+           "@cod_pro='CIMATRDI', @datos_despues='I', @usuario='CORREDOR', @nem_emp='ALDEB'";
+  }
+};
+
+std::string Auditoria(const std::string& login, const std::string& empresa) {
+  return ", @sistema='VORTA', @cod_pro='CIMAMOAN', @nem_emp='" + empresa + "', @usuario='" + login +
+         "', @datos_antes=null, @datos_despues='prueba'";
+}
+// ALDEB's credit movement (the next number) and a line of title AN0000000001 under annotation 3,
+// as the movements screen sends them.
+const std::string kCredito =
+    "exec custodia..sp_alta_INT_MOVIMIENTO_ANOTACI @mov_anotacion=0, @tipo_movimiento='C', @comentario='PRENDA', "
+    "@fecha=null, @timestamp=null" + Auditoria("CORREDOR", "ALDEB");
+std::string LineaTitulo(int movimiento, const char* monto) {
+  return std::string("exec custodia..sp_alta_INT_MOV_ANOTACION_TITU @anotacion=3, @mov_anotacion=") +
+         std::to_string(movimiento) + ", @cod_cta='000', @cod_sub='505', @operacion='202600001201', @nem_dep='ALDEB', "
+         "@nem_suc='ALDEB', @titulo='AN0000000001', @monto=" + monto + Auditoria("CORREDOR", "ALDEB");
+}
+
+// The holdings and documents the cases move, summed: position 202600001201's available figure as
+// the procedures and reports read it, its transfers' details (the form of their custodian account),
+// its title AN0000000001's pledge; the annotation movements' count and highest number.
+class AtaquesInvariantesCara : public AtaquesInvariantes {
+ protected:
+  std::string Figuras() {
+    return Fila("custodia",
+                "select (select " + procedimientos::SqlDisponiblePosicion("p") +
+                    " from INT_CUSTODIA p where p.operacion = '202600001201'), (select isnull(sum(facial), 0) from "
+                    "INT_DETALLE_TRASPASO_INT where operacion = '202600001201'), (select max('[' + num_cuenta + ']') "
+                    "from INT_DETALLE_TRASPASO_INT where operacion = '202600001201'), (select monto_anotado from "
+                    "INT_TITULO where num_titulo = 'AN0000000001')");
+  }
+};
+
+// A transfer's detail whose custodian account is written with a trailing blank ('NY55910 ', the same
+// account as the procedures compare it) holds the position's whole available figure; the title is
+// then pledged for 15,000.00 more. The procedures and every report count the detail (available
+// -15,000.00 afterwards), but the invariant's own sum compares the account through upper(), which
+// in SQLite keeps trailing blanks, so the detail reserves nothing there and the pledge is
+// accepted. It must be refused as the same pledge is beside an account written plainly.
+TEST_F(AtaquesInvariantesCara, DISABLED_UnaCuentaConBlancoFinalReservaComoLaMisma) {
+  ASSERT_EQ(Figuras(), "19500.00|0.00||10000.00");
+  EXPECT_EQ(Llame("CORREDOR", Detalle("sp_alta_INT_DETALLE_TRASPASO_I", "NY55910 ", "19500")), "0|Registro incluido");
+  EXPECT_EQ(Figuras(), "0.00|19500.00|[NY55910 ]|10000.00");
+  EXPECT_EQ(Llame("CORREDOR", kCredito), "0|Registro incluido");
+  const std::string prenda = Llame("CORREDOR", LineaTitulo(4, "15000"));
+  EXPECT_EQ(prenda.rfind("!El facial de una posición no alcanza para todo lo que la reserva", 0), 0u) << prenda;
+  EXPECT_EQ(Figuras(), "0.00|19500.00|[NY55910 ]|10000.00");
+  // the rightful act: the detail lowered, the same pledge fits
+  EXPECT_EQ(Llame("CORREDOR", Detalle("sp_cambio_INT_DETALLE_TRA_INT", "NY55910 ", "4500")), "0|Registro modificado");
+  EXPECT_EQ(Llame("CORREDOR", LineaTitulo(4, "15000")), "0");
+  EXPECT_EQ(Figuras(), "0.00|4500.00|[NY55910 ]|25000.00");
+}
+
+// An annotation movement's number is given once: ALDEB's credit movement 4, without lines, is
+// deleted (rightfully), and the next credit movement must not be numbered 4 again (its history in
+// the log would mix two movements).
+TEST_F(AtaquesInvariantes, DISABLED_UnNumeroDeMovimientoNoSeDaDosVeces) {
+  const std::string movimientos = "select count(*), max(mov_anotacion) from INT_MOVIMIENTO_ANOTACION";
+  ASSERT_EQ(Fila("custodia", movimientos), "3|3");
+  EXPECT_EQ(Llame("CORREDOR", kCredito), "0|Registro incluido");
+  EXPECT_EQ(Fila("custodia", movimientos), "4|4");
+  EXPECT_EQ(Llame("CORREDOR", "exec custodia..sp_baja_INT_MOVIMIENTO_ANOTACI @mov_anotacion=4"), "0|Registro eliminado");
+  EXPECT_EQ(Llame("CORREDOR", kCredito), "0|Registro incluido");
+  EXPECT_EQ(Fila("custodia", movimientos), "4|5");
+}
+
+// ALDEB's sale 000260001151 (8,000.00 of TESUS tbill T270318, 3,000.00 assigned by its seller) as
+// its buyer BOREA accepted and distributed it, summed: its issue, face, acceptance, its buyer's
+// distribution and its seller's assignments.
+class AtaquesInvariantesVenta : public AtaquesInvariantes {
+ protected:
+  void SetUp() override {
+    const auto alta = EjecuteComo("CORRBORE", "custodia",
+                                  "exec sp_INT_Alta_INT_DENOMINACIONES @operacion = '000260001151', @cantidad = 5, "
+                                  "@facial = 1000, @cuenta = '000174', @custodia = 'CUSLI', @subcustodia = 'CUSLI', "
+                                  "@pue_com = 'BOREA', @suc_com = 'BOREA'");
+    ASSERT_EQ(Errores(alta), "");
+    ASSERT_NE(alta.Resultado(), nullptr);
+    const std::string llave(alta.Resultado()->Valor(0, 1));
+    ASSERT_EQ(FilasOMensaje("CORRBORE", "custodia",
+                            "exec sp_INT_ActualiceDenominaciones @llave = " + llave + ", @operacion = '000260001151', "
+                            "@pue_com = 'BOREA', @suc_com = 'BOREA', @aceptado = 'S', @usuario = 'CORRBORE', @empresa "
+                            "= 'BOREA', @sucursal = 'BOREA'"),
+              "0|");
+  }
+  std::string Venta() {
+    return Fila("custodia", "select rtrim(v.nem_emi) + ' ' + rtrim(v.nem_ins) + ' ' + rtrim(v.cod_emi), v.facial, "
+                            "v.aceptado, (select count(*) from INT_DISTRIBUCION_COMPRA d where d.venta = v.venta), "
+                            "(select isnull(sum(a.monto), 0) from INT_ASIGNACION_VENTA a where a.venta = v.venta) from "
+                            "INT_OPERACION_VENTA v where v.venta = '000260001151'");
+  }
+};
+
+// What its buyer accepted and distributed is the issue it was sold in. The seller takes its own
+// assignment back (its right: the sale still pending) and then names another issue: the sale's
+// issue is checked only against its assignments, none are left, and the buyer's distribution of
+// tbill T270318 now stands under a sale of bono$ UST301115. It must be refused, as the buyer and
+// the face are once distributed; the seller's change of the rate stays open.
+TEST_F(AtaquesInvariantesVenta, DISABLED_UnaVentaDistribuidaNoCambiaDeEmision) {
+  ASSERT_EQ(Venta(), "TESUS tbill T270318|8000.00|S|1|3000.00");
+  EXPECT_EQ(Llame("CORREDOR", "exec custodia..sp_INT_EliminaOperacionDeVenta @venta='000260001151', "
+                              "@operacion='202600000035', @depositante='ALDEB', @sucursal='ALDEB', @cuenta='000', "
+                              "@subcuenta='000', @cod_custodio=1, @num_cuenta='71235', @emisor='TESUS', "
+                              "@instrumento='tbill', @serie='T270318', @usuario='CORREDOR', @proceso='CIPRASVE', "
+                              "@sistema='VORTA', @empresa='ALDEB'"),
+            "0|");
+  EXPECT_EQ(Venta(), "TESUS tbill T270318|8000.00|S|1|0.00");
+  const std::string cambio = Llame("CORREDOR", "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260001151', "
+                                               "@nem_emi = 'TESUS', @nem_ins = 'bono$', @cod_emi = 'UST301115'");
+  EXPECT_NE(cambio.find("ya la distribuyó su comprador"), std::string::npos) << cambio;
+  EXPECT_EQ(Venta(), "TESUS tbill T270318|8000.00|S|1|0.00");
+  EXPECT_EQ(Llame("CORREDOR", "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260001151', @tasa = 5"),
+            "0|Registro modificado");
+}
+
+}  // namespace prueba_ataques_invariantes_cpp
