@@ -41,6 +41,15 @@ std::string LineaTitulo(int movimiento, const char* monto) {
          "@nem_suc='ALDEB', @titulo='AN0000000001', @monto=" + monto + Auditoria("CORREDOR", "ALDEB");
 }
 
+// A custody line of 1,000.00 of position 202600001201 under movement 4 of annotation 3, its
+// custodian account written as given.
+std::string LineaCustodia(const char* cuenta) {
+  return std::string("exec custodia..sp_alta_INT_MOV_ANOTACION_CUST @anotacion=3, @mov_anotacion=4, @cod_cta='000', "
+                     "@cod_sub='505', @operacion='202600001201', @nem_dep='ALDEB', @nem_suc='ALDEB', @cod_custodio=2, "
+                     "@cod_emi='DBR340215', @nem_emi='GERMA', @nem_ins='bund', @monto=1000, @num_cuenta='") +
+         cuenta + "'";
+}
+
 // The holdings and documents the cases move, summed: position 202600001201's available figure as
 // the procedures and reports read it, its transfers' details (the form of their custodian account),
 // its title AN0000000001's pledge; the annotation movements' count and highest number.
@@ -76,17 +85,55 @@ TEST_F(AtaquesInvariantesCara, DISABLED_UnaCuentaConBlancoFinalReservaComoLaMism
   EXPECT_EQ(Figuras(), "0.00|4500.00|[NY55910 ]|25000.00");
 }
 
-// An annotation movement's number is given once: ALDEB's credit movement 4, without lines, is
-// deleted (rightfully), and the next credit movement must not be numbered 4 again (its history in
-// the log would mix two movements).
-TEST_F(AtaquesInvariantes, DISABLED_UnNumeroDeMovimientoNoSeDaDosVeces) {
-  const std::string movimientos = "select count(*), max(mov_anotacion) from INT_MOVIMIENTO_ANOTACION";
-  ASSERT_EQ(Fila("custodia", movimientos), "3|3");
+// The same account written with a trailing blank on a custody line of an annotation movement: the
+// procedure takes it as the position's (it adds the 1,000.00 to what annotation 3 added), but the
+// invariant anotado_por_movimientos sums the lines through upper(), which keeps the blank, finds
+// the position's added amount without its line and refuses a rightful credit with a message about
+// retyping. It must be accepted, as the same line with the account written plainly is.
+class AtaquesInvariantesLinea : public AtaquesInvariantes {};  // a folder of its own
+
+TEST_F(AtaquesInvariantesLinea, DISABLED_UnaLineaConBlancoFinalEsDeLaMismaPosicion) {
+  const std::string anotada = "select agregado, devuelto, (select count(*) from INT_MOV_ANOTACION_CUSTODIA where "
+                              "mov_anotacion = 4) from INT_ANOTACION_CUSTODIA where anotacion = 3";
+  ASSERT_EQ(Fila("custodia", anotada), "0.00|5000.00|0");
   EXPECT_EQ(Llame("CORREDOR", kCredito), "0|Registro incluido");
-  EXPECT_EQ(Fila("custodia", movimientos), "4|4");
-  EXPECT_EQ(Llame("CORREDOR", "exec custodia..sp_baja_INT_MOVIMIENTO_ANOTACI @mov_anotacion=4"), "0|Registro eliminado");
-  EXPECT_EQ(Llame("CORREDOR", kCredito), "0|Registro incluido");
-  EXPECT_EQ(Fila("custodia", movimientos), "4|5");
+  EXPECT_EQ(Llame("CORREDOR", LineaCustodia("NY55910 ")), "0");
+  EXPECT_EQ(Fila("custodia", anotada), "1000.00|5000.00|1");
+}
+
+// A number is given once, even after its row left: ALDEB's credit movement 4 and DEPAL's
+// annotation 8, each without lines, are deleted (rightfully), and the next one of each must not
+// take that number again (the log and any line written later would mix two of them).
+TEST_F(AtaquesInvariantes, DISABLED_UnNumeroNoSeDaDosVeces) {
+  const std::string anotacion =
+      "execute custodia..sp_alta_INT_ANOTACION @anotacion=0, @tipo_anotacion='060', @fecha=null, @dep_anota='DEPAL', "
+      "@suc_anota='DEPAL', @nem_dep='DEPAL', @nem_suc='DEPAL', @comentario='NUEVA', @estado=null, @timestamp=null";
+  const struct {
+    const char* caso;
+    const char* login;
+    std::string alta, baja, numeros;
+    const char* antes;
+  } casos[] = {
+      {"an annotation movement", "CORREDOR", kCredito,
+       "exec custodia..sp_baja_INT_MOVIMIENTO_ANOTACI @mov_anotacion=4",
+       "select count(*), max(mov_anotacion) from INT_MOVIMIENTO_ANOTACION", "3|3"},
+      {"an annotation", "sa", anotacion, "exec custodia..sp_baja_INT_ANOTACION @anotacion=8",
+       "select count(*), max(anotacion) from INT_ANOTACION", "7|7"},
+  };
+  const auto llame = [this](const char* login, const std::string& sql) {
+    if (std::string(login) != "sa") return Llame(login, sql);
+    const auto out = Ejecute("custodia", sql);
+    return Errores(out).empty() ? TextoFilas(out.Resultado(), 1) : "!" + Errores(out);
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    ASSERT_EQ(Fila("custodia", k.numeros), k.antes);
+    EXPECT_EQ(llame(k.login, k.alta), "0|Registro incluido");
+    EXPECT_EQ(llame(k.login, k.baja), "0|Registro eliminado");
+    EXPECT_EQ(llame(k.login, k.alta), "0|Registro incluido");
+    const std::string despues = Fila("custodia", k.numeros);
+    EXPECT_EQ(despues.substr(despues.find('|') + 1), std::to_string(std::stoi(std::string(k.antes).substr(2)) + 2));
+  }
 }
 
 // ALDEB's sale 000260001151 (8,000.00 of TESUS tbill T270318, 3,000.00 assigned by its seller) as
