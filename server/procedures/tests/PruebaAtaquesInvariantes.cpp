@@ -185,4 +185,27 @@ TEST_F(AtaquesInvariantesVenta, DISABLED_UnaVentaDistribuidaNoCambiaDeEmision) {
             "0|Registro modificado");
 }
 
+// A rate or a price is above zero: the day's rate from dollars to local currency set to -510 by the
+// administrator's maintenance, or to 0, or the day's prices to -100 or 0 by plain statements, are
+// accepted, and the revaluation carries them into repo balances 1 to 3 (15,106,255.00 each), which
+// end at -15,168,500.00 valued, -758,425.00 margin, or at zero. Each must be refused with the
+// balances as they were, as a rate of 510 is accepted beside them.
+TEST_F(AtaquesInvariantes, DISABLED_UnTipoOUnPrecioSinValorNoValoraLosSaldos) {
+  const std::string saldos = "select Id, SaldoValorado, SaldoMargen, SaldoCumplimiento from SALDOREPORTOCUENTA where "
+                             "Id <= 3 order by Id";
+  const auto tres = [](const std::string& fila) { return "1|" + fila + ";2|" + fila + ";3|" + fila; };
+  ASSERT_EQ(Filas(saldos), tres("15106255.00|755312.75|302125.10"));
+  for (const char* sql : {"exec bursatil..sp_cambio_FACTMULT @cod_mon = '02', @cod_liq = '01', @factor = -510",
+                          "update bursatil..FACTMULT set factor = 0 where cod_mon = '02' and cod_liq = '01'",
+                          "update estandar..VEPREMER set precio = -100", "update estandar..VEPREMER set precio = 0"}) {
+    SCOPED_TRACE(sql);
+    EXPECT_NE(Errores(Ejecute("bursatil", sql)), "");
+    EXPECT_EQ(Filas(saldos), tres("15106255.00|755312.75|302125.10"));
+  }
+  EXPECT_EQ(Errores(Ejecute("bursatil", "exec bursatil..sp_cambio_FACTMULT @cod_mon = '02', @cod_liq = '01', "
+                                        "@factor = 510")),
+            "");
+  EXPECT_EQ(Filas(saldos), tres("15247900.00|762395.00|304958.00"));
+}
+
 }  // namespace prueba_ataques_invariantes_cpp
