@@ -208,4 +208,26 @@ TEST_F(AtaquesInvariantes, DISABLED_UnTipoOUnPrecioSinValorNoValoraLosSaldos) {
   EXPECT_EQ(Filas(saldos), tres("15247900.00|762395.00|304958.00"));
 }
 
+// A sale's assignment reserves the position it names for as long as it stands. ALDEB moves its
+// pending sale 000260001151 to its branch NORTE: the figure counts an assignment only against
+// positions of the sale's own branch, so its 3,000.00 of ALDEB/ALDEB's 202600000035 stop counting
+// (177,000.00 available becomes 180,000.00) while the assignment still covers the sale, and a
+// transfer of all 180,000.00 is then accepted: 183,000.00 reserved. The move must be refused (or
+// the assignment still counted), the transfer refused over 177,000.00.
+TEST_F(AtaquesInvariantesVenta, DISABLED_UnaVentaEnOtraSucursalSigueReservandoSuAsignacion) {
+  EXPECT_EQ(Disponible("202600000035"), "177000.00");
+  const std::string cambio = Llame("CORREDOR", "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260001151', "
+                                               "@nem_suc = 'NORTE'");
+  EXPECT_EQ(cambio.rfind("!", 0), 0u) << cambio;
+  EXPECT_EQ(Disponible("202600000035"), "177000.00");
+  const std::string traspaso =
+      Llame("CORREDOR", "exec custodia..sp_alta_INT_DETALLE_TRASPASO_I @traspaso=1, @operacion='202600000035', "
+                        "@cod_custodio=1, @num_cuenta='71235', @nem_emi='TESUS', @nem_ins='tbill', @cod_emi='T270318', "
+                        "@cod_cta='000', @cod_sub='000', @facial=180000, @timestamp=null, @datos_antes=null, "
+                        "@sistema='VORTA', @cod_pro='CIMATRDI', @datos_despues='I', @usuario='CORREDOR', "
+                        "@nem_emp='ALDEB'");
+  EXPECT_EQ(traspaso, "!El valor facial a traspasar es mayor al saldo disponible (177000.00).");
+  EXPECT_EQ(Fila("custodia", "select count(*) from INT_DETALLE_TRASPASO_INT where operacion = '202600000035'"), "0");
+}
+
 }  // namespace prueba_ataques_invariantes_cpp
