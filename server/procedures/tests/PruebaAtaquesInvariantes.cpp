@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CarpetaPrueba.h"
+#include "VentaDemo.h"
 #include "server/procedures/DisponibleInternacional.h"
 
 namespace prueba_ataques_invariantes_cpp {
@@ -143,16 +144,12 @@ class AtaquesInvariantesVenta : public AtaquesInvariantes {
  protected:
   void SetUp() override {
     const auto alta = EjecuteComo("CORRBORE", "custodia",
-                                  "exec sp_INT_Alta_INT_DENOMINACIONES @operacion = '000260001151', @cantidad = 5, "
-                                  "@facial = 1000, @cuenta = '000174', @custodia = 'CUSLI', @subcustodia = 'CUSLI', "
-                                  "@pue_com = 'BOREA', @suc_com = 'BOREA'");
+                                  pruebas::kDistribucionVenta1151);
     ASSERT_EQ(Errores(alta), "");
     ASSERT_NE(alta.Resultado(), nullptr);
     const std::string llave(alta.Resultado()->Valor(0, 1));
     ASSERT_EQ(FilasOMensaje("CORRBORE", "custodia",
-                            "exec sp_INT_ActualiceDenominaciones @llave = " + llave + ", @operacion = '000260001151', "
-                            "@pue_com = 'BOREA', @suc_com = 'BOREA', @aceptado = 'S', @usuario = 'CORRBORE', @empresa "
-                            "= 'BOREA', @sucursal = 'BOREA'"),
+                            pruebas::AceptacionVenta1151(llave)),
               "0|");
   }
   std::string Venta() {
@@ -214,7 +211,9 @@ TEST_F(AtaquesInvariantes, DISABLED_UnTipoOUnPrecioSinValorNoValoraLosSaldos) {
 // (177,000.00 available becomes 180,000.00) while the assignment still covers the sale, and a
 // transfer of all 180,000.00 is then accepted: 183,000.00 reserved. The move must be refused (or
 // the assignment still counted), the transfer refused over 177,000.00.
-TEST_F(AtaquesInvariantesVenta, DISABLED_UnaVentaEnOtraSucursalSigueReservandoSuAsignacion) {
+class AtaquesInvariantesSucursal : public AtaquesInvariantesVenta {};  // a folder of its own
+
+TEST_F(AtaquesInvariantesSucursal, DISABLED_UnaVentaEnOtraSucursalSigueReservandoSuAsignacion) {
   EXPECT_EQ(Disponible("202600000035"), "177000.00");
   const std::string cambio = Llame("CORREDOR", "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260001151', "
                                                "@nem_suc = 'NORTE'");
