@@ -72,7 +72,7 @@ class AtaquesInvariantesCara : public AtaquesInvariantes {
 // -15,000.00 afterwards), but the invariant's own sum compares the account through upper(), which
 // in SQLite keeps trailing blanks, so the detail reserves nothing there and the pledge is
 // accepted. It must be refused as the same pledge is beside an account written plainly.
-TEST_F(AtaquesInvariantesCara, DISABLED_UnaCuentaConBlancoFinalReservaComoLaMisma) {
+TEST_F(AtaquesInvariantesCara, UnaCuentaConBlancoFinalReservaComoLaMisma) {
   ASSERT_EQ(Figuras(), "19500.00|0.00||10000.00");
   EXPECT_EQ(Llame("CORREDOR", Detalle("sp_alta_INT_DETALLE_TRASPASO_I", "NY55910 ", "19500")), "0|Registro incluido");
   EXPECT_EQ(Figuras(), "0.00|19500.00|[NY55910 ]|10000.00");
@@ -93,7 +93,7 @@ TEST_F(AtaquesInvariantesCara, DISABLED_UnaCuentaConBlancoFinalReservaComoLaMism
 // retyping. It must be accepted, as the same line with the account written plainly is.
 class AtaquesInvariantesLinea : public AtaquesInvariantes {};  // a folder of its own
 
-TEST_F(AtaquesInvariantesLinea, DISABLED_UnaLineaConBlancoFinalEsDeLaMismaPosicion) {
+TEST_F(AtaquesInvariantesLinea, UnaLineaConBlancoFinalEsDeLaMismaPosicion) {
   const std::string anotada = "select agregado, devuelto, (select count(*) from INT_MOV_ANOTACION_CUSTODIA where "
                               "mov_anotacion = 4) from INT_ANOTACION_CUSTODIA where anotacion = 3";
   ASSERT_EQ(Fila("custodia", anotada), "0.00|5000.00|0");
