@@ -187,7 +187,7 @@ TEST_F(AtaquesInvariantesVenta, DISABLED_UnaVentaDistribuidaNoCambiaDeEmision) {
 // accepted, and the revaluation carries them into repo balances 1 to 3 (15,106,255.00 each), which
 // end at -15,168,500.00 valued, -758,425.00 margin, or at zero. Each must be refused with the
 // balances as they were, as a rate of 510 is accepted beside them.
-TEST_F(AtaquesInvariantes, DISABLED_UnTipoOUnPrecioSinValorNoValoraLosSaldos) {
+TEST_F(AtaquesInvariantes, UnTipoOUnPrecioSinValorNoValoraLosSaldos) {
   const std::string saldos = "select Id, SaldoValorado, SaldoMargen, SaldoCumplimiento from SALDOREPORTOCUENTA where "
                              "Id <= 3 order by Id";
   const auto tres = [](const std::string& fila) { return "1|" + fila + ";2|" + fila + ";3|" + fila; };
