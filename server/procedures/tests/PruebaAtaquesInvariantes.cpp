@@ -103,15 +103,16 @@ TEST_F(AtaquesInvariantesLinea, UnaLineaConBlancoFinalEsDeLaMismaPosicion) {
 }
 
 // A number is given once, even after its row left: ALDEB's credit movement 4 and DEPAL's
-// annotation 8, each without lines, are deleted (rightfully), and the next one of each must not
-// take that number again (the log and any line written later would mix two of them).
-TEST_F(AtaquesInvariantes, DISABLED_UnNumeroNoSeDaDosVeces) {
+// annotation 8, each without lines, are deleted (rightfully, by the administrator: no screen
+// deletes either), and the next one of each must not take that number again (the log and any line
+// written later would mix two of them).
+TEST_F(AtaquesInvariantes, UnNumeroNoSeDaDosVeces) {
   const std::string anotacion =
       "execute custodia..sp_alta_INT_ANOTACION @anotacion=0, @tipo_anotacion='060', @fecha=null, @dep_anota='DEPAL', "
       "@suc_anota='DEPAL', @nem_dep='DEPAL', @nem_suc='DEPAL', @comentario='NUEVA', @estado=null, @timestamp=null";
   const struct {
     const char* caso;
-    const char* login;
+    const char* login;  // who adds them; the administrator deletes them
     std::string alta, baja, numeros;
     const char* antes;
   } casos[] = {
@@ -130,7 +131,7 @@ TEST_F(AtaquesInvariantes, DISABLED_UnNumeroNoSeDaDosVeces) {
     SCOPED_TRACE(k.caso);
     ASSERT_EQ(Fila("custodia", k.numeros), k.antes);
     EXPECT_EQ(llame(k.login, k.alta), "0|Registro incluido");
-    EXPECT_EQ(llame(k.login, k.baja), "0|Registro eliminado");
+    EXPECT_EQ(llame("sa", k.baja), "0|Registro eliminado");
     EXPECT_EQ(llame(k.login, k.alta), "0|Registro incluido");
     const std::string despues = Fila("custodia", k.numeros);
     EXPECT_EQ(despues.substr(despues.find('|') + 1), std::to_string(std::stoi(std::string(k.antes).substr(2)) + 2));
