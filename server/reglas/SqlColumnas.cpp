@@ -168,6 +168,8 @@ const std::string kSinTitulosRecibidos =
     "'004', '005', '006'))";
 const std::string kVentaSinDistribuir =
     "not exists (select 1 from custodia.INT_DISTRIBUCION_COMPRA d where d.venta = f.venta)";
+const std::string kVentaSinAsignarNiDistribuir =
+    kVentaSinDistribuir + " and not exists (select 1 from custodia.INT_ASIGNACION_VENTA a where a.venta = f.venta)";
 const std::string kVendedorDelTitulo = "(select o.pue_ven from marbo.CEOPENDI o where o.num_ope = f.num_ope)";
 const std::string kEmisorDelTituloPendiente = "(select o.nem_emi from marbo.CEOPENDI o where o.num_ope = f.num_ope)";
 const std::string kCompradorDelTitulo = "(select o.pue_com from marbo.CEOPENDI o where o.num_ope = f.num_ope)";

@@ -1,5 +1,5 @@
 // The books' invariants and the counterparts' steps attacked on the demo data by a reviewer: each
-// case is a hole still open, kept out of the registered tests (DISABLED_) until it is mended.
+// case a hole found (as each comment tells it) and what must hold once it is mended.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -153,6 +153,11 @@ class AtaquesInvariantesVenta : public AtaquesInvariantes {
                             pruebas::AceptacionVenta1151(llave)),
               "0|");
   }
+  // The seller's change of its sale, a write no screen of its makes (the rules of the books alone).
+  std::string CambieVenta(const std::string& argumentos) {
+    return Llame("CORREDOR", pruebas::EscrituraDePrueba("custodia", "exec custodia..sp_cambio_INT_OPERACION_VENTA "
+                                                                    "@venta = '000260001151', " + argumentos));
+  }
   std::string Venta() {
     return Fila("custodia", "select rtrim(v.nem_emi) + ' ' + rtrim(v.nem_ins) + ' ' + rtrim(v.cod_emi), v.facial, "
                             "v.aceptado, (select count(*) from INT_DISTRIBUCION_COMPRA d where d.venta = v.venta), "
@@ -166,7 +171,7 @@ class AtaquesInvariantesVenta : public AtaquesInvariantes {
 // issue is checked only against its assignments, none are left, and the buyer's distribution of
 // tbill T270318 now stands under a sale of bono$ UST301115. It must be refused, as the buyer and
 // the face are once distributed; the seller's change of the rate stays open.
-TEST_F(AtaquesInvariantesVenta, DISABLED_UnaVentaDistribuidaNoCambiaDeEmision) {
+TEST_F(AtaquesInvariantesVenta, UnaVentaDistribuidaNoCambiaDeEmision) {
   ASSERT_EQ(Venta(), "TESUS tbill T270318|8000.00|S|1|3000.00");
   EXPECT_EQ(Llame("CORREDOR", "exec custodia..sp_INT_EliminaOperacionDeVenta @venta='000260001151', "
                               "@operacion='202600000035', @depositante='ALDEB', @sucursal='ALDEB', @cuenta='000', "
@@ -175,12 +180,10 @@ TEST_F(AtaquesInvariantesVenta, DISABLED_UnaVentaDistribuidaNoCambiaDeEmision) {
                               "@sistema='VORTA', @empresa='ALDEB'"),
             "0|");
   EXPECT_EQ(Venta(), "TESUS tbill T270318|8000.00|S|1|0.00");
-  const std::string cambio = Llame("CORREDOR", "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260001151', "
-                                               "@nem_emi = 'TESUS', @nem_ins = 'bono$', @cod_emi = 'UST301115'");
+  const std::string cambio = CambieVenta("@nem_emi = 'TESUS', @nem_ins = 'bono$', @cod_emi = 'UST301115'");
   EXPECT_NE(cambio.find("ya la distribuyó su comprador"), std::string::npos) << cambio;
   EXPECT_EQ(Venta(), "TESUS tbill T270318|8000.00|S|1|0.00");
-  EXPECT_EQ(Llame("CORREDOR", "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260001151', @tasa = 5"),
-            "0|Registro modificado");
+  EXPECT_EQ(CambieVenta("@tasa = 5"), "0|Registro modificado");
 }
 
 // A rate or a price is above zero: the day's rate from dollars to local currency set to -510 by the
@@ -214,10 +217,9 @@ TEST_F(AtaquesInvariantes, UnTipoOUnPrecioSinValorNoValoraLosSaldos) {
 // the assignment still counted), the transfer refused over 177,000.00.
 class AtaquesInvariantesSucursal : public AtaquesInvariantesVenta {};  // a folder of its own
 
-TEST_F(AtaquesInvariantesSucursal, DISABLED_UnaVentaEnOtraSucursalSigueReservandoSuAsignacion) {
+TEST_F(AtaquesInvariantesSucursal, UnaVentaEnOtraSucursalSigueReservandoSuAsignacion) {
   EXPECT_EQ(Disponible("202600000035"), "177000.00");
-  const std::string cambio = Llame("CORREDOR", "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260001151', "
-                                               "@nem_suc = 'NORTE'");
+  const std::string cambio = CambieVenta("@nem_suc = 'NORTE'");
   EXPECT_EQ(cambio.rfind("!", 0), 0u) << cambio;
   EXPECT_EQ(Disponible("202600000035"), "177000.00");
   const std::string traspaso =
