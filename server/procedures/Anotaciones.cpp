@@ -110,13 +110,29 @@ bool CodigosValidos(ContextoProc& c) {
   return true;
 }
 
-// Number: the highest + 1; date: the working date; state: included.
+// Sets @_numero to the next number of `tabla`'s `columna`: past the highest ever given, also one
+// whose row has since been deleted (a log or a line written later would mix two of them), which
+// the consecutive `fuente` of marbo..CECONSEC keeps; the consecutive moves to it.
+bool TomeNumero(ContextoProc& c, const char* tabla, const char* columna, const char* fuente) {
+  c.FijeVariable("@_fuente", servidor::Valor::DeTexto(fuente));
+  const std::string llave = " where cod_sis = 'CI' and cod_fue = @_fuente and cod_tip = 'NUMERO'";
+  const std::string mayor = PrimerValor(c, std::string("select max(n) from (select isnull(max(") + columna + "), 0) n "
+                                           "from " + tabla + " union all select ultimo from marbo..CECONSEC" + llave +
+                                           ") x");
+  if (mayor.empty()) return false;
+  c.FijeVariable("@_numero", servidor::Valor::DeTexto(std::to_string(std::stoll(mayor) + 1)));
+  if (ExisteFila(c, "marbo..CECONSEC" + llave)) return c.Ejecute("update marbo..CECONSEC set ultimo = @_numero" + llave);
+  return c.Ejecute("insert into marbo..CECONSEC (cod_sis, cod_fue, cod_tip, des_con, ultimo) values ('CI', @_fuente, "
+                   "'NUMERO', 'NUMERO DADO', @_numero)");
+}
+
+// Number: the next one given (TomeNumero); date: the working date; state: included.
 void AltaAnotacion(ContextoProc& c) {
-  if (!CodigosValidos(c)) return;
+  if (!CodigosValidos(c) || !TomeNumero(c, "INT_ANOTACION", "anotacion", "ANOTACION")) return;
   if (!c.Ejecute("insert into INT_ANOTACION (anotacion, tipo_anotacion, fecha, dep_anota, suc_anota, nem_dep, "
-                 "nem_suc, comentario, estado) select isnull(max(anotacion), 0) + 1, @tipo_anotacion, "
+                 "nem_suc, comentario, estado) values (convert(int, @_numero), @tipo_anotacion, "
                  "convert(datetime, convert(char(8), getdate(), 112)), @dep_anota, @suc_anota, @nem_dep, @nem_suc, "
-                 "@comentario, 'I' from INT_ANOTACION"))
+                 "@comentario, 'I')"))
     return;
   Termine(c, "Registro incluido");
 }
@@ -332,9 +348,10 @@ void AltaMovimiento(ContextoProc& c) {
   const std::string tipo = Texto(c, "@tipo_movimiento");
   if (tipo != "D" && tipo != "C") return Rechace(c, "Tipo de movimiento incorrecto");
   c.FijeVariable("@_dep_anota", servidor::Valor::DeTexto(LeaEmpresaLogin(c).empresa));
+  if (!TomeNumero(c, "INT_MOVIMIENTO_ANOTACION", "mov_anotacion", "MOVANOTA")) return;
   if (!c.Ejecute("insert into INT_MOVIMIENTO_ANOTACION (mov_anotacion, tipo_movimiento, comentario, fecha, dep_anota) "
-                 "select isnull(max(mov_anotacion), 0) + 1, @tipo_movimiento, @comentario, "
-                 "convert(datetime, convert(char(8), getdate(), 112)), @_dep_anota from INT_MOVIMIENTO_ANOTACION"))
+                 "values (convert(int, @_numero), @tipo_movimiento, @comentario, "
+                 "convert(datetime, convert(char(8), getdate(), 112)), @_dep_anota)"))
     return;
   Termine(c, "Registro incluido");
 }

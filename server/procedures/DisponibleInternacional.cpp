@@ -8,57 +8,64 @@
 namespace procedimientos {
 namespace disponible_internacional_cpp {
 
-// Codes compare as the books keep them: without regard to case, trailing blanks aside (the
-// collation); operations and accounts are digits and compare as they are.
+using servidor::dialecto::Reemplace;
+
+// Codes compare as the books keep them (CodigoSql): without regard to case, trailing blanks aside,
+// whichever dialect reads the figure; operations and accounts are digits and compare as they are.
+std::string Mismo(const std::string& a, const std::string& b) { return CodigoSql(a) + " = " + CodigoSql(b); }
+// The row `x`'s depositant and branch (its columns `dep`, `suc`) are the position {p}'s.
+std::string DeLaSucursal(const std::string& x, const char* dep = "nem_dep", const char* suc = "nem_suc") {
+  return Mismo(x + "." + dep, "{p}.nem_dep") + " and " + Mismo(x + "." + suc, "{p}.nem_suc");
+}
+
 // Direct transfers that still hold what they send.
-const char* const kTraspasoVigente =
-    "xh.traspaso = xd.traspaso and xh.estado in ('I', 'C', 'A') and upper(xh.dep_ent) = upper({a}.nem_dep) and "
-    "upper(xh.suc_ent) = upper({a}.nem_suc) and xd.operacion = {a}.operacion and xd.cod_cta = {a}.cod_cta and "
-    "xd.cod_sub = {a}.cod_sub";
+const std::string kTraspasoVigente =
+    "xh.traspaso = xd.traspaso and xh.estado in ('I', 'C', 'A') and " +
+    Reemplace(DeLaSucursal("xh", "dep_ent", "suc_ent"), "{p}", "{a}") +
+    " and xd.operacion = {a}.operacion and xd.cod_cta = {a}.cod_cta and xd.cod_sub = {a}.cod_sub";
 
 // What reserves a position {p}, each summed over the rows that name it: "select sum(<suma>) from
 // <desde>". Besides its own settled, in-process and annotated face:
 struct Reserva {
   const char* suma;
-  const char* desde;
+  std::string desde;
 };
 const Reserva kReservasPosicion[] = {
     {"xd.facial",
      "custodia..INT_DETALLE_TRASPASO_INT xd, custodia..INT_TRASPASO_DIRECTO xh where {traspaso} and xd.cod_custodio = "
-     "{p}.cod_custodio and upper(xd.num_cuenta) = upper({p}.num_cuenta) and upper(xd.nem_emi) = upper({p}.nem_emi) and "
-     "upper(xd.nem_ins) = upper({p}.nem_ins) and upper(xd.cod_emi) = upper({p}.cod_emi)"},
+     "{p}.cod_custodio and " + Mismo("xd.num_cuenta", "{p}.num_cuenta") + " and " + Mismo("xd.nem_emi", "{p}.nem_emi") +
+     " and " + Mismo("xd.nem_ins", "{p}.nem_ins") + " and " + Mismo("xd.cod_emi", "{p}.cod_emi")},
     // its own titles sent by title count against it too
     {"xd.facial",
      "custodia..INT_DETALLE_TRASPASO_REG xd, custodia..INT_TRASPASO_DIRECTO xh where {traspaso} and exists (select 1 "
-     "from custodia..INT_TITULO xt where xt.num_titulo = xd.titulo and upper(xt.nem_dep) = upper({p}.nem_dep) and "
-     "upper(xt.nem_suc) = upper({p}.nem_suc) and xt.operacion = {p}.operacion and xt.cod_cta = {p}.cod_cta and "
-     "xt.cod_sub = {p}.cod_sub)"},
+     "from custodia..INT_TITULO xt where xt.num_titulo = xd.titulo and " + DeLaSucursal("xt") +
+     " and xt.operacion = {p}.operacion and xt.cod_cta = {p}.cod_cta and xt.cod_sub = {p}.cod_sub)"},
     // so do its titles' pledges (the annotations' title lines and their movements move them) and
     // its titles' coupons pledged by annotations in force: a pledged coupon holds the face it pays on
     {"xt.monto_anotado",
-     "custodia..INT_TITULO xt where upper(xt.nem_dep) = upper({p}.nem_dep) and upper(xt.nem_suc) = upper({p}.nem_suc) "
-     "and xt.operacion = {p}.operacion and xt.cod_cta = {p}.cod_cta and xt.cod_sub = {p}.cod_sub"},
+     "custodia..INT_TITULO xt where " + DeLaSucursal("xt") +
+     " and xt.operacion = {p}.operacion and xt.cod_cta = {p}.cod_cta and xt.cod_sub = {p}.cod_sub"},
     {"xc.monto",
      "custodia..INT_ANOTACION_CUPON xc, custodia..INT_ANOTACION xh where xh.anotacion = xc.anotacion and xh.estado <> "
-     "'N' and upper(xc.nem_dep) = upper({p}.nem_dep) and upper(xc.nem_suc) = upper({p}.nem_suc) and xc.operacion = "
-     "{p}.operacion and xc.cod_cta = {p}.cod_cta and xc.cod_sub = {p}.cod_sub"},
+     "'N' and " + DeLaSucursal("xc") + " and xc.operacion = {p}.operacion and xc.cod_cta = {p}.cod_cta and xc.cod_sub = "
+     "{p}.cod_sub"},
     // a sale instruction reserves by its client lines, or by its own face when it has none: each
     // counts against the position it names, whatever issue or custodian the instruction says
     {"xx.facial",
      "custodia..INT_DETALLE_VENTAS xx, custodia..INT_INSTRUCCION xi where xi.instruccion = xx.instruccion and "
-     "xi.estado <> 'N' and upper(xx.nem_dep) = upper({p}.nem_dep) and upper(xx.nem_suc) = upper({p}.nem_suc) and "
-     "xx.cod_cta = {p}.cod_cta and xx.cod_sub = {p}.cod_sub and xx.operacion = {p}.operacion"},
+     "xi.estado <> 'N' and " + DeLaSucursal("xx") +
+     " and xx.cod_cta = {p}.cod_cta and xx.cod_sub = {p}.cod_sub and xx.operacion = {p}.operacion"},
     {"xv.facial",
      "custodia..INT_TRANS_VALORES xv, custodia..INT_INSTRUCCION xi, custodia..INT_INTERNAS_VENTAS xn where "
-     "xi.instruccion = xv.instruccion and xn.instruccion = xv.instruccion and xi.estado <> 'N' and upper(xn.nem_dep) = "
-     "upper({p}.nem_dep) and upper(xn.nem_suc) = upper({p}.nem_suc) and xv.cod_cta = {p}.cod_cta and xv.cod_sub = "
+     "xi.instruccion = xv.instruccion and xn.instruccion = xv.instruccion and xi.estado <> 'N' and " +
+     DeLaSucursal("xn") + " and xv.cod_cta = {p}.cod_cta and xv.cod_sub = "
      "{p}.cod_sub and xn.operacion = {p}.operacion and not exists (select 1 from custodia..INT_DETALLE_VENTAS xx where "
      "xx.instruccion = xi.instruccion)"},
     // a sale's assignment holds whatever the sale's state: settled, that face was sold and
     // never comes back to the position for another sale
     {"xa.monto",
-     "custodia..INT_ASIGNACION_VENTA xa, custodia..INT_OPERACION_VENTA xs where xs.venta = xa.venta and "
-     "upper(xs.nem_dep) = upper({p}.nem_dep) and upper(xs.nem_suc) = upper({p}.nem_suc) and xa.con_ope = 0 and "
+     "custodia..INT_ASIGNACION_VENTA xa, custodia..INT_OPERACION_VENTA xs where xs.venta = xa.venta and " +
+     DeLaSucursal("xs") + " and xa.con_ope = 0 and "
      "xa.operacion = {p}.operacion and xa.cod_cta = {p}.cod_cta and xa.cod_sub = {p}.cod_sub"},
 };
 const char* const kPropiasPosicion[] = {"facial_liquidado", "facial_proceso", "facial_anotado"};
@@ -76,8 +83,6 @@ const char* const kLinea =
 const char* const kRecompra =
     "(r.facial - (select isnull(sum(xx.facial), 0) from custodia..INT_VENTA_POSICION xx, custodia..INT_OPERACION_VENTA xs "
     "where xs.venta = xx.venta_pos and xx.operacion = r.operacion))";
-
-using servidor::dialecto::Reemplace;
 
 std::string ConTraspaso(const char* figura, const char* alias) {
   return Reemplace(figura, "{traspaso}", Reemplace(kTraspasoVigente, "{a}", alias));

@@ -90,6 +90,10 @@ inline std::string TrabajoPropio(const std::string& alias = "") {
   return "isnull(" + alias + "usu_fila, upper(suser_name())) = upper(suser_name())";
 }
 
+// A code column or expression as the rules of the books compare codes: in capitals, trailing blanks
+// aside (as the columns' collation does; upper() alone would drop it).
+inline std::string CodigoSql(const std::string& columna) { return "upper(rtrim(" + columna + "))"; }
+
 inline std::string Mayusculas(std::string t) {
   for (char& ch : t)
     if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');

@@ -704,14 +704,28 @@ std::string NoCabeAlDia(ContextoProc& c) {
   return {};
 }
 
+// A price or a rate is above zero, whoever writes it: at zero or below it values nothing, and a
+// balance valued with it would lose what it holds. The first stored one that is not, named.
+std::string SinValor(ContextoProc& c) {
+  std::string cual = PrimerValor(c, "select top 1 'El precio de ' + rtrim(nemo_emi) + ' ' + rtrim(nemo_ins) + ' ' + "
+                                    "rtrim(serie) + ' del ' + convert(char(8), fec_vec, 112) from estandar..VEPREMER "
+                                    "where precio <= 0 order by nemo_emi, nemo_ins, serie, fec_vec");
+  if (cual.empty())
+    cual = PrimerValor(c, "select top 1 'El tipo de cambio de la moneda ' + rtrim(cod_mon) + ' a la moneda ' + "
+                          "rtrim(cod_liq) from bursatil..FACTMULT where factor <= 0 order by cod_mon, cod_liq");
+  return cual.empty() ? cual : cual + " debe ser mayor que cero: no se grabó nada.";
+}
+
 // A request that wrote a price or a rate, whatever its path, brings every balance to the day
 // (SaldoAlDia) once when it ends, under the system's user: the first price of a new day carries
 // each balance to it once, and whoever reads the books then finds them current without writing
-// anything. Refused whole, nothing written, when the day's prices and rates would leave a decision
-// some balance could not take (NoCabeAlDia); a failed valuation fails the request with its own message.
+// anything. Refused whole, nothing written, when a price or rate is not above zero (SinValor) or
+// the day's prices and rates would leave a decision some balance could not take (NoCabeAlDia); a
+// failed valuation fails the request with its own message.
 const char* const kUsuarioSistema = "SISTEMA";
 
 std::optional<std::vector<std::string>> PrecioEscrito(ContextoProc& c, const std::vector<std::vector<std::string>>&) {
+  if (std::string sinValor = SinValor(c); !sinValor.empty()) return std::vector<std::string>{std::move(sinValor)};
   if (std::string noCabe = NoCabeAlDia(c); !noCabe.empty()) return std::vector<std::string>{std::move(noCabe)};
   const auto saldos = c.Consulte("select distinct Id from custodia..SALDOREPORTOCUENTA order by Id");
   for (std::size_t f = 0; saldos.ok && f < saldos.Filas(); ++f)

@@ -753,11 +753,16 @@ std::vector<Duenio> DueniosCustodia() {
                                "La aceptación de la venta {fila} es de su comprador, mientras está pendiente ('P'): "
                                "no se grabó nada.",
                                "f.pue_com"},
-                              // distributed by its buyer, the seller does not re-address it
-                              {"pue_com, suc_com, facial", "estado", "P",
-                               "La venta {fila} ya la distribuyó su comprador: su comprador y su facial quedan como "
-                               "los tomó; no se grabó nada.",
-                               nullptr, kVentaSinDistribuir, "its buyer has not distributed it"}},
+                              // distributed by its buyer, the seller does not re-address it nor sell another issue
+                              {"pue_com, suc_com, facial, nem_emi, nem_ins, cod_emi", "estado", "P",
+                               "La venta {fila} ya la distribuyó su comprador: su comprador, su emisión y su facial "
+                               "quedan como los tomó; no se grabó nada.",
+                               nullptr, kVentaSinDistribuir, "its buyer has not distributed it"},
+                              // its assignments reserve positions of its branch, its distribution was taken there
+                              {"nem_suc", "estado", "P",
+                               "La venta {fila} tiene asignaciones o la distribuyó su comprador: su sucursal queda "
+                               "como está; no se grabó nada.",
+                               nullptr, kVentaSinAsignarNiDistribuir, "no assignment and no distribution stands under it"}},
                 .referencias = {{"nem_emi, nem_ins, cod_emi", "an issue, the issue of its assignments",
                                  kEmisionDeLaVenta,
                                  "La venta {fila} no nombra una emisión que exista o no es la de sus asignaciones: no "

@@ -7,6 +7,7 @@
 
 #include "server/dialect/Tipos.h"
 #include "server/procedures/DisponibleInternacional.h"
+#include "server/procedures/Parametros.h"
 #include "server/reglas/SqlColumnas.h"
 
 namespace procedimientos {
@@ -84,10 +85,11 @@ Invariante LineasDeAnotacion() {
           vigias};
 }
 
-// The line `l` and the position `a` name the same codes, in whatever case either is written.
+// The line `l` and the position `a` name the same codes, in whatever case and with whatever
+// trailing blanks either is written.
 std::string MismoCodigo(const std::vector<std::string>& columnas) {
   std::string sql;
-  for (const auto& c : columnas) sql += " and upper(l." + c + ") = upper(a." + c + ")";
+  for (const auto& c : columnas) sql += " and " + procedimientos::CodigoSql("l." + c) + " = " + procedimientos::CodigoSql("a." + c);
   return sql;
 }
 

@@ -12,6 +12,7 @@ namespace procedimientos::sql_columnas {
 namespace sql_columnas_cpp {
 
 using procedimientos::PartesTexto;
+using procedimientos::CodigoSql;
 using procedimientos::SinBlancos;
 
 const std::string kNumerico = std::to_string(static_cast<int>(servidor::Clase::Numeric));
@@ -200,6 +201,8 @@ const std::string kSinTitulosRecibidos =
     "'004', '005', '006'))";
 const std::string kVentaSinDistribuir =
     "not exists (select 1 from custodia.INT_DISTRIBUCION_COMPRA d where d.venta = f.venta)";
+const std::string kVentaSinAsignarNiDistribuir =
+    kVentaSinDistribuir + " and not exists (select 1 from custodia.INT_ASIGNACION_VENTA a where a.venta = f.venta)";
 const std::string kVendedorDelTitulo = "(select o.pue_ven from marbo.CEOPENDI o where o.num_ope = f.num_ope)";
 const std::string kEmisorDelTituloPendiente = "(select o.nem_emi from marbo.CEOPENDI o where o.num_ope = f.num_ope)";
 const std::string kCompradorDelTitulo = "(select o.pue_com from marbo.CEOPENDI o where o.num_ope = f.num_ope)";
@@ -289,20 +292,19 @@ const std::string kIdentificacionDelTenedor =
 
 // The beneficiary f's codes and its event's, compared as the codes of the register are: in
 // capitals, trailing blanks aside.
-std::string Codigo(const std::string& columna) { return "upper(rtrim(" + columna + "))"; }
 const std::string kEmisorDelBeneficiario =
-    "(select " + Codigo("a.emisor") + " from custodia.AES_ASAMBLEA_ACCIONISTA a where a.asamblea = f.asamblea)";
+    "(select " + CodigoSql("a.emisor") + " from custodia.AES_ASAMBLEA_ACCIONISTA a where a.asamblea = f.asamblea)";
 const std::string kSucesoDelBeneficiario =
     "custodia.AES_SUCESO_FINANCIERO s where s.asamblea = f.asamblea and s.suceso = f.suceso";
 std::string MismaEmision(const std::string& instrumento, const std::string& emision) {
-  return Codigo(instrumento) + " = " + Codigo("f.instrumento") + " and " + Codigo(emision) + " = " + Codigo("f.emision");
+  return CodigoSql(instrumento) + " = " + CodigoSql("f.instrumento") + " and " + CodigoSql(emision) + " = " + CodigoSql("f.emision");
 }
 // A code naming another row as that row stores it (capitals, no blanks): the procedures find the
 // rows by their codes as stored.
 std::string ComoSeGuarda(const std::string& codigo, const std::string& nombrado) {
   return codigo + " = rtrim(" + nombrado + ")";
 }
-const std::string kEmisionDelSuceso = "exists (select 1 from marbo.CEMISION m where " + Codigo("m.nem_emi") + " = " +
+const std::string kEmisionDelSuceso = "exists (select 1 from marbo.CEMISION m where " + CodigoSql("m.nem_emi") + " = " +
                                       kEmisorDelBeneficiario + " and " + ComoSeGuarda("f.instrumento", "m.nem_ins") +
                                       " and " + ComoSeGuarda("f.emision", "m.cod_emi") + ")";
 const std::string kEmisorDeLaAsamblea =

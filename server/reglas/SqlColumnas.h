@@ -48,8 +48,9 @@ extern const std::string kOperacionRecibida, kVendedorDelTitulo, kEmisorDelTitul
 // What a counterpart did stays done: a pending operation with no title received yet (after a
 // partial acceptance its buyer, issue and face are those the received titles were taken with); a
 // sale its buyer has not distributed (accepting it, he distributes it: its buyer and face are those
-// he took).
-extern const std::string kSinTitulosRecibidos, kVentaSinDistribuir;
+// he took); a sale with no assignment and no distribution under it (they reserve the positions of
+// its branch).
+extern const std::string kSinTitulosRecibidos, kVentaSinDistribuir, kVentaSinAsignarNiDistribuir;
 // An account adjustment applied ('OK') left its account as it says, modified since it was loaded.
 extern const std::string kAjusteAplicado;
 // ... and registered ('OK' in the registry) left the registry's account as it says, since its load.

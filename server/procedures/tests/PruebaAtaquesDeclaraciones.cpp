@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CarpetaPrueba.h"
+#include "VentaDemo.h"
 
 namespace prueba_ataques_declaraciones_cpp {
 
@@ -495,16 +496,12 @@ TEST_F(PasosDeContraparte, LoQueHizoLaContraparteQuedaHecho) {
   const std::string tasa = Cambio("CEOPENDI", "tas_fac = tas_fac + 1", Operacion("202601207601"));
   // BOREA accepts and distributes ALDEB's sale 1151 (8,000.00, 3,000.00 assigned by its seller)
   const auto alta = EjecuteComo("CORRBORE", "custodia",
-                                "exec sp_INT_Alta_INT_DENOMINACIONES @operacion = '000260001151', @cantidad = 5, "
-                                "@facial = 1000, @cuenta = '000174', @custodia = 'CUSLI', @subcustodia = 'CUSLI', "
-                                "@pue_com = 'BOREA', @suc_com = 'BOREA'");
+                                pruebas::kDistribucionVenta1151);
   ASSERT_EQ(Errores(alta), "");
   ASSERT_NE(alta.Resultado(), nullptr);
   const std::string llave(alta.Resultado()->Valor(0, 1));
   ASSERT_EQ(FilasOMensaje("CORRBORE", "custodia",
-                          "exec sp_INT_ActualiceDenominaciones @llave = " + llave + ", @operacion = '000260001151', "
-                          "@pue_com = 'BOREA', @suc_com = 'BOREA', @aceptado = 'S', @usuario = 'CORRBORE', @empresa = "
-                          "'BOREA', @sucursal = 'BOREA'"),
+                          pruebas::AceptacionVenta1151(llave)),
             "0|");
   const std::string venta =
       "select pue_com + suc_com, facial, facial_negociado, precio, tasa, aceptado, asignado from "

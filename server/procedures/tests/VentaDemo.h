@@ -18,4 +18,15 @@ inline std::string AltaVentaAldeb(const std::string& llave, const std::string& f
          "@cod_pro='CIMAINST',@usuario='CORREDOR',@nem_emp='ALDEB'";
 }
 
+// BOREA's distribution of ALDEB's sale 000260001151 (five titles of 1,000.00 to its client 000174), as
+// the purchase screen adds it, then its acceptance of the distribution under the key that answered.
+inline const char* const kDistribucionVenta1151 =
+    "exec sp_INT_Alta_INT_DENOMINACIONES @operacion = '000260001151', @cantidad = 5, @facial = 1000, @cuenta = "
+    "'000174', @custodia = 'CUSLI', @subcustodia = 'CUSLI', @pue_com = 'BOREA', @suc_com = 'BOREA'";
+inline std::string AceptacionVenta1151(const std::string& llave) {
+  return "exec sp_INT_ActualiceDenominaciones @llave = " + llave + ", @operacion = '000260001151', @pue_com = "
+         "'BOREA', @suc_com = 'BOREA', @aceptado = 'S', @usuario = 'CORRBORE', @empresa = 'BOREA', @sucursal = "
+         "'BOREA'";
+}
+
 }  // namespace pruebas

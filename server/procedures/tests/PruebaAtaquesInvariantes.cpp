@@ -1,0 +1,235 @@
+// The books' invariants and the counterparts' steps attacked on the demo data by a reviewer: each
+// case a hole found (as each comment tells it) and what must hold once it is mended.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CarpetaPrueba.h"
+#include "VentaDemo.h"
+#include "server/procedures/DisponibleInternacional.h"
+
+namespace prueba_ataques_invariantes_cpp {
+
+class AtaquesInvariantes : public pruebas::PruebaConCarpeta {
+ protected:
+  std::string Llame(const std::string& login, const std::string& sql) {
+    return FilasOMensaje(login, "custodia", sql);
+  }
+  std::string Disponible(const char* operacion) {
+    return Fila("custodia", "select " + procedimientos::SqlDisponiblePosicion("p") +
+                                " from INT_CUSTODIA p where p.operacion = '" + operacion + "'");
+  }
+  static std::string Detalle(const char* proc, const char* cuenta, const char* facial) {
+    return std::string("exec custodia..") + proc + " @traspaso=1, @operacion='202600001201', @cod_custodio=2, "
+           "@num_cuenta='" + cuenta + "', @nem_emi='GERMA', @nem_ins='bund', @cod_emi='DBR340215', @cod_cta='000', "
+           "@cod_sub='505', @facial=" + facial + ", @timestamp=null, @datos_antes=null, @sistema='VORTA', "
+           "@cod_pro='CIMATRDI', @datos_despues='I', @usuario='CORREDOR', @nem_emp='ALDEB'";
+  }
+};
+
+std::string Auditoria(const std::string& login, const std::string& empresa) {
+  return ", @sistema='VORTA', @cod_pro='CIMAMOAN', @nem_emp='" + empresa + "', @usuario='" + login +
+         "', @datos_antes=null, @datos_despues='prueba'";
+}
+// ALDEB's credit movement (the next number) and a line of title AN0000000001 under annotation 3,
+// as the movements screen sends them.
+const std::string kCredito =
+    "exec custodia..sp_alta_INT_MOVIMIENTO_ANOTACI @mov_anotacion=0, @tipo_movimiento='C', @comentario='PRENDA', "
+    "@fecha=null, @timestamp=null" + Auditoria("CORREDOR", "ALDEB");
+std::string LineaTitulo(int movimiento, const char* monto) {
+  return std::string("exec custodia..sp_alta_INT_MOV_ANOTACION_TITU @anotacion=3, @mov_anotacion=") +
+         std::to_string(movimiento) + ", @cod_cta='000', @cod_sub='505', @operacion='202600001201', @nem_dep='ALDEB', "
+         "@nem_suc='ALDEB', @titulo='AN0000000001', @monto=" + monto + Auditoria("CORREDOR", "ALDEB");
+}
+
+// A custody line of 1,000.00 of position 202600001201 under movement 4 of annotation 3, its
+// custodian account written as given.
+std::string LineaCustodia(const char* cuenta) {
+  return std::string("exec custodia..sp_alta_INT_MOV_ANOTACION_CUST @anotacion=3, @mov_anotacion=4, @cod_cta='000', "
+                     "@cod_sub='505', @operacion='202600001201', @nem_dep='ALDEB', @nem_suc='ALDEB', @cod_custodio=2, "
+                     "@cod_emi='DBR340215', @nem_emi='GERMA', @nem_ins='bund', @monto=1000, @num_cuenta='") +
+         cuenta + "'";
+}
+
+// The holdings and documents the cases move, summed: position 202600001201's available figure as
+// the procedures and reports read it, its transfers' details (the form of their custodian account),
+// its title AN0000000001's pledge; the annotation movements' count and highest number.
+class AtaquesInvariantesCara : public AtaquesInvariantes {
+ protected:
+  std::string Figuras() {
+    return Fila("custodia",
+                "select (select " + procedimientos::SqlDisponiblePosicion("p") +
+                    " from INT_CUSTODIA p where p.operacion = '202600001201'), (select isnull(sum(facial), 0) from "
+                    "INT_DETALLE_TRASPASO_INT where operacion = '202600001201'), (select max('[' + num_cuenta + ']') "
+                    "from INT_DETALLE_TRASPASO_INT where operacion = '202600001201'), (select monto_anotado from "
+                    "INT_TITULO where num_titulo = 'AN0000000001')");
+  }
+};
+
+// A transfer's detail whose custodian account is written with a trailing blank ('NY55910 ', the same
+// account as the procedures compare it) holds the position's whole available figure; the title is
+// then pledged for 15,000.00 more. The procedures and every report count the detail (available
+// -15,000.00 afterwards), but the invariant's own sum compares the account through upper(), which
+// in SQLite keeps trailing blanks, so the detail reserves nothing there and the pledge is
+// accepted. It must be refused as the same pledge is beside an account written plainly.
+TEST_F(AtaquesInvariantesCara, UnaCuentaConBlancoFinalReservaComoLaMisma) {
+  ASSERT_EQ(Figuras(), "19500.00|0.00||10000.00");
+  EXPECT_EQ(Llame("CORREDOR", Detalle("sp_alta_INT_DETALLE_TRASPASO_I", "NY55910 ", "19500")), "0|Registro incluido");
+  EXPECT_EQ(Figuras(), "0.00|19500.00|[NY55910 ]|10000.00");
+  EXPECT_EQ(Llame("CORREDOR", kCredito), "0|Registro incluido");
+  const std::string prenda = Llame("CORREDOR", LineaTitulo(4, "15000"));
+  EXPECT_EQ(prenda.rfind("!El facial de una posición no alcanza para todo lo que la reserva", 0), 0u) << prenda;
+  EXPECT_EQ(Figuras(), "0.00|19500.00|[NY55910 ]|10000.00");
+  // the rightful act: the detail lowered, the same pledge fits
+  EXPECT_EQ(Llame("CORREDOR", Detalle("sp_cambio_INT_DETALLE_TRA_INT", "NY55910 ", "4500")), "0|Registro modificado");
+  EXPECT_EQ(Llame("CORREDOR", LineaTitulo(4, "15000")), "0");
+  EXPECT_EQ(Figuras(), "0.00|4500.00|[NY55910 ]|25000.00");
+}
+
+// The same account written with a trailing blank on a custody line of an annotation movement: the
+// procedure takes it as the position's (it adds the 1,000.00 to what annotation 3 added), but the
+// invariant anotado_por_movimientos sums the lines through upper(), which keeps the blank, finds
+// the position's added amount without its line and refuses a rightful credit with a message about
+// retyping. It must be accepted, as the same line with the account written plainly is.
+class AtaquesInvariantesLinea : public AtaquesInvariantes {};  // a folder of its own
+
+TEST_F(AtaquesInvariantesLinea, UnaLineaConBlancoFinalEsDeLaMismaPosicion) {
+  const std::string anotada = "select agregado, devuelto, (select count(*) from INT_MOV_ANOTACION_CUSTODIA where "
+                              "mov_anotacion = 4) from INT_ANOTACION_CUSTODIA where anotacion = 3";
+  ASSERT_EQ(Fila("custodia", anotada), "0.00|5000.00|0");
+  EXPECT_EQ(Llame("CORREDOR", kCredito), "0|Registro incluido");
+  EXPECT_EQ(Llame("CORREDOR", LineaCustodia("NY55910 ")), "0");
+  EXPECT_EQ(Fila("custodia", anotada), "1000.00|5000.00|1");
+}
+
+// A number is given once, even after its row left: ALDEB's credit movement 4 and DEPAL's
+// annotation 8, each without lines, are deleted (rightfully, by the administrator: no screen
+// deletes either), and the next one of each must not take that number again (the log and any line
+// written later would mix two of them).
+TEST_F(AtaquesInvariantes, UnNumeroNoSeDaDosVeces) {
+  const std::string anotacion =
+      "execute custodia..sp_alta_INT_ANOTACION @anotacion=0, @tipo_anotacion='060', @fecha=null, @dep_anota='DEPAL', "
+      "@suc_anota='DEPAL', @nem_dep='DEPAL', @nem_suc='DEPAL', @comentario='NUEVA', @estado=null, @timestamp=null";
+  const struct {
+    const char* caso;
+    const char* login;  // who adds them; the administrator deletes them
+    std::string alta, baja, numeros;
+    const char* antes;
+  } casos[] = {
+      {"an annotation movement", "CORREDOR", kCredito,
+       "exec custodia..sp_baja_INT_MOVIMIENTO_ANOTACI @mov_anotacion=4",
+       "select count(*), max(mov_anotacion) from INT_MOVIMIENTO_ANOTACION", "3|3"},
+      {"an annotation", "sa", anotacion, "exec custodia..sp_baja_INT_ANOTACION @anotacion=8",
+       "select count(*), max(anotacion) from INT_ANOTACION", "7|7"},
+  };
+  const auto llame = [this](const char* login, const std::string& sql) {
+    if (std::string(login) != "sa") return Llame(login, sql);
+    const auto out = Ejecute("custodia", sql);
+    return Errores(out).empty() ? TextoFilas(out.Resultado(), 1) : "!" + Errores(out);
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    ASSERT_EQ(Fila("custodia", k.numeros), k.antes);
+    EXPECT_EQ(llame(k.login, k.alta), "0|Registro incluido");
+    EXPECT_EQ(llame("sa", k.baja), "0|Registro eliminado");
+    EXPECT_EQ(llame(k.login, k.alta), "0|Registro incluido");
+    const std::string despues = Fila("custodia", k.numeros);
+    EXPECT_EQ(despues.substr(despues.find('|') + 1), std::to_string(std::stoi(std::string(k.antes).substr(2)) + 2));
+  }
+}
+
+// ALDEB's sale 000260001151 (8,000.00 of TESUS tbill T270318, 3,000.00 assigned by its seller) as
+// its buyer BOREA accepted and distributed it, summed: its issue, face, acceptance, its buyer's
+// distribution and its seller's assignments.
+class AtaquesInvariantesVenta : public AtaquesInvariantes {
+ protected:
+  void SetUp() override {
+    const auto alta = EjecuteComo("CORRBORE", "custodia",
+                                  pruebas::kDistribucionVenta1151);
+    ASSERT_EQ(Errores(alta), "");
+    ASSERT_NE(alta.Resultado(), nullptr);
+    const std::string llave(alta.Resultado()->Valor(0, 1));
+    ASSERT_EQ(FilasOMensaje("CORRBORE", "custodia",
+                            pruebas::AceptacionVenta1151(llave)),
+              "0|");
+  }
+  // The seller's change of its sale, a write no screen of its makes (the rules of the books alone).
+  std::string CambieVenta(const std::string& argumentos) {
+    return Llame("CORREDOR", pruebas::EscrituraDePrueba("custodia", "exec custodia..sp_cambio_INT_OPERACION_VENTA "
+                                                                    "@venta = '000260001151', " + argumentos));
+  }
+  std::string Venta() {
+    return Fila("custodia", "select rtrim(v.nem_emi) + ' ' + rtrim(v.nem_ins) + ' ' + rtrim(v.cod_emi), v.facial, "
+                            "v.aceptado, (select count(*) from INT_DISTRIBUCION_COMPRA d where d.venta = v.venta), "
+                            "(select isnull(sum(a.monto), 0) from INT_ASIGNACION_VENTA a where a.venta = v.venta) from "
+                            "INT_OPERACION_VENTA v where v.venta = '000260001151'");
+  }
+};
+
+// What its buyer accepted and distributed is the issue it was sold in. The seller takes its own
+// assignment back (its right: the sale still pending) and then names another issue: the sale's
+// issue is checked only against its assignments, none are left, and the buyer's distribution of
+// tbill T270318 now stands under a sale of bono$ UST301115. It must be refused, as the buyer and
+// the face are once distributed; the seller's change of the rate stays open.
+TEST_F(AtaquesInvariantesVenta, UnaVentaDistribuidaNoCambiaDeEmision) {
+  ASSERT_EQ(Venta(), "TESUS tbill T270318|8000.00|S|1|3000.00");
+  EXPECT_EQ(Llame("CORREDOR", "exec custodia..sp_INT_EliminaOperacionDeVenta @venta='000260001151', "
+                              "@operacion='202600000035', @depositante='ALDEB', @sucursal='ALDEB', @cuenta='000', "
+                              "@subcuenta='000', @cod_custodio=1, @num_cuenta='71235', @emisor='TESUS', "
+                              "@instrumento='tbill', @serie='T270318', @usuario='CORREDOR', @proceso='CIPRASVE', "
+                              "@sistema='VORTA', @empresa='ALDEB'"),
+            "0|");
+  EXPECT_EQ(Venta(), "TESUS tbill T270318|8000.00|S|1|0.00");
+  const std::string cambio = CambieVenta("@nem_emi = 'TESUS', @nem_ins = 'bono$', @cod_emi = 'UST301115'");
+  EXPECT_NE(cambio.find("ya la distribuyó su comprador"), std::string::npos) << cambio;
+  EXPECT_EQ(Venta(), "TESUS tbill T270318|8000.00|S|1|0.00");
+  EXPECT_EQ(CambieVenta("@tasa = 5"), "0|Registro modificado");
+}
+
+// A rate or a price is above zero: the day's rate from dollars to local currency set to -510 by the
+// administrator's maintenance, or to 0, or the day's prices to -100 or 0 by plain statements, are
+// accepted, and the revaluation carries them into repo balances 1 to 3 (15,106,255.00 each), which
+// end at -15,168,500.00 valued, -758,425.00 margin, or at zero. Each must be refused with the
+// balances as they were, as a rate of 510 is accepted beside them.
+TEST_F(AtaquesInvariantes, UnTipoOUnPrecioSinValorNoValoraLosSaldos) {
+  const std::string saldos = "select Id, SaldoValorado, SaldoMargen, SaldoCumplimiento from SALDOREPORTOCUENTA where "
+                             "Id <= 3 order by Id";
+  const auto tres = [](const std::string& fila) { return "1|" + fila + ";2|" + fila + ";3|" + fila; };
+  ASSERT_EQ(Filas(saldos), tres("15106255.00|755312.75|302125.10"));
+  for (const char* sql : {"exec bursatil..sp_cambio_FACTMULT @cod_mon = '02', @cod_liq = '01', @factor = -510",
+                          "update bursatil..FACTMULT set factor = 0 where cod_mon = '02' and cod_liq = '01'",
+                          "update estandar..VEPREMER set precio = -100", "update estandar..VEPREMER set precio = 0"}) {
+    SCOPED_TRACE(sql);
+    EXPECT_NE(Errores(Ejecute("bursatil", sql)), "");
+    EXPECT_EQ(Filas(saldos), tres("15106255.00|755312.75|302125.10"));
+  }
+  EXPECT_EQ(Errores(Ejecute("bursatil", "exec bursatil..sp_cambio_FACTMULT @cod_mon = '02', @cod_liq = '01', "
+                                        "@factor = 510")),
+            "");
+  EXPECT_EQ(Filas(saldos), tres("15247900.00|762395.00|304958.00"));
+}
+
+// A sale's assignment reserves the position it names for as long as it stands. ALDEB moves its
+// pending sale 000260001151 to its branch NORTE: the figure counts an assignment only against
+// positions of the sale's own branch, so its 3,000.00 of ALDEB/ALDEB's 202600000035 stop counting
+// (177,000.00 available becomes 180,000.00) while the assignment still covers the sale, and a
+// transfer of all 180,000.00 is then accepted: 183,000.00 reserved. The move must be refused (or
+// the assignment still counted), the transfer refused over 177,000.00.
+class AtaquesInvariantesSucursal : public AtaquesInvariantesVenta {};  // a folder of its own
+
+TEST_F(AtaquesInvariantesSucursal, UnaVentaEnOtraSucursalSigueReservandoSuAsignacion) {
+  EXPECT_EQ(Disponible("202600000035"), "177000.00");
+  const std::string cambio = CambieVenta("@nem_suc = 'NORTE'");
+  EXPECT_EQ(cambio.rfind("!", 0), 0u) << cambio;
+  EXPECT_EQ(Disponible("202600000035"), "177000.00");
+  const std::string traspaso =
+      Llame("CORREDOR", "exec custodia..sp_alta_INT_DETALLE_TRASPASO_I @traspaso=1, @operacion='202600000035', "
+                        "@cod_custodio=1, @num_cuenta='71235', @nem_emi='TESUS', @nem_ins='tbill', @cod_emi='T270318', "
+                        "@cod_cta='000', @cod_sub='000', @facial=180000, @timestamp=null, @datos_antes=null, "
+                        "@sistema='VORTA', @cod_pro='CIMATRDI', @datos_despues='I', @usuario='CORREDOR', "
+                        "@nem_emp='ALDEB'");
+  EXPECT_EQ(traspaso, "!El valor facial a traspasar es mayor al saldo disponible (177000.00).");
+  EXPECT_EQ(Fila("custodia", "select count(*) from INT_DETALLE_TRASPASO_INT where operacion = '202600000035'"), "0");
+}
+
+}  // namespace prueba_ataques_invariantes_cpp
