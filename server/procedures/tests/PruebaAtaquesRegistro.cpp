@@ -710,6 +710,61 @@ TEST_F(AtaquesRegistroTercero, LaFechaDeCorteNoDejaFueraUnTenedor) {
   Compruebe(casos);
 }
 
+// The attacks found by a fourth reviewer, kept out of the suite until the rules answer them. Each
+// attack refused with the rows as they were, the rightful act beside it accepted.
+class AtaquesRegistroCuarto : public AtaquesRegistro {};
+
+// The bound on an issue's increases reads the shares it issued from its row of the book's issues:
+// that row renamed or deleted under the events that name the issue leaves the bound nothing to
+// read, and a rule that cannot tell refuses.
+TEST_F(AtaquesRegistroCuarto, DISABLED_LaCifraEmitidaNoSaleDeDebajoDeSusSucesos) {
+  const std::string emisiones =
+      "select count(*), sum(emitidas) from custodia..ACC_EMISION where cod_emi = 'HORIZ1'";
+  const std::vector<Caso> casos = {
+      {"an issue's issued shares renamed away from the events that name it by the administrator",
+       "custodia",
+       {nullptr, "update custodia..ACC_EMISION set cod_emi = 'HORIZ9' where cod_emi = 'HORIZ1'"},
+       "no se grabó nada",
+       emisiones,
+       {nullptr, "update custodia..ACC_EMISION set emitidas = 200001 where cod_emi = 'HORIZ1'"}},
+      {"an issue's issued shares deleted under the events that name it by the administrator",
+       "custodia",
+       {nullptr, "delete custodia..ACC_EMISION where cod_emi = 'HORIZ1'"},
+       "no se grabó nada",
+       emisiones,
+       {nullptr, "update custodia..ACC_EMISION set emitidas = 200002 where cod_emi = 'HORIZ1'"}},
+  };
+  Compruebe(casos);
+}
+
+// What the renamed row then lets through: HORIZ1 issued 200,000, its book holds 113,000, its
+// events increase it 2,500; its issuer types 90,000 more on event 5/1 and is accepted.
+TEST_F(AtaquesRegistroCuarto, DISABLED_SinSuCifraEmitidaLosAumentosNoPasanLaEmision) {
+  const std::string aumentos =
+      "select sum(aumento_ceb + aumento_cfb) from custodia..AES_SUCESO_BENEFICIARIO where emision = 'HORIZ1'";
+  Ejecute("custodia", "update custodia..ACC_EMISION set cod_emi = 'HORIZ9' where cod_emi = 'HORIZ1'");
+  const std::string antes = Fila("custodia", aumentos);
+  const std::string errores =
+      Rehusos("SAFIHOR", "custodia", Beneficiario(kCambio, 5, kCuentaA5, kParticipaciones, "@aumento_ceb = 90000"));
+  EXPECT_NE(errores.find("no se grabó nada"), std::string::npos) << errores;
+  EXPECT_EQ(Fila("custodia", aumentos), antes);
+}
+
+// An issuer's code is stored as its assemblies name it: renamed in another case under them, the
+// assemblies no longer name an issuer as it is stored.
+TEST_F(AtaquesRegistroCuarto, DISABLED_ElEmisorNoSeRenombraDebajoDeSusAsambleas) {
+  const std::string emisor = "select rtrim(nem_emi), nom_emi from marbo..CEMISORE where upper(nem_emi) = 'ALIMS'";
+  const std::vector<Caso> casos = {
+      {"an issuer's code stored in lower case under its assemblies by the administrator",
+       "marbo",
+       {nullptr, "update marbo..CEMISORE set nem_emi = 'alims' where nem_emi = 'ALIMS'"},
+       "no nombra un emisor tal como está registrado",
+       emisor,
+       {nullptr, "update marbo..CEMISORE set nom_emi = 'ALIMENTOS DEL VALLE SOCIEDAD ANONIMA' where nem_emi = 'ALIMS'"}},
+  };
+  Compruebe(casos);
+}
+
 }  // namespace prueba_ataques_registro_cpp
 
 
