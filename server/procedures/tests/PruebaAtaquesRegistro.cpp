@@ -765,6 +765,66 @@ TEST_F(AtaquesRegistroCuarto, DISABLED_ElEmisorNoSeRenombraDebajoDeSusAsambleas)
   Compruebe(casos);
 }
 
+// A book movement of shares of an issue: its number, holder, date and shares.
+std::string MovimientoHoriz1(const char* numero, const char* tenedor, const char* fecha, const char* cantidad) {
+  return std::string("insert custodia..ACC_MOVIMIENTO (movimiento, num_acc, nem_emi, nem_ins, cod_emi, fecha, hora, "
+                     "tipo, cantidad) values (") +
+         numero + ", '" + tenedor + "', 'HORIZ', 'PART', 'HORIZ1', '" + fecha + "', '10:00', 1, " + cantidad + ")";
+}
+
+// The bound on an issue's increases counts the book's net: a holder of no HORIZ1 given -100,000 in
+// the book after every record date holds fewer than none, and leaves room for 100,000 more
+// increases; HORIZ1's issuer then types 90,000 on event 5/1, past the 200,000 it issued (113,000
+// held in the book, 2,500 increased).
+TEST_F(AtaquesRegistroCuarto, DISABLED_UnTenedorNoQuedaConMenosQueNadaEnElLibro) {
+  const std::vector<Caso> casos = {
+      {"a holder of none given fewer than none in the book by the administrator",
+       "custodia",
+       {nullptr, MovimientoHoriz1("9101", "A000000007", "20261220", "-100000")},
+       "no se grabó nada",
+       "select count(*), sum(cantidad) from custodia..ACC_MOVIMIENTO where num_acc = 'A000000007' and cod_emi = "
+       "'HORIZ1'",
+       {nullptr, MovimientoHoriz1("9102", "A000000007", "20261221", "500")}},
+  };
+  Compruebe(casos);
+  const std::string aumentos =
+      "select sum(aumento_ceb + aumento_cfb) from custodia..AES_SUCESO_BENEFICIARIO where emision = 'HORIZ1'";
+  Ejecute("custodia", MovimientoHoriz1("9103", "A000000007", "20261222", "-100500"));
+  const std::string antes = Fila("custodia", aumentos);
+  const std::string errores =
+      Rehusos("SAFIHOR", "custodia", Beneficiario(kCambio, 5, kCuentaA5, kParticipaciones, "@aumento_ceb = 90000"));
+  EXPECT_NE(errores.find("no se grabó nada"), std::string::npos) << errores;
+  EXPECT_EQ(Fila("custodia", aumentos), antes);
+}
+
+// An issue the depository registers (ALIMS3, ALIMS's) has no issued shares in the book's issues
+// yet: an event's increase on it has nothing to be bounded by, and is accepted whatever it is.
+TEST_F(AtaquesRegistroCuarto, DISABLED_UnaEmisionSinCifraEmitidaNoRecibeAumentos) {
+  ASSERT_EQ(Rehusos(nullptr, "marbo",
+                    "select * into #t from marbo..CEMISION where cod_emi = 'ALIMS2'\nupdate #t set cod_emi = 'ALIMS3', "
+                    "num_isi = 'KTALIM030001'\ninsert marbo..CEMISION select * from #t"),
+            "");
+  const auto beneficiario = [](const char* aumento) {
+    return std::string("insert custodia..AES_SUCESO_BENEFICIARIO (asamblea, suceso, num_acc, nem_dep, nem_suc, cod_cta, "
+                       "cod_sub, cod_custodio, num_cuenta, instrumento, emision, cantidad_ceb, cantidad_cfb, "
+                       "aumento_ceb, aumento_cfb, monto_div_ceb, monto_div_cfb, monto_isr_ceb, monto_isr_cfb, "
+                       "fraccion, monto_fraccion) values (4, 1, 'A000000061', 'ALDEB', 'ALDEB', '000', '616', 1, "
+                       "'71235', 'ACOM', 'ALIMS3', 0, 0, ") +
+           aumento + ", 0, 0, 0, 0, 0, 0, 0)";
+  };
+  const std::vector<Caso> casos = {
+      {"an increase on an issue without its issued shares by the administrator",
+       "custodia",
+       {nullptr, beneficiario("5000000")},
+       "no se grabó nada",
+       "select count(*), sum(aumento_ceb) from custodia..AES_SUCESO_BENEFICIARIO where emision = 'ALIMS3'",
+       {nullptr, "insert custodia..ACC_EMISION (nem_emi, nem_ins, cod_emi, emitidas, no_desmaterializadas, "
+                 "valor_nominal) values ('ALIMS', 'ACOM', 'ALIMS3', 1000, 0, 0)\n" +
+                     beneficiario("1000")}},
+  };
+  Compruebe(casos);
+}
+
 }  // namespace prueba_ataques_registro_cpp
 
 
