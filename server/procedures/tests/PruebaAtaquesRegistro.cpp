@@ -825,6 +825,39 @@ TEST_F(AtaquesRegistroCuarto, DISABLED_UnaEmisionSinCifraEmitidaNoRecibeAumentos
   Compruebe(casos);
 }
 
+// A printed note stays as printed with its lines: ALDEB's note 1 (printed, one line of 12,500.00)
+// given a line, its line's amount changed, its line deleted by the administrator; note 3 (not
+// printed yet) takes the same.
+TEST_F(AtaquesRegistroCuarto, DISABLED_LasLineasDeUnaNotaImpresaQuedanComoSeImprimieron) {
+  const auto linea = [](const char* nota, const char* operacion) {
+    return std::string("insert liquid..LIDENOTA (consec, consec_nota, num_ope, fec_ope, cod_mot, monto) values (2, ") +
+           nota + ", '" + operacion + "', '20261204', '001', 500)";
+  };
+  const std::string lineas =
+      "select count(*), sum(monto) from liquid..LIDENOTA where consec_nota in (1, 3)";
+  const std::vector<Caso> casos = {
+      {"a line added to a printed note by the administrator",
+       "liquid",
+       {nullptr, linea("1", "0002612000")},
+       "no se grabó nada",
+       lineas,
+       {nullptr, linea("3", "0002612006")}},
+      {"a printed note's line changed by the administrator",
+       "liquid",
+       {nullptr, "update liquid..LIDENOTA set monto = monto + 1000 where consec_nota = 1"},
+       "no se grabó nada",
+       lineas,
+       {nullptr, "update liquid..LIDENOTA set monto = monto + 1000 where consec_nota = 3"}},
+      {"a printed note's line deleted by the administrator",
+       "liquid",
+       {nullptr, "delete liquid..LIDENOTA where consec_nota = 1"},
+       "no se grabó nada",
+       lineas,
+       {nullptr, "delete liquid..LIDENOTA where consec_nota = 3 and consec = 2"}},
+  };
+  Compruebe(casos);
+}
+
 }  // namespace prueba_ataques_registro_cpp
 
 
