@@ -858,6 +858,25 @@ TEST_F(AtaquesRegistroCuarto, DISABLED_LasLineasDeUnaNotaImpresaQuedanComoSeImpr
   Compruebe(casos);
 }
 
+// A book movement is its issue's issuer's: HORIZ's HORIZ1 written into the book under ALIMS, whose
+// company the movement then counts as its owner.
+TEST_F(AtaquesRegistroCuarto, DISABLED_UnMovimientoDelLibroEsDelEmisorDeSuEmision) {
+  const auto movimiento = [](const char* numero, const char* emisor) {
+    return std::string("insert custodia..ACC_MOVIMIENTO (movimiento, num_acc, nem_emi, nem_ins, cod_emi, fecha, hora, "
+                       "tipo, cantidad) values (") +
+           numero + ", 'A000000007', '" + emisor + "', 'PART', 'HORIZ1', '20261222', '10:00', 1, 500)";
+  };
+  const std::vector<Caso> casos = {
+      {"another issuer's issue written into the book under an issuer by the administrator",
+       "custodia",
+       {nullptr, movimiento("9201", "ALIMS")},
+       "no se grabó nada",
+       "select count(*), sum(cantidad) from custodia..ACC_MOVIMIENTO where cod_emi = 'HORIZ1'",
+       {nullptr, movimiento("9202", "HORIZ")}},
+  };
+  Compruebe(casos);
+}
+
 }  // namespace prueba_ataques_registro_cpp
 
 
