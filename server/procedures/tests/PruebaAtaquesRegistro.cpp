@@ -261,13 +261,18 @@ TEST_F(AtaquesRegistro, LoQueAunPasaSeRehusa) {
        {nullptr,
         "update custodia..AES_SUCESO_BENEFICIARIO set monto_isr_ceb = 3100 where asamblea = 1 and "
         "suceso = 1 and num_acc = 'A000000002'"}},
-      // an event's issues are its issuer's: moving an issue named by another issuer's events breaks it
-      {"an issue moved to another issuer under the events that name it",
+      // an event's issues are its issuer's, and so are the book's movements: moving an issue named by
+      // another issuer's events and book breaks them (the book, checked first, answers); an issue
+      // named by neither moves
+      {"an issue moved to another issuer under the events and the book that name it",
        "marbo",
        {nullptr, "update marbo..CEMISION set nem_emi = 'ALIMS' where cod_emi = 'HORIZ1'"},
-       "no es del emisor del suceso",
-       "select rtrim(nem_emi) from marbo..CEMISION where cod_emi in ('HORIZ1', 'ALIMS2') order by cod_emi",
-       {nullptr, "update marbo..CEMISION set nem_emi = 'HORIZ' where cod_emi = 'ALIMS2'"}},
+       "no nombra una emisión de su emisor",
+       "select (select rtrim(nem_emi) from marbo..CEMISION where cod_emi = 'HORIZ1'), (select count(*) from "
+       "marbo..CEMISION where nem_emi = 'HORIZ')",
+       {nullptr, "select * into #t from marbo..CEMISION where cod_emi = 'ALIMS2'\nupdate #t set cod_emi = 'ALIMS4', "
+                 "num_isi = 'KTALIM040001'\ninsert marbo..CEMISION select * from #t\nupdate marbo..CEMISION set "
+                 "nem_emi = 'HORIZ' where cod_emi = 'ALIMS4'"}},
       // a holder another names as its representative stays, by any path, as its procedure keeps it
       {"a representative deleted by the administrator's statement",
        "marbo",
@@ -737,7 +742,7 @@ class AtaquesRegistroCuarto : public AtaquesRegistro {};
 // The bound on an issue's increases reads the shares it issued from its row of the book's issues:
 // that row renamed or deleted under the events that name the issue leaves the bound nothing to
 // read, and a rule that cannot tell refuses.
-TEST_F(AtaquesRegistroCuarto, DISABLED_LaCifraEmitidaNoSaleDeDebajoDeSusSucesos) {
+TEST_F(AtaquesRegistroCuarto, LaCifraEmitidaNoSaleDeDebajoDeSusSucesos) {
   const std::string emisiones =
       "select count(*), sum(emitidas) from custodia..ACC_EMISION where cod_emi = 'HORIZ1'";
   const std::vector<Caso> casos = {
@@ -759,7 +764,7 @@ TEST_F(AtaquesRegistroCuarto, DISABLED_LaCifraEmitidaNoSaleDeDebajoDeSusSucesos)
 
 // What the renamed row then lets through: HORIZ1 issued 200,000, its book holds 113,000, its
 // events increase it 2,500; its issuer types 90,000 more on event 5/1 and is accepted.
-TEST_F(AtaquesRegistroCuarto, DISABLED_SinSuCifraEmitidaLosAumentosNoPasanLaEmision) {
+TEST_F(AtaquesRegistroCuarto, SinSuCifraEmitidaLosAumentosNoPasanLaEmision) {
   const std::string aumentos =
       "select sum(aumento_ceb + aumento_cfb) from custodia..AES_SUCESO_BENEFICIARIO where emision = 'HORIZ1'";
   Ejecute("custodia", "update custodia..ACC_EMISION set cod_emi = 'HORIZ9' where cod_emi = 'HORIZ1'");
@@ -772,7 +777,7 @@ TEST_F(AtaquesRegistroCuarto, DISABLED_SinSuCifraEmitidaLosAumentosNoPasanLaEmis
 
 // An issuer's code is stored as its assemblies name it: renamed in another case under them, the
 // assemblies no longer name an issuer as it is stored.
-TEST_F(AtaquesRegistroCuarto, DISABLED_ElEmisorNoSeRenombraDebajoDeSusAsambleas) {
+TEST_F(AtaquesRegistroCuarto, ElEmisorNoSeRenombraDebajoDeSusAsambleas) {
   const std::string emisor = "select rtrim(nem_emi), nom_emi from marbo..CEMISORE where upper(nem_emi) = 'ALIMS'";
   const std::vector<Caso> casos = {
       {"an issuer's code stored in lower case under its assemblies by the administrator",
@@ -796,7 +801,7 @@ std::string MovimientoHoriz1(const char* numero, const char* tenedor, const char
 // the book after every record date holds fewer than none, and leaves room for 100,000 more
 // increases; HORIZ1's issuer then types 90,000 on event 5/1, past the 200,000 it issued (113,000
 // held in the book, 2,500 increased).
-TEST_F(AtaquesRegistroCuarto, DISABLED_UnTenedorNoQuedaConMenosQueNadaEnElLibro) {
+TEST_F(AtaquesRegistroCuarto, UnTenedorNoQuedaConMenosQueNadaEnElLibro) {
   const std::vector<Caso> casos = {
       {"a holder of none given fewer than none in the book by the administrator",
        "custodia",
@@ -819,7 +824,7 @@ TEST_F(AtaquesRegistroCuarto, DISABLED_UnTenedorNoQuedaConMenosQueNadaEnElLibro)
 
 // An issue the depository registers (ALIMS3, ALIMS's) has no issued shares in the book's issues
 // yet: an event's increase on it has nothing to be bounded by, and is accepted whatever it is.
-TEST_F(AtaquesRegistroCuarto, DISABLED_UnaEmisionSinCifraEmitidaNoRecibeAumentos) {
+TEST_F(AtaquesRegistroCuarto, UnaEmisionSinCifraEmitidaNoRecibeAumentos) {
   ASSERT_EQ(Rehusos(nullptr, "marbo",
                     "select * into #t from marbo..CEMISION where cod_emi = 'ALIMS2'\nupdate #t set cod_emi = 'ALIMS3', "
                     "num_isi = 'KTALIM030001'\ninsert marbo..CEMISION select * from #t"),
@@ -843,12 +848,17 @@ TEST_F(AtaquesRegistroCuarto, DISABLED_UnaEmisionSinCifraEmitidaNoRecibeAumentos
                      beneficiario("1000")}},
   };
   Compruebe(casos);
+  // ALIMS3, named by ALIMS's event 4/1 and by no book movement, moved to another issuer
+  const std::string emisor = "select rtrim(nem_emi) from marbo..CEMISION where cod_emi = 'ALIMS3'";
+  const std::string errores = Rehusos(nullptr, "marbo", "update marbo..CEMISION set nem_emi = 'HORIZ' where cod_emi = 'ALIMS3'");
+  EXPECT_NE(errores.find("no es del emisor del suceso"), std::string::npos) << errores;
+  EXPECT_EQ(Fila("marbo", emisor), "ALIMS");
 }
 
 // A printed note stays as printed with its lines: ALDEB's note 1 (printed, one line of 12,500.00)
 // given a line, its line's amount changed, its line deleted by the administrator; note 3 (not
 // printed yet) takes the same.
-TEST_F(AtaquesRegistroCuarto, DISABLED_LasLineasDeUnaNotaImpresaQuedanComoSeImprimieron) {
+TEST_F(AtaquesRegistroCuarto, LasLineasDeUnaNotaImpresaQuedanComoSeImprimieron) {
   const auto linea = [](const char* nota, const char* operacion) {
     return std::string("insert liquid..LIDENOTA (consec, consec_nota, num_ope, fec_ope, cod_mot, monto) values (2, ") +
            nota + ", '" + operacion + "', '20261204', '001', 500)";
@@ -880,7 +890,7 @@ TEST_F(AtaquesRegistroCuarto, DISABLED_LasLineasDeUnaNotaImpresaQuedanComoSeImpr
 
 // A book movement is its issue's issuer's: HORIZ's HORIZ1 written into the book under ALIMS, whose
 // company the movement then counts as its owner.
-TEST_F(AtaquesRegistroCuarto, DISABLED_UnMovimientoDelLibroEsDelEmisorDeSuEmision) {
+TEST_F(AtaquesRegistroCuarto, UnMovimientoDelLibroEsDelEmisorDeSuEmision) {
   const auto movimiento = [](const char* numero, const char* emisor) {
     return std::string("insert custodia..ACC_MOVIMIENTO (movimiento, num_acc, nem_emi, nem_ins, cod_emi, fecha, hora, "
                        "tipo, cantidad) values (") +
