@@ -856,8 +856,8 @@ TEST_F(AtaquesRegistroCuarto, UnaEmisionSinCifraEmitidaNoRecibeAumentos) {
 }
 
 // A printed note stays as printed with its lines: ALDEB's note 1 (printed, one line of 12,500.00)
-// given a line, its line's amount changed, its line deleted by the administrator; note 3 (not
-// printed yet) takes the same.
+// given a line, its line's amount changed, its line deleted, another note's line moved under it by
+// the administrator; note 3 (not printed yet) takes the same.
 TEST_F(AtaquesRegistroCuarto, LasLineasDeUnaNotaImpresaQuedanComoSeImprimieron) {
   const auto linea = [](const char* nota, const char* operacion) {
     return std::string("insert liquid..LIDENOTA (consec, consec_nota, num_ope, fec_ope, cod_mot, monto) values (2, ") +
@@ -884,6 +884,13 @@ TEST_F(AtaquesRegistroCuarto, LasLineasDeUnaNotaImpresaQuedanComoSeImprimieron) 
        "no se grabó nada",
        lineas,
        {nullptr, "delete liquid..LIDENOTA where consec_nota = 3 and consec = 2"}},
+      // note 3's line of operation 0002612006 moved under printed note 1, or under unprinted note 10
+      {"an unprinted note's line moved into a printed note by the administrator",
+       "liquid",
+       {nullptr, "update liquid..LIDENOTA set consec_nota = 1, consec = 2 where consec_nota = 3 and consec = 1"},
+       "no se grabó nada",
+       "select consec_nota, consec from liquid..LIDENOTA where num_ope = '0002612006'",
+       {nullptr, "update liquid..LIDENOTA set consec_nota = 10, consec = 2 where consec_nota = 3 and consec = 1"}},
   };
   Compruebe(casos);
 }
