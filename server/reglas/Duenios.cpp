@@ -596,13 +596,28 @@ std::vector<Duenio> DueniosCustodia() {
            .duenio = "{fila}.Entidad",
            .fideicomiso = true,
            .columnas = {.entradas = "Entidad, Correo"}},
+          // a book movement: its issue's issuer's, and no holder holds less than nothing
           {.tabla = "ACC_MOVIMIENTO",
            .duenio = "{fila}.nem_emi",
-           .columnas = {.entradas = "movimiento, nem_emi, nem_ins, cod_emi, fecha, hora, tipo, pue_ven, "
-                                    "pue_com, documento, cantidad, anotada, recompra, bolsa, precio",
+           .columnas = {.entradas = "movimiento, fecha, hora, tipo, pue_ven, pue_com, documento, cantidad, anotada, "
+                                    "recompra, bolsa, precio",
+                        .dominios = {{"cantidad, fecha",
+                                      "with the holder's other movements of the issue, its balance at no date below "
+                                      "zero",
+                                      kSaldoDelTenedor,
+                                      "El movimiento {fila} del libro de accionistas deja a su tenedor con menos que "
+                                      "nada de su emisión: no se grabó nada.",
+                                      {{"custodia", "ACC_MOVIMIENTO", kMovimientosDelTenedor}}}},
                         .referencias = {DelRegistro("num_acc", "custodia.ACC_MOVIMIENTO",
                                                     "El movimiento {fila} del libro de accionistas se quedaría sin su "
-                                                    "tenedor: no se grabó nada.")},
+                                                    "tenedor: no se grabó nada."),
+                                        {"nem_emi, nem_ins, cod_emi",
+                                         "an issue of its issuer (marbo..CEMISION), with its shares issued (ACC_EMISION)",
+                                         kEmisionDelMovimiento,
+                                         "El movimiento {fila} del libro de accionistas no nombra una emisión de su "
+                                         "emisor con sus acciones emitidas: no se grabó nada.",
+                                         {{"marbo", "CEMISION", kMovimientosDeLaEmision},
+                                          {"custodia", "ACC_EMISION", kMovimientosDeLaEmision}}}},
                         .nombre = "f.movimiento"}},
           {.tabla = "ACC_EMISION",
            .duenio = "{fila}.nem_emi",
@@ -612,7 +627,8 @@ std::vector<Duenio> DueniosCustodia() {
            .columnas = {.entradas = "asamblea, fecha_asamblea, descripcion, fecha_corte_asamblea",
                         .referencias = {{"emisor", "an issuer, as it is stored", kEmisorDeLaAsamblea,
                                          "La asamblea {fila} no nombra un emisor tal como está registrado (en "
-                                         "mayúsculas, sin blancos): no se grabó nada."}},
+                                         "mayúsculas, sin blancos): no se grabó nada.",
+                                         {{"marbo", "CEMISORE", kAsambleasDelEmisor}}}},
                         .nombre = "f.asamblea"}},
           {.tabla = "AES_SUCESO_FINANCIERO",
            .duenio = kDeLaAsamblea,
@@ -669,12 +685,15 @@ std::vector<Duenio> DueniosCustodia() {
                                         kMontoDeLaFraccion,
                                         "El monto de la fracción del beneficiario {fila} no es el que el suceso le "
                                         "da: no se grabó nada.")},
-                .referencias = {{"instrumento, emision", "an issue of the event's issuer, its codes as the issue stores them",
+                .referencias = {{"instrumento, emision",
+                                 "an issue of the event's issuer, its codes as the issue stores them, with its shares "
+                                 "issued (ACC_EMISION)",
                                  kEmisionDelSuceso,
                                  "La emisión del beneficiario {fila} no es del emisor del suceso tal como está "
-                                 "registrada (en mayúsculas, sin blancos): no se grabó nada.",
+                                 "registrada (en mayúsculas, sin blancos) con sus acciones emitidas: no se grabó nada.",
                                  {{"custodia", "AES_ASAMBLEA_ACCIONISTA", kBeneficiariosDeLaAsamblea},
-                                  {"marbo", "CEMISION", kBeneficiariosDeLaEmision}}},
+                                  {"marbo", "CEMISION", kBeneficiariosDeLaEmision},
+                                  {"custodia", "ACC_EMISION", kBeneficiariosDeLaEmision}}},
                                 DelRegistro("num_acc", "custodia.AES_SUCESO_BENEFICIARIO",
                                             "El beneficiario {fila} se quedaría sin su tenedor: no se grabó nada.")},
                 .nombre = "f.asamblea || '.' || f.suceso || ' ' || rtrim(f.num_acc) || ' ' || rtrim(f.instrumento) || "
@@ -1120,6 +1139,31 @@ std::vector<Duenio> DueniosSeguridad() {
            .otro = kEmpresaDelUsuario,
            .columnas = {.entradas = "cod_usu, cla_usu, fec_mod"}},
       });
+}
+
+std::vector<Duenio> DeclaracionesDelDeposito() {
+  return duenios_cpp::EnLaBase(
+      "liquid",
+      {
+          // a printed note's lines stay as printed, whoever writes them
+          {.tabla = "LIDENOTA",
+           .duenio = "''",
+           .columnas = {.cabecera = {"(select n.ind_imp from liquid.LINOTAS n where n.consec_nota = {fila}.consec_nota)",
+                                     "its note's ind_imp", "S",
+                                     "La línea {fila} es de una nota ya impresa ('{de}'): queda como se imprimió; no "
+                                     "se agrega, cambia ni elimina; no se grabó nada.",
+                                     true},
+                        .nombre = "f.consec_nota || '/' || f.consec"}},
+      });
+}
+
+const std::vector<Duenio>& TodasLasDeclaraciones() {
+  static const std::vector<Duenio> todas = [] {
+    std::vector<Duenio> t = TodosLosDuenios();
+    for (Duenio& d : DeclaracionesDelDeposito()) t.push_back(std::move(d));
+    return t;
+  }();
+  return todas;
 }
 
 const std::vector<Duenio>& TodosLosDuenios() {

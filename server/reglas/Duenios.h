@@ -107,6 +107,7 @@ struct Cabecera {
   const char* como = "";    // the header's state as the README shows it
   const char* fijos = "";   // the header's states in which its lines are done, separated by commas
   const char* mensaje = ""; // the refusal; "{fila}" the line's name, "{de}" the header's state
+  bool deTodos = false;     // the depository too: there nobody writes them
 };
 
 struct Columnas {
@@ -151,5 +152,10 @@ std::vector<Duenio> DueniosLiquid();
 std::vector<Duenio> DueniosSeguridad();
 // Every database's, in that order; made once.
 const std::vector<Duenio>& TodosLosDuenios();
+// The depository's tables whose rows' rules are declared all the same (who writes them is
+// ReglaPropiedad's); their `duenio` is not read.
+std::vector<Duenio> DeclaracionesDelDeposito();
+// Every owned table's and those; made once.
+const std::vector<Duenio>& TodasLasDeclaraciones();
 
 }  // namespace procedimientos

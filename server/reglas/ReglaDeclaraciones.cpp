@@ -35,7 +35,7 @@ bool SeRevisa(const Columnas& c) {
 const Duenio* Declaracion(const std::string& tabla) {
   static const auto porTabla = [] {
     std::unordered_map<std::string, const Duenio*> m;
-    for (const Duenio& d : TodosLosDuenios()) m.emplace(Tabla(d), &d);
+    for (const Duenio& d : TodasLasDeclaraciones()) m.emplace(Tabla(d), &d);
     return m;
   }();
   const auto it = porTabla.find(tabla);
@@ -180,7 +180,7 @@ servidor::VigiaRegla VigiaCabecera(const Duenio& d) {
           "select '" + Tabla(d) + "', {fila}.rowid, '!' || ifnull(rtrim(" + d.columnas.cabecera.estado +
               "), '') || '|' || ifnull(" + Reemplace(d.columnas.nombre, "f.", "{fila}.") +
               ", '') where case '{evento}' when 'INSERT' then '{fila}' = 'new' when 'DELETE' then '{fila}' = 'old' "
-              "else '{fila}' = 'old' and not {solo:} end",
+              "else not {solo:} end",
           ""};
 }
 
@@ -191,7 +191,7 @@ servidor::VigiaRegla VigiaFuente(const Duenio& d, const Fuente& f) {
 
 std::vector<servidor::VigiaRegla> Vigias() {
   std::vector<servidor::VigiaRegla> v;
-  for (const Duenio& d : TodosLosDuenios()) {
+  for (const Duenio& d : TodasLasDeclaraciones()) {
     if (!d.columnas.cabecera.estado.empty()) v.push_back(VigiaCabecera(d));
     if (!SeRevisa(d.columnas)) continue;
     v.push_back(VigiaPropia(d));
@@ -335,13 +335,13 @@ std::optional<Llave> Fija(ContextoProc& c, const Duenio& d, const Llave& l, cons
   return std::nullopt;
 }
 
-// A line of a done header written by another than the depository.
+// A line of a done header written by another than the depository (by anybody where the header
+// binds the depository too).
 std::optional<Llave> LineaFija(ContextoProc& c, const Duenio& d, const Llave& l, const Marca& m) {
-  const EmpresaLogin s = LeaEmpresaLogin(c);
-  if (ComoDeposito(s)) return std::nullopt;
+  const Cabecera& k = d.columnas.cabecera;
+  if (!k.deTodos && ComoDeposito(LeaEmpresaLogin(c))) return std::nullopt;
   const std::string& de = m.Parte(0);
   const std::string nombre = m.Desde(1);
-  const Cabecera& k = d.columnas.cabecera;
   for (const std::string& fijo : PartesTexto(k.fijos, ','))
     if (!de.empty() && SinBlancos(fijo) == de) return Rehusada(l, Reemplace(k.mensaje, "{de}", de), nombre);
   return std::nullopt;
@@ -393,7 +393,7 @@ std::string Abierta(const Apertura& a) {
 std::vector<ColumnaDeclarada> DeclaracionesColumnas() {
   namespace r = regla_declaraciones_cpp;
   std::vector<ColumnaDeclarada> t;
-  for (const Duenio& d : TodosLosDuenios()) {
+  for (const Duenio& d : TodasLasDeclaraciones()) {
     const Columnas& k = d.columnas;
     // what a column holds, and when it is open
     const auto detalle = [&k](const std::string& c, std::string r) {
@@ -402,7 +402,7 @@ std::vector<ColumnaDeclarada> DeclaracionesColumnas() {
           if (SinBlancos(e) == SinBlancos(c)) r += (r.empty() ? "" : "; ") + r::Abierta(x);
       if (!k.cabecera.estado.empty())
         r += (r.empty() ? "" : "; ") + std::string("while ") + k.cabecera.como + " is not " + k.cabecera.fijos +
-             "; else the depository's";
+             (k.cabecera.deTodos ? "; else nobody's" : "; else the depository's");
       return r;
     };
     const auto agregue = [&](const std::string& columnas, const char* clase, const std::string& texto) {
@@ -426,7 +426,7 @@ std::vector<ColumnaDeclarada> DeclaracionesColumnas() {
 std::string RevisionDeclaraciones(servidor::ContextoProc& c) {
   namespace r = regla_declaraciones_cpp;
   std::string falsas;
-  for (const Duenio& d : TodosLosDuenios()) {
+  for (const Duenio& d : TodasLasDeclaraciones()) {
     if (!r::SeRevisa(d.columnas)) continue;
     const auto filas =
         c.ConsulteAlmacenadas("select rowid from " + r::Tabla(d) + " where ?1 is null", servidor::Valor::Nulo());

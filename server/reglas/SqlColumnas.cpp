@@ -304,11 +304,17 @@ std::string MismaEmision(const std::string& instrumento, const std::string& emis
 std::string ComoSeGuarda(const std::string& codigo, const std::string& nombrado) {
   return codigo + " = rtrim(" + nombrado + ")";
 }
+// ... and with its shares issued (ACC_EMISION), which bound its increases: without them the bound
+// cannot be read.
 const std::string kEmisionDelSuceso = "exists (select 1 from marbo.CEMISION m where " + CodigoSql("m.nem_emi") + " = " +
                                       kEmisorDelBeneficiario + " and " + ComoSeGuarda("f.instrumento", "m.nem_ins") +
-                                      " and " + ComoSeGuarda("f.emision", "m.cod_emi") + ")";
+                                      " and " + ComoSeGuarda("f.emision", "m.cod_emi") +
+                                      ") and exists (select 1 from custodia.ACC_EMISION e where " +
+                                      MismaEmision("e.nem_ins", "e.cod_emi") + ")";
 const std::string kEmisorDeLaAsamblea =
     "exists (select 1 from marbo.CEMISORE e where " + ComoSeGuarda("f.emisor", "e.nem_emi") + ")";
+const std::string kAsambleasDelEmisor =
+    "custodia.AES_ASAMBLEA_ACCIONISTA v where upper(rtrim(v.emisor)) = upper(rtrim({fila}.nem_emi))";
 std::string UnaDe(const char* columna, const char* valores) {
   return std::string("ifnull(rtrim(f.") + columna + "), '') in ('', " + valores + ")";
 }
@@ -381,6 +387,27 @@ const std::string kBeneficiariosDelTenedor = "custodia.AES_SUCESO_BENEFICIARIO v
 const std::string kBeneficiariosDeLaEmision =
     "custodia.AES_SUCESO_BENEFICIARIO v where upper(rtrim(v.instrumento)) = upper(rtrim({fila}.nem_ins)) and "
     "upper(rtrim(v.emision)) = upper(rtrim({fila}.cod_emi))";
+
+// A book movement f: of an issue its issuer registered, with its shares issued; the holder's
+// balance of the issue, with its other movements, at no date below zero.
+std::string MismaEmisionQue(const std::string& a, const std::string& b) {
+  return CodigoSql(a + ".nem_ins") + " = " + CodigoSql(b + ".nem_ins") + " and " + CodigoSql(a + ".cod_emi") + " = " +
+         CodigoSql(b + ".cod_emi");
+}
+const std::string kEmisionDelMovimiento =
+    kEmisionDeLaPosicion + " and exists (select 1 from custodia.ACC_EMISION e where " + CodigoSql("e.nem_emi") + " = " +
+    CodigoSql("f.nem_emi") + " and " + MismaEmisionQue("e", "f") + ")";
+const std::string kSaldoDelTenedor =
+    "not exists (select 1 from custodia.ACC_MOVIMIENTO d where d.num_acc = f.num_acc and " +
+    MismaEmisionQue("d", "f") + " and " +
+    Compare(Suma("m.cantidad", "custodia.ACC_MOVIMIENTO m where m.num_acc = f.num_acc and " +
+                                   MismaEmisionQue("m", "f") + " and substr(m.fecha, 1, 10) <= substr(d.fecha, 1, 10)"),
+            "0") +
+    " < 0)";
+const std::string kMovimientosDeLaEmision = "custodia.ACC_MOVIMIENTO v where " + MismaEmisionQue("v", "{fila}");
+const std::string kMovimientosDelTenedor =
+    "custodia.ACC_MOVIMIENTO v where '{fila}' = 'old' and v.num_acc = {fila}.num_acc and " +
+    MismaEmisionQue("v", "{fila}");
 
 std::string TenedorRegistrado(const char* columna, bool vacio) {
   const std::string c = std::string("f.") + columna;

@@ -67,7 +67,7 @@ extern const std::string kEmisionDeLaPosicion, kEmisorExento, kMonedaExenta, kCu
 // A pending operation's instrument is one its issuer has registered and active.
 extern const std::string kInstrumentoDelEmisor;
 
-// An event's beneficiary (f): its issue is one of the event's issuer's; an issue's increases over
+// An event's beneficiary (f): its issue is one of the event's issuer's, with its shares issued; an issue's increases over
 // all its events, with what its book holds, stay within the shares it issued, and only an event
 // that gives shares gives one; its shares, with the holder's other rows of the event and issue,
 // what the book gives the holder at the event's record date (of a cash dividend, each part: bought
@@ -83,6 +83,12 @@ extern const std::string kEmisionDelSuceso, kAumentosDeLaEmision, kAumentoDelSuc
 // An assembly names its issuer as the issuer is stored (capitals, no blanks); so does a
 // beneficiary its issue.
 extern const std::string kEmisorDeLaAsamblea;
+// The assemblies of the issuer written ({fila}, in any case): a change of its code checks them again.
+extern const std::string kAsambleasDelEmisor;
+// A book movement (f) names an issue of its own issuer, with its shares issued; it leaves its holder's
+// balance of the issue at no date below zero. The movements of the issue written, and (deleted or
+// changed) the holder's others of it, a write checks again.
+extern const std::string kEmisionDelMovimiento, kSaldoDelTenedor, kMovimientosDeLaEmision, kMovimientosDelTenedor;
 // A one-letter code (`columna` of f) one of `valores` (quoted, separated by commas), or none.
 std::string UnaDe(const char* columna, const char* valores);
 // A row naming a holder (`columna` of f) names one of the register, or none when it may be empty;

@@ -261,13 +261,18 @@ TEST_F(AtaquesRegistro, LoQueAunPasaSeRehusa) {
        {nullptr,
         "update custodia..AES_SUCESO_BENEFICIARIO set monto_isr_ceb = 3100 where asamblea = 1 and "
         "suceso = 1 and num_acc = 'A000000002'"}},
-      // an event's issues are its issuer's: moving an issue named by another issuer's events breaks it
-      {"an issue moved to another issuer under the events that name it",
+      // an event's issues are its issuer's, and so are the book's movements: moving an issue named by
+      // another issuer's events and book breaks them (the book, checked first, answers); an issue
+      // named by neither moves
+      {"an issue moved to another issuer under the events and the book that name it",
        "marbo",
        {nullptr, "update marbo..CEMISION set nem_emi = 'ALIMS' where cod_emi = 'HORIZ1'"},
-       "no es del emisor del suceso",
-       "select rtrim(nem_emi) from marbo..CEMISION where cod_emi in ('HORIZ1', 'ALIMS2') order by cod_emi",
-       {nullptr, "update marbo..CEMISION set nem_emi = 'HORIZ' where cod_emi = 'ALIMS2'"}},
+       "no nombra una emisión de su emisor",
+       "select (select rtrim(nem_emi) from marbo..CEMISION where cod_emi = 'HORIZ1'), (select count(*) from "
+       "marbo..CEMISION where nem_emi = 'HORIZ')",
+       {nullptr, "select * into #t from marbo..CEMISION where cod_emi = 'ALIMS2'\nupdate #t set cod_emi = 'ALIMS4', "
+                 "num_isi = 'KTALIM040001'\ninsert marbo..CEMISION select * from #t\nupdate marbo..CEMISION set "
+                 "nem_emi = 'HORIZ' where cod_emi = 'ALIMS4'"}},
       // a holder another names as its representative stays, by any path, as its procedure keeps it
       {"a representative deleted by the administrator's statement",
        "marbo",
@@ -726,6 +731,185 @@ TEST_F(AtaquesRegistroTercero, LaFechaDeCorteNoDejaFueraUnTenedor) {
        "dejaría fuera al tenedor A000000007, que tiene 500.00 PART HORIZ1",
        "select convert(char(8), fecha_corte_suceso, 112) from custodia..AES_SUCESO_FINANCIERO where asamblea = 5",
        {nullptr, corte("20261119")}},
+  };
+  Compruebe(casos);
+}
+
+// The attacks found by a fourth reviewer, kept out of the suite until the rules answer them. Each
+// attack refused with the rows as they were, the rightful act beside it accepted.
+class AtaquesRegistroCuarto : public AtaquesRegistro {};
+
+// The bound on an issue's increases reads the shares it issued from its row of the book's issues:
+// that row renamed or deleted under the events that name the issue leaves the bound nothing to
+// read, and a rule that cannot tell refuses.
+TEST_F(AtaquesRegistroCuarto, LaCifraEmitidaNoSaleDeDebajoDeSusSucesos) {
+  const std::string emisiones =
+      "select count(*), sum(emitidas) from custodia..ACC_EMISION where cod_emi = 'HORIZ1'";
+  const std::vector<Caso> casos = {
+      {"an issue's issued shares renamed away from the events that name it by the administrator",
+       "custodia",
+       {nullptr, "update custodia..ACC_EMISION set cod_emi = 'HORIZ9' where cod_emi = 'HORIZ1'"},
+       "no se grabó nada",
+       emisiones,
+       {nullptr, "update custodia..ACC_EMISION set emitidas = 200001 where cod_emi = 'HORIZ1'"}},
+      {"an issue's issued shares deleted under the events that name it by the administrator",
+       "custodia",
+       {nullptr, "delete custodia..ACC_EMISION where cod_emi = 'HORIZ1'"},
+       "no se grabó nada",
+       emisiones,
+       {nullptr, "update custodia..ACC_EMISION set emitidas = 200002 where cod_emi = 'HORIZ1'"}},
+  };
+  Compruebe(casos);
+}
+
+// What the renamed row then lets through: HORIZ1 issued 200,000, its book holds 113,000, its
+// events increase it 2,500; its issuer types 90,000 more on event 5/1 and is accepted.
+TEST_F(AtaquesRegistroCuarto, SinSuCifraEmitidaLosAumentosNoPasanLaEmision) {
+  const std::string aumentos =
+      "select sum(aumento_ceb + aumento_cfb) from custodia..AES_SUCESO_BENEFICIARIO where emision = 'HORIZ1'";
+  Ejecute("custodia", "update custodia..ACC_EMISION set cod_emi = 'HORIZ9' where cod_emi = 'HORIZ1'");
+  const std::string antes = Fila("custodia", aumentos);
+  const std::string errores =
+      Rehusos("SAFIHOR", "custodia", Beneficiario(kCambio, 5, kCuentaA5, kParticipaciones, "@aumento_ceb = 90000"));
+  EXPECT_NE(errores.find("no se grabó nada"), std::string::npos) << errores;
+  EXPECT_EQ(Fila("custodia", aumentos), antes);
+}
+
+// An issuer's code is stored as its assemblies name it: renamed in another case under them, the
+// assemblies no longer name an issuer as it is stored.
+TEST_F(AtaquesRegistroCuarto, ElEmisorNoSeRenombraDebajoDeSusAsambleas) {
+  const std::string emisor = "select rtrim(nem_emi), nom_emi from marbo..CEMISORE where upper(nem_emi) = 'ALIMS'";
+  const std::vector<Caso> casos = {
+      {"an issuer's code stored in lower case under its assemblies by the administrator",
+       "marbo",
+       {nullptr, "update marbo..CEMISORE set nem_emi = 'alims' where nem_emi = 'ALIMS'"},
+       "no nombra un emisor tal como está registrado",
+       emisor,
+       {nullptr, "update marbo..CEMISORE set nom_emi = 'ALIMENTOS DEL VALLE SOCIEDAD ANONIMA' where nem_emi = 'ALIMS'"}},
+  };
+  Compruebe(casos);
+}
+
+// A book movement of shares of an issue: its number, holder, date and shares.
+std::string MovimientoHoriz1(const char* numero, const char* tenedor, const char* fecha, const char* cantidad) {
+  return std::string("insert custodia..ACC_MOVIMIENTO (movimiento, num_acc, nem_emi, nem_ins, cod_emi, fecha, hora, "
+                     "tipo, cantidad) values (") +
+         numero + ", '" + tenedor + "', 'HORIZ', 'PART', 'HORIZ1', '" + fecha + "', '10:00', 1, " + cantidad + ")";
+}
+
+// The bound on an issue's increases counts the book's net: a holder of no HORIZ1 given -100,000 in
+// the book after every record date holds fewer than none, and leaves room for 100,000 more
+// increases; HORIZ1's issuer then types 90,000 on event 5/1, past the 200,000 it issued (113,000
+// held in the book, 2,500 increased).
+TEST_F(AtaquesRegistroCuarto, UnTenedorNoQuedaConMenosQueNadaEnElLibro) {
+  const std::vector<Caso> casos = {
+      {"a holder of none given fewer than none in the book by the administrator",
+       "custodia",
+       {nullptr, MovimientoHoriz1("9101", "A000000007", "20261220", "-100000")},
+       "no se grabó nada",
+       "select count(*), sum(cantidad) from custodia..ACC_MOVIMIENTO where num_acc = 'A000000007' and cod_emi = "
+       "'HORIZ1'",
+       {nullptr, MovimientoHoriz1("9102", "A000000007", "20261221", "500")}},
+  };
+  Compruebe(casos);
+  const std::string aumentos =
+      "select sum(aumento_ceb + aumento_cfb) from custodia..AES_SUCESO_BENEFICIARIO where emision = 'HORIZ1'";
+  Ejecute("custodia", MovimientoHoriz1("9103", "A000000007", "20261222", "-100500"));
+  const std::string antes = Fila("custodia", aumentos);
+  const std::string errores =
+      Rehusos("SAFIHOR", "custodia", Beneficiario(kCambio, 5, kCuentaA5, kParticipaciones, "@aumento_ceb = 90000"));
+  EXPECT_NE(errores.find("no se grabó nada"), std::string::npos) << errores;
+  EXPECT_EQ(Fila("custodia", aumentos), antes);
+}
+
+// An issue the depository registers (ALIMS3, ALIMS's) has no issued shares in the book's issues
+// yet: an event's increase on it has nothing to be bounded by, and is accepted whatever it is.
+TEST_F(AtaquesRegistroCuarto, UnaEmisionSinCifraEmitidaNoRecibeAumentos) {
+  ASSERT_EQ(Rehusos(nullptr, "marbo",
+                    "select * into #t from marbo..CEMISION where cod_emi = 'ALIMS2'\nupdate #t set cod_emi = 'ALIMS3', "
+                    "num_isi = 'KTALIM030001'\ninsert marbo..CEMISION select * from #t"),
+            "");
+  const auto beneficiario = [](const char* aumento) {
+    return std::string("insert custodia..AES_SUCESO_BENEFICIARIO (asamblea, suceso, num_acc, nem_dep, nem_suc, cod_cta, "
+                       "cod_sub, cod_custodio, num_cuenta, instrumento, emision, cantidad_ceb, cantidad_cfb, "
+                       "aumento_ceb, aumento_cfb, monto_div_ceb, monto_div_cfb, monto_isr_ceb, monto_isr_cfb, "
+                       "fraccion, monto_fraccion) values (4, 1, 'A000000061', 'ALDEB', 'ALDEB', '000', '616', 1, "
+                       "'71235', 'ACOM', 'ALIMS3', 0, 0, ") +
+           aumento + ", 0, 0, 0, 0, 0, 0, 0)";
+  };
+  const std::vector<Caso> casos = {
+      {"an increase on an issue without its issued shares by the administrator",
+       "custodia",
+       {nullptr, beneficiario("5000000")},
+       "no se grabó nada",
+       "select count(*), sum(aumento_ceb) from custodia..AES_SUCESO_BENEFICIARIO where emision = 'ALIMS3'",
+       {nullptr, "insert custodia..ACC_EMISION (nem_emi, nem_ins, cod_emi, emitidas, no_desmaterializadas, "
+                 "valor_nominal) values ('ALIMS', 'ACOM', 'ALIMS3', 1000, 0, 0)\n" +
+                     beneficiario("1000")}},
+  };
+  Compruebe(casos);
+  // ALIMS3, named by ALIMS's event 4/1 and by no book movement, moved to another issuer
+  const std::string emisor = "select rtrim(nem_emi) from marbo..CEMISION where cod_emi = 'ALIMS3'";
+  const std::string errores = Rehusos(nullptr, "marbo", "update marbo..CEMISION set nem_emi = 'HORIZ' where cod_emi = 'ALIMS3'");
+  EXPECT_NE(errores.find("no es del emisor del suceso"), std::string::npos) << errores;
+  EXPECT_EQ(Fila("marbo", emisor), "ALIMS");
+}
+
+// A printed note stays as printed with its lines: ALDEB's note 1 (printed, one line of 12,500.00)
+// given a line, its line's amount changed, its line deleted, another note's line moved under it by
+// the administrator; note 3 (not printed yet) takes the same.
+TEST_F(AtaquesRegistroCuarto, LasLineasDeUnaNotaImpresaQuedanComoSeImprimieron) {
+  const auto linea = [](const char* nota, const char* operacion) {
+    return std::string("insert liquid..LIDENOTA (consec, consec_nota, num_ope, fec_ope, cod_mot, monto) values (2, ") +
+           nota + ", '" + operacion + "', '20261204', '001', 500)";
+  };
+  const std::string lineas =
+      "select count(*), sum(monto) from liquid..LIDENOTA where consec_nota in (1, 3)";
+  const std::vector<Caso> casos = {
+      {"a line added to a printed note by the administrator",
+       "liquid",
+       {nullptr, linea("1", "0002612000")},
+       "no se grabó nada",
+       lineas,
+       {nullptr, linea("3", "0002612006")}},
+      {"a printed note's line changed by the administrator",
+       "liquid",
+       {nullptr, "update liquid..LIDENOTA set monto = monto + 1000 where consec_nota = 1"},
+       "no se grabó nada",
+       lineas,
+       {nullptr, "update liquid..LIDENOTA set monto = monto + 1000 where consec_nota = 3"}},
+      {"a printed note's line deleted by the administrator",
+       "liquid",
+       {nullptr, "delete liquid..LIDENOTA where consec_nota = 1"},
+       "no se grabó nada",
+       lineas,
+       {nullptr, "delete liquid..LIDENOTA where consec_nota = 3 and consec = 2"}},
+      // note 3's line of operation 0002612006 moved under printed note 1, or under unprinted note 10
+      {"an unprinted note's line moved into a printed note by the administrator",
+       "liquid",
+       {nullptr, "update liquid..LIDENOTA set consec_nota = 1, consec = 2 where consec_nota = 3 and consec = 1"},
+       "no se grabó nada",
+       "select consec_nota, consec from liquid..LIDENOTA where num_ope = '0002612006'",
+       {nullptr, "update liquid..LIDENOTA set consec_nota = 10, consec = 2 where consec_nota = 3 and consec = 1"}},
+  };
+  Compruebe(casos);
+}
+
+// A book movement is its issue's issuer's: HORIZ's HORIZ1 written into the book under ALIMS, whose
+// company the movement then counts as its owner.
+TEST_F(AtaquesRegistroCuarto, UnMovimientoDelLibroEsDelEmisorDeSuEmision) {
+  const auto movimiento = [](const char* numero, const char* emisor) {
+    return std::string("insert custodia..ACC_MOVIMIENTO (movimiento, num_acc, nem_emi, nem_ins, cod_emi, fecha, hora, "
+                       "tipo, cantidad) values (") +
+           numero + ", 'A000000007', '" + emisor + "', 'PART', 'HORIZ1', '20261222', '10:00', 1, 500)";
+  };
+  const std::vector<Caso> casos = {
+      {"another issuer's issue written into the book under an issuer by the administrator",
+       "custodia",
+       {nullptr, movimiento("9201", "ALIMS")},
+       "no se grabó nada",
+       "select count(*), sum(cantidad) from custodia..ACC_MOVIMIENTO where cod_emi = 'HORIZ1'",
+       {nullptr, movimiento("9202", "HORIZ")}},
   };
   Compruebe(casos);
 }
