@@ -314,7 +314,7 @@ const std::string kEmisionDelSuceso = "exists (select 1 from marbo.CEMISION m wh
 const std::string kEmisorDeLaAsamblea =
     "exists (select 1 from marbo.CEMISORE e where " + ComoSeGuarda("f.emisor", "e.nem_emi") + ")";
 const std::string kAsambleasDelEmisor =
-    "custodia.AES_ASAMBLEA_ACCIONISTA v where upper(rtrim(v.emisor)) = upper(rtrim({fila}.nem_emi))";
+    "custodia.AES_ASAMBLEA_ACCIONISTA v where " + CodigoSql("v.emisor") + " = " + CodigoSql("{fila}.nem_emi");
 std::string UnaDe(const char* columna, const char* valores) {
   return std::string("ifnull(rtrim(f.") + columna + "), '') in ('', " + valores + ")";
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CarpetaPrueba.h"
+#include "CasoDeAtaque.h"
 #include "server/ConexionesLibres.h"
 
 namespace prueba_ataques_libros_cpp {
@@ -75,19 +76,7 @@ const char* const kDenominacionDeNada =
     "La cantidad de títulos y el facial de la denominación 202601200100 1 deben ser mayores que cero";
 const char* const kTituloDeNada = "El facial del título 202601201300 000000500130 debe ser mayor que cero";
 
-// A batch of a login.
-struct Acto {
-  const char* login;
-  std::string sql;
-};
-struct Caso {
-  const char* nombre;
-  const char* base;
-  Acto ataque;
-  const char* rechazo;  // in the refusal's messages
-  std::string estado;   // a select of what must not move on the refusal, and moves on the rightful act
-  Acto suyo;            // the rightful act
-};
+using Caso = pruebas::CasoDeAtaque;
 
 TEST_F(AtaquesLibros, LoAjenoYLosMontosDeNadaSeRehusanYLoPropioPasa) {
   const std::vector<Caso> casos = {

@@ -10,24 +10,13 @@
 #include <vector>
 
 #include "CarpetaPrueba.h"
+#include "CasoDeAtaque.h"
 
 namespace prueba_ataques_registro_cpp {
 
 using pruebas::EscrituraDePrueba;
 
-// A batch of a login.
-struct Acto {
-  const char* login;  // none: the administrator
-  std::string sql;
-};
-struct Caso {
-  const char* nombre;
-  const char* base;
-  Acto ataque;
-  const char* rechazo;  // in the refusal's messages
-  std::string estado;   // a select of what must not move on the refusal, and moves on the rightful act
-  Acto suyo;            // the rightful act
-};
+using Caso = pruebas::CasoDeAtaque;
 
 class AtaquesRegistro : public pruebas::PruebaConCarpeta {
  protected:
