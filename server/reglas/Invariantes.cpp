@@ -215,32 +215,65 @@ Invariante CoberturaDeVenta() {
            {"custodia", "INT_VENTA_POSICION", "select {fila}.venta_pos", ""}}};
 }
 
-// A pending operation delivered to its buyer ('011') or accepted by it ('002') is made up of its
-// titles: its main titles (no coupon, no amortization) add up to its face, and accepted, each is
-// received ('002'; its distribution is its face, as the title's declaration holds). Before, while it
-// is typed or at the depository, its titles are still being typed; a step that takes it further
-// takes them along. The depository's own states ('003' to '006') are its to keep, and so is what it
-// removes of an accepted operation: a received one's titles are deleted by the depository alone,
-// the operation after them.
+// The states of a pending operation received: by its buyer ('002') or by the depository ('003' to
+// '006').
+const char* const kRecibida = "('002', '003', '004', '005', '006')";
+
+// What a request does to a title of a received operation that it moves out of it (deleted, or
+// renamed to another number): the depository's deletion or renumbering of the whole operation, its
+// titles first and the operation after them, in statements one at a time. The key "-" and the
+// operation's number asks only that no part of its titles stays behind.
+const std::string kFueraDeLaRecibida =
+    std::string("'{fila}' = 'old' and exists (select 1 from marbo.CEOPENDI o where o.num_ope = {fila}.num_ope and "
+                "trim(o.est_ope) in ") + kRecibida + ")";
+
+// A received title written back to '011' by its operation's issuer while the operation is delivered
+// again ('011'): the issuer's delivery of the rest after a partial acceptance and a rejection moves
+// every title of the operation, and the one its buyer received stays as it stood (passed over), the
+// rest moving; any other column written with it leaves the write to the rules.
+std::string RecibidoQuedaComoEstaba() {
+  std::string iguales;
+  for (const char* c : {"num_ope", "con_ope", "num_tit", "num_cup", "num_amo", "conse", "val_fa", "fec_ven", "ind_exi",
+                        "ind_ext", "ind_imp", "num_lot", "num_ent", "con_dev"})
+    iguales += std::string(" AND new.") + c + " IS old." + c;
+  return "BEFORE UPDATE OF est_tit ON {tabla} WHEN tsql_vigilando() AND tsql_sesion('programas') AND "
+         "rtrim(old.est_tit) = '002' AND rtrim(new.est_tit) = '011'" + iguales +
+         " AND EXISTS (SELECT 1 FROM CEOPENDI o WHERE o.num_ope = old.num_ope AND rtrim(o.est_ope) = '011' AND " +
+         CodigoSql("o.nem_emi") + " = " + CodigoSql("tsql_sesion('empresa')") + ") BEGIN SELECT RAISE(IGNORE); END";
+}
+
+// A pending operation delivered to its buyer ('011') or received ('002' by its buyer, '003' to '006'
+// by the depository) is made up of its titles: its main titles (no coupon, no amortization) add up to
+// its face, and received, each is received ('002' under '002'; its distribution is its face, as the
+// title's declaration holds). Before, while it is typed or moved to the depository, its titles are
+// still being typed; a step that takes it further takes them along. A received operation's titles
+// leave it only all together (kFueraDeLaRecibida): none stays short of its face.
 Invariante RecibidaConSusTitulos() {
   const std::string titulos = "marbo.CETITULO t where t.num_ope = o.num_ope and t.num_cup = '000000000000' and "
                               "t.num_amo = '000000000000'";
+  const std::string quebrada =
+      std::string(" and (trim(o.est_ope) = '011' or trim(o.est_ope) in ") + kRecibida +
+      ") and (tsql_dcmp(o.val_fa, (select ifnull(tsql_sum(t.val_fa, 2, " + kNumerico + "), 0) from " + titulos +
+      ")) <> 0 or exists (select 1 from " +
+      titulos + " and case trim(o.est_ope) when '011' then 0 when '002' then ifnull(trim(t.est_tit), '') <> '002' "
+      "else ifnull(trim(t.est_tit), '') not in " + kRecibida + " end))";
+  const std::string fila = "select o.num_ope, 'operación ' || trim(o.num_ope) || ' (' || trim(o.est_ope) || ', facial "
+                           "' || " + Monto("o.val_fa") + " || ', títulos ' || (select " + Suma("t.val_fa") + " from " +
+                           titulos + ") || ')' from marbo.CEOPENDI o where ";
   return {"recibida_con_sus_titulos",
-          "a pending operation delivered to its buyer ('011') or accepted by it ('002') is made up of its titles: its "
-          "main titles add up to its face, and accepted, each is received ('002')",
+          "a pending operation delivered to its buyer ('011') or received ('002' by its buyer, '003' to '006' by the "
+          "depository) is made up of its titles: its main titles add up to its face, and received, each is received; "
+          "a received operation's titles leave it (deleted or renumbered) only all together",
           "Una operación entregada al comprador o recibida está hecha de sus títulos: suman su facial y, recibida, "
           "cada uno está recibido",
-          "select o.num_ope, 'operación ' || trim(o.num_ope) || ' (' || trim(o.est_ope) || ', facial ' || " +
-              Monto("o.val_fa") + " || ', títulos ' || (select " + Suma("t.val_fa") + " from " + titulos +
-              ") || ')' from marbo.CEOPENDI o where {llave=o.num_ope} and trim(o.est_ope) in ('011', '002') and "
-              "(tsql_dcmp(o.val_fa, (select ifnull(tsql_sum(t.val_fa, 2, " + kNumerico + "), 0) from " + titulos +
-              ")) <> 0 or (trim(o.est_ope) = '002' and exists (select 1 from " + titulos +
-              " and ifnull(trim(t.est_tit), '') <> '002')))",
+          fila + "{llave=o.num_ope}" + quebrada + " union " + fila + "{llave='-' || o.num_ope}" + quebrada +
+              " and exists (select 1 from " + titulos + ")",
           {{"marbo", "CEOPENDI", "select {fila}.num_ope", "num_ope, est_ope, val_fa"},
            {"marbo", "CETITULO",
-            "select {fila}.num_ope where '{evento}' <> 'DELETE' or not exists (select 1 from marbo.CEOPENDI o where "
-            "o.num_ope = {fila}.num_ope and trim(o.est_ope) = '002')",
-            "num_ope, num_cup, num_amo, val_fa, est_tit"}}};
+            "select case when " + kFueraDeLaRecibida + " then '-' || {fila}.num_ope else {fila}.num_ope end",
+            "num_ope, num_cup, num_amo, val_fa, est_tit",
+            false,
+            {RecibidoQuedaComoEstaba()}}}};
 }
 
 // `a` `op` `b` exactly, rounded to `escala` decimals (halves away from zero).

@@ -167,13 +167,21 @@ TEST_F(AtaquesDeclaraciones, LoRecibidoOLiquidadoNoLoEliminaNiLoCambiaSuVendedor
        "El título 202601207100 000000507101 ya está recibido ('003'): solo el depósito",
        titulos + " and num_tit = '000000507101'",
        {"OPERADOR", Cambio("CETITULO", "num_tit = '000000507199'", otro)}},
+      // (typed with its title and received with it, titles first; renumbered by the depository, titles first)
       {"an operation received through the depository renamed by its seller's statement",
-       {{"OPERADOR", Cambio("CEOPENDI", "est_ope = '001'", Operacion("202601204600"))},
-        {"OPERADOR", Cambio("CEOPENDI", "est_ope = '003'", Operacion("202601204600"))}},
+       {{"CORREDOR",
+         "insert marbo..CETITULO (num_ope, con_ope, num_tit, num_cup, num_amo, conse, val_fa, fec_ven, ind_exi, "
+         "ind_ext, ind_imp, est_tit) values ('202601204600', 1, '000000504600', '000000000000', '000000000000', 1, "
+         "1000.00, '20270523', 'N', 'N', '0', '000')"},
+        {"OPERADOR", Cambio("CETITULO", "est_tit = '001'", Operacion("202601204600")) + "\n" +
+                         Cambio("CEOPENDI", "est_ope = '001'", Operacion("202601204600"))},
+        {"OPERADOR", Cambio("CETITULO", "est_tit = '003'", Operacion("202601204600")) + "\n" +
+                         Cambio("CEOPENDI", "est_ope = '003'", Operacion("202601204600"))}},
        {"CORREDOR", Cambio("CEOPENDI", "num_ope = '202601204699'", Operacion("202601204600"))},
        "La operación 202601204600 ya está recibida ('003'): solo el depósito",
        "select count(*) from marbo..CEOPENDI where num_ope = '202601204600'",
-       {"OPERADOR", Cambio("CEOPENDI", "num_ope = '202601204699'", Operacion("202601204600"))}},
+       {"OPERADOR", Cambio("CETITULO", "num_ope = '202601204699'", Operacion("202601204600")) + "\n" +
+                        Cambio("CEOPENDI", "num_ope = '202601204699'", Operacion("202601204600"))}},
       {"a received operation's instrument changed by its seller's statement",
        {},
        {"CORREDOR", Cambio("CEOPENDI", "nem_ins = 'TP'", Operacion("202601204699"))},

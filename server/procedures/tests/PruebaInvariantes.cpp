@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "CarpetaPrueba.h"
 #include "server/procedures/DisponibleInternacional.h"
@@ -218,12 +219,43 @@ class InvariantesDeLaEntrega : public Invariantes {
     return "update marbo.." + std::string(tabla) + " set " + asignacion + " where num_ope = '" + operacion + "'";
   }
   // The buyer's acceptance of an operation's one title, distributed to its client 000240.
-  static std::string Acepta(const char* operacion, const char* titulo, const char* monto) {
+  static std::string Acepta(const char* operacion, const char* titulo, const char* monto, const char* conse = "001") {
     return std::string("exec marbo..sp_CUST_AprobarEntrega_TID @nem_pro = 'CEAPRENT', @usuario = 'CORREDOR', "
                        "@sistema = 'VORTA', @empresa = 'KTL', @num_ope = '") + operacion + "', @pue_com = 'ALDEB', "
-           "@suc_com = 'ALDEB', @cod_cta = '000', @cod_sub = '240', @num_tit = '" + titulo + "', @conse = '001', "
-           "@monto = " + monto + ", @cuantos = 001, @hilera1 = '000240" + std::string(18 - std::string(monto).size(), '0') +
-           monto + "', @hilera2 = null, @hilera3 = null, @hilera4 = null, @hilera5 = null";
+           "@suc_com = 'ALDEB', @cod_cta = '000', @cod_sub = '240', @num_tit = '" + titulo + "', @conse = '" + conse +
+           "', @monto = " + monto + ", @cuantos = 001, @hilera1 = '000240" +
+           std::string(18 - std::string(monto).size(), '0') + monto +
+           "', @hilera2 = null, @hilera3 = null, @hilera4 = null, @hilera5 = null";
+  }
+  // A request of the administrator ("sa") or of a login: its rows, "-" when none, or "!" and the messages.
+  std::string Pida(const std::string& login, const std::string& sql) {
+    if (login != "sa") return Llame(login, sql);
+    const std::string e = Errores(Ejecute("marbo", sql));
+    return e.empty() ? std::string("-") : "!" + e.substr(0, e.find_last_not_of('\n') + 1);
+  }
+  // Each operation of `operaciones` (by number) as it stands: its state, face and buyer, each main title's
+  // number and state, and what is distributed of it; "-" when it is gone.
+  std::string Operaciones(const std::string& operaciones) {
+    return Filas("select o.num_ope, o.est_ope, o.val_fa, o.pue_com, isnull((select max(t.num_tit + ':' + t.est_tit) "
+                 "from marbo..CETITULO t where t.num_ope = o.num_ope and t.conse = 1), '-'), isnull((select "
+                 "max(t.num_tit + ':' + t.est_tit) from marbo..CETITULO t where t.num_ope = o.num_ope and t.conse = "
+                 "2), '-'), (select isnull(sum(t.val_fa), 0) from marbo..CETITULO t where t.num_ope = o.num_ope), "
+                 "(select isnull(sum(d.monto), 0) from marbo..CEDISENT d where d.num_ope = o.num_ope) from "
+                 "marbo..CEOPENDI o where o.num_ope in (" + operaciones + ") order by o.num_ope");
+  }
+  struct Paso {
+    const char* caso;
+    const char* login;
+    std::string sql, respuesta;  // "-" or a procedure's row when accepted; "!" and the refusal
+  };
+  // Each step in turn: a refusal leaves the operations as they stood.
+  void Recorra(const std::vector<Paso>& pasos, const std::string& operaciones) {
+    for (const Paso& p : pasos) {
+      SCOPED_TRACE(p.caso);
+      const std::string antes = Operaciones(operaciones);
+      EXPECT_EQ(Pida(p.login, p.sql), p.respuesta);
+      if (p.respuesta.substr(0, 1) == "!") EXPECT_EQ(Operaciones(operaciones), antes);
+    }
   }
 };
 
@@ -286,6 +318,109 @@ TEST_F(InvariantesDeLaEntrega, SeEntregaYSeRecibeConSusTitulos) {
   EXPECT_EQ(Figuras(),
             "202601200100|011|100000.00|1|100000.00|20270121|0.00;202601201300|002|3000.00|1|3000.00|20290901|3000.00;"
             "202601201400|000|8000.00|0|0.00|-|0.00;202601207602|002|3000.00|1|3000.00|20290315|3000.00");
+}
+
+// The depository's own states of a received operation ('003' to '006'): received with its titles,
+// each received, its face and titles moving together; a received operation's titles deleted or
+// renumbered only all together, the operation after them, as the depository takes them (statements
+// one at a time). Each reproduction refused with the operations as they stood, beside the rightful act.
+TEST_F(InvariantesDeLaEntrega, ElDepositoRecibeYQuitaLaOperacionConSusTitulos) {
+  CarpetaNueva();
+  const std::string operaciones = "'202601201300', '202601201399', '202601201400', '202601207601'";
+  ASSERT_EQ(Operaciones(operaciones),
+            "202601201300|000|3000.00|ALDEB|000000500130:000|-|3000.00|0.00;202601201400|000|8000.00|ALDEB|-|-|0.00|"
+            "0.00;202601207601|011|10000.00|ALDEB|000000760101:011|000000760102:011|10000.00|0.00");
+  const std::string t1300 = Cambio("est_tit = '001'", "CETITULO", "202601201300");
+  const std::string a1399 = "num_ope = '202601201399'";
+  const char* const quita7601 = "delete marbo..CETITULO where num_ope = '202601207601' and num_tit = '000000760101'";
+  const std::vector<Paso> pasos = {
+      {"an operation moved to the depository with its title", "OPERADOR",
+       t1300 + "\n" + Cambio("est_ope = '001'", "CEOPENDI", "202601201300"), "-"},
+      {"received by the depository ahead of its title", "OPERADOR", Cambio("est_ope = '003'", "CEOPENDI", "202601201300"),
+       kEntrega + std::string("202601201300 (003, facial 3000.00, títulos 3000.00).")},
+      {"received with its title received first", "OPERADOR",
+       Cambio("est_tit = '003'", "CETITULO", "202601201300") + "\n" + Cambio("est_ope = '003'", "CEOPENDI", "202601201300"),
+       "-"},
+      {"an operation of no title moved to the depository", "OPERADOR",
+       Cambio("est_ope = '001'", "CEOPENDI", "202601201400"), "-"},
+      {"and received by it", "OPERADOR", Cambio("est_ope = '004'", "CEOPENDI", "202601201400"),
+       kEntrega + std::string("202601201400 (004, facial 8000.00, títulos 0.00).")},
+      {"a received title's face retyped by the depository", "OPERADOR",
+       Cambio("val_fa = 1", "CETITULO", "202601201300"),
+       kEntrega + std::string("202601201300 (003, facial 3000.00, títulos 1.00).")},
+      {"a received operation's face raised by the depository", "OPERADOR",
+       Cambio("val_fa = 3500", "CEOPENDI", "202601201300"),
+       kEntrega + std::string("202601201300 (003, facial 3500.00, títulos 3000.00).")},
+      {"a received operation renumbered without its title", "OPERADOR", Cambio(a1399, "CEOPENDI", "202601201300"),
+       kEntrega + std::string("202601201399 (003, facial 3000.00, títulos 0.00).")},
+      {"renumbered with it, its title first", "OPERADOR",
+       Cambio(a1399, "CETITULO", "202601201300") + "\n" + Cambio(a1399, "CEOPENDI", "202601201300"), "-"},
+      {"a delivery accepted title by title", "CORREDOR",
+       Acepta("202601207601", "000000760101", "5000.00") + "\n" + Acepta("202601207601", "000000760102", "5000.00", "002"),
+       "0|"},
+      // (a distribution's deletion is the depository's first step, not watched)
+      {"a received title's distribution deleted by the depository", "sa",
+       "delete marbo..CEDISENT where num_ope = '202601207601' and num_tit = '000000760101'", "-"},
+      {"and the title alone", "OPERADOR", quita7601,
+       kEntrega + std::string("202601207601 (002, facial 10000.00, títulos 5000.00).")},
+      {"the same by the administrator", "sa", quita7601,
+       kEntrega + std::string("202601207601 (002, facial 10000.00, títulos 5000.00).")},
+      {"the whole received operation deleted by the depository, its distribution and titles first", "sa",
+       "delete marbo..CEDISENT where num_ope = '202601207601'\ndelete marbo..CETITULO where num_ope = "
+       "'202601207601'\ndelete marbo..CEOPEDEN where num_ope = '202601207601'\ndelete marbo..CEDETITU where num_ope "
+       "= '202601207601'\ndelete marbo..CEOPENDI where num_ope = '202601207601'",
+       "-"},
+  };
+  Recorra(pasos, operaciones);
+  EXPECT_EQ(Operaciones(operaciones),
+            "202601201399|003|3000.00|ALDEB|000000500130:003|-|3000.00|0.00;202601201400|001|8000.00|ALDEB|-|-|0.00|"
+            "0.00");
+}
+
+// The issuer's delivery of the rest after its buyer accepted a title and rejected the delivery: the
+// delivery screen's batch (CEBOLPUE: the operation, then every title of it, to '011') moves the rest
+// and leaves the received title as it stood, its distribution with it; the buyer then accepts the
+// rest. A received title written back by anybody else, with another column, or outside a delivery,
+// and a second buyer, stay refused.
+TEST_F(InvariantesDeLaEntrega, ElEmisorEntregaElResto) {
+  CarpetaNueva();
+  const std::string operaciones = "'202601207601'";
+  const std::string seleccion =
+      "select distinct a.num_ope from marbo..CEDETITU a, marbo..CETITULO b, marbo..CEOPENDI c where a.num_ope = "
+      "c.num_ope and c.nem_emi = 'FENIX' and b.num_ope = a.num_ope and b.est_tit = '000' and c.ind_fue = '3' and "
+      "c.ind_mer = 'P' and b.num_ope = '202601207601'";
+  const std::string entrega = "update marbo..CEOPENDI set est_ope = '011' where num_ope in (" + seleccion +
+                              ")\r\nupdate marbo..CETITULO set est_tit = '011' where num_ope in (" + seleccion + ")";
+  const std::string recibido = "!El título 202601207601 000000760101 ya está recibido ('002'): solo el depósito lo "
+                               "cambia o lo elimina; no se grabó nada.";
+  const std::string paso = "!El título 202601207601 000000760101 no pasa de '002' a '011' por mano de este usuario: su "
+                           "vendedor lo entrega al depósito ('001'), su emisor al comprador ('011') y el comprador lo "
+                           "acepta ('002') o lo rechaza; no se grabó nada.";
+  const std::string devuelto = Cambio("est_tit = '011'", "CETITULO", "202601207601") + " and num_tit = '000000760101'";
+  const std::vector<Paso> pasos = {
+      {"a title of the delivery accepted", "CORREDOR", Acepta("202601207601", "000000760101", "5000.00"), "0|"},
+      {"and the rest rejected", "CORREDOR",
+       "exec marbo..sp_CUST_RechazarEntrega_TID @nem_pro = 'CEAPRENT', @usuario = 'CORREDOR', @sistema = 'VORTA', "
+       "@empresa = 'KTL', @num_ope = '202601207601', @pue_com = 'ALDEB', @suc_com = 'ALDEB', @motivo = '002'",
+       "0|"},
+      {"a second buyer named by the seller", "CORRBORE",
+       Cambio("pue_com = 'DEPAL', suc_com = 'DEPAL'", "CEOPENDI", "202601207601"),
+       "!La operación 202601207601 tiene títulos que su comprador ya recibió: su comprador, su emisor y su facial "
+       "quedan como los recibió; no se grabó nada."},
+      {"the received title set back by its issuer outside a delivery", "EMISOR", devuelto, paso},
+      {"the rest delivered by its issuer's delivery screen", "EMISOR", entrega, "-"},
+      {"the received title set back by its issuer with another column", "EMISOR",
+       Cambio("est_tit = '011', ind_imp = '1'", "CETITULO", "202601207601"), recibido},
+      {"the received title set back by the seller", "CORRBORE", devuelto, paso},
+      {"a second buyer named by the seller while delivered", "CORRBORE",
+       Cambio("pue_com = 'DEPAL', suc_com = 'DEPAL'", "CEOPENDI", "202601207601"),
+       "!El comprador de la operación 202601207601 se digita mientras está digitada ('000'); en '011' solo el depósito "
+       "lo cambia: no se grabó nada."},
+      {"the rest accepted by its buyer", "CORREDOR",
+       Acepta("202601207601", "000000760102", "5000.00", "002"), "0|"},
+  };
+  Recorra(pasos, operaciones);
+  EXPECT_EQ(Operaciones(operaciones), "202601207601|002|10000.00|ALDEB|000000760101:002|000000760102:002|10000.00|10000.00");
 }
 
 // A repo balance's valued figures follow every input of its entries: an entry's percentages or
@@ -361,6 +496,9 @@ TEST(ConciliacionLibros, NombraLasFilasDeCadaInvarianteQuebrada) {
        "cobertura_de_venta: venta 000260001158 (facial 500000.00, cubierto 500000.07)\n"},
       {"marbo", "UPDATE CEOPENDI SET est_ope = '011' WHERE num_ope = '202601201400'",
        "recibida_con_sus_titulos: operación 202601201400 (011, facial 8000.00, títulos 0.00)\n"},
+      // received by the depository with no title
+      {"marbo", "UPDATE CEOPENDI SET est_ope = '003' WHERE num_ope = '202601201400'",
+       "recibida_con_sus_titulos: operación 202601201400 (003, facial 8000.00, títulos 0.00)\n"},
       {"custodia", "UPDATE SALDOREPORTOCUENTA SET SaldoMargen = 755312.76 WHERE Id = 1",
        "saldo_valorado: saldo 1 del 2026-12-14 (valorado 15106255.00, margen 755312.76, cumplimiento 302125.10; sus "
        "reportos valen 15106255.00, 755312.75, 302125.10)\n"},
