@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -12,11 +13,13 @@
 #include "local/movements/CEAPRENT.h"
 #include "local/movements/CEBOLPUE.h"
 #include "local/movements/CEFRAMAC.h"
+#include "local/movements/CEOPDEV.h"
 #include "local/movements/GrillaDistribucion.h"
 #include "local/movements/PaginadorOperacion.h"
 #include "local/movements/SeleccionEntregas.h"
 #include "picklists/CEHLPDEVTID.h"
 #include "platform/ui/Cuadricula.h"
+#include "platform/ui/Impresora.h"
 #include "platform/ui/Mensajes.h"
 #include "shell/AbridoresMenu.h"
 #include "shell/tests/EntornoDemo.h"
@@ -57,6 +60,60 @@ class MovimientosEmisorDemo : public pruebas::EntornoDemo {
     p.TITCUPGRID->FijeFilaActual(titulo, 0);
     emit p.TITCUPGRID->DobleClicEn(plataforma::kZonaCelda, titulo, 0);
   }
+  // The broker's approval of the title in row `titulo` of the operation `operacion`, of `esperan` titles
+  // waiting, into the account the double click loads (000112), confirmed.
+  void Apruebe(CEAPRENT& p, const QString& operacion, int titulo, int esperan = 2) {
+    const int fila = Fila(p.OPEGRID, operacion);
+    ASSERT_GE(fila, 0);
+    p.OPEGRID->FijeFilaActual(fila, 0);
+    emit p.OPEGRID->DobleClicEn(plataforma::kZonaCelda, fila, 0);
+    ASSERT_EQ(p.TITCUPGRID->CantidadFilas(), esperan);
+    p.TITCUPGRID->FijeFilaActual(titulo, 0);
+    emit p.TITCUPGRID->DobleClicEn(plataforma::kZonaCelda, titulo, 0);
+    ASSERT_EQ(p.OBSERVGRID->CantidadFilas(), 1);
+    EXPECT_EQ(p.OBSERVGRID->Texto(0, 0), "000112");
+    mensajes_.Responda(plataforma::vbYes);
+    p.CmdAceptar->click();
+    EXPECT_EQ(UltimaCaja(), " Proceso de Aprobacion de Entrega de Titulos terminado exitosamente");
+  }
+  // The broker's rejection of the operation `operacion` with the motive "002", confirmed.
+  void Rechace(CEAPRENT& p, const QString& operacion) {
+    p.OPEGRID->FijeFilaActual(Fila(p.OPEGRID, operacion), 0);
+    modales_.Guione(QStringLiteral("CEHLPDEVTID"), [](QDialog& d) {
+      auto& lista = static_cast<CEHLPDEVTID&>(d);
+      lista.llena_grid();
+      lista.tabla->FijeFilaActual(Fila(lista.tabla, "002"), 0);
+      lista.AcepteFila();
+      return 1;
+    });
+    mensajes_.Responda(plataforma::vbYes);
+    p.CmdBorrar->click();
+    EXPECT_EQ(UltimaCaja(), " Proceso de Rechazo de Entrega de Titulos terminado exitosamente");
+  }
+  // The issuer's delivery of the operation `operacion` alone from its menu item, confirmed; the
+  // returned titles' report, when it comes, printed or closed unprinted.
+  CEBOLPUE* EntregueComoEmisor(const QString& operacion, bool imprimaDevueltos = false) {
+    IngreseAlMenu(QStringLiteral("emisor"));
+    auto* mueve = AbraDelMenu<CEBOLPUE>(QStringLiteral("mnuCEBOLPUE"));
+    if (!mueve) return nullptr;
+    mueve->Seleccion->opSola->setChecked(true);
+    mueve->Seleccion->txtNum_Operacion->setText(operacion);
+    if (imprimaDevueltos) {  // to a PDF file, its dialog accepted
+      QPrinter& printer = plataforma::ImpresoraPrograma().Printer();
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(Carpeta() + "/devueltos.pdf");
+      modales_.Guione(QStringLiteral("DialogoImpresora"), [](QDialog&) { return int(QDialog::Accepted); });
+    }
+    modales_.Guione(QStringLiteral("CEOPDEV"), [imprimaDevueltos](QDialog& d) {
+      if (!imprimaDevueltos) return 0;
+      auto& v = static_cast<CEOPDEV&>(d);
+      v.cmdimprime_Click();
+      return v.result();
+    });
+    mensajes_.Responda(plataforma::vbYes);
+    mueve->CmdAceptar_Click();
+    return mueve;
+  }
   static int Fila(const plataforma::Cuadricula* g, const QString& texto, int columna = 0) {
     for (int f = 0; f < g->CantidadFilas(); ++f)
       if (g->Texto(f, columna).trimmed() == texto) return f;
@@ -72,49 +129,57 @@ TEST_F(MovimientosEmisorDemo, CorredorApruebaYRechazaEntregas) {
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->pandepositante->text(), "ALDEB");
   p->CmdRefrescar->click();
-  const int aprobada = Fila(p->OPEGRID, "202601207601"), rechazada = Fila(p->OPEGRID, "202601207602");
-  ASSERT_GE(aprobada, 0);
-  ASSERT_GE(rechazada, 0);
-  p->OPEGRID->FijeFilaActual(aprobada, 0);
-  emit p->OPEGRID->DobleClicEn(plataforma::kZonaCelda, aprobada, 0);
-  ASSERT_EQ(p->TITCUPGRID->CantidadFilas(), 2);
-  p->TITCUPGRID->FijeFilaActual(1, 0);
-  emit p->TITCUPGRID->DobleClicEn(plataforma::kZonaCelda, 1, 0);
-  ASSERT_EQ(p->OBSERVGRID->CantidadFilas(), 1);
-  EXPECT_EQ(p->OBSERVGRID->Texto(0, 0), "000112");
-  mensajes_.Responda(plataforma::vbYes);
-  p->CmdAceptar->click();
-  EXPECT_EQ(UltimaCaja(), " Proceso de Aprobacion de Entrega de Titulos terminado exitosamente");
+  ASSERT_GE(Fila(p->OPEGRID, "202601207602"), 0);
+  Apruebe(*p, QStringLiteral("202601207601"), 1);
   EXPECT_EQ(Valor("select est_tit from marbo..CETITULO where num_tit = '000000760102'"), "002");
   EXPECT_EQ(Valor("select cod_cta + cod_sub + ' ' + convert(varchar(20), monto) from marbo..CEDISENT where num_ope = "
                   "'202601207601'"),
             "000112 5000.00");
   EXPECT_EQ(Valor("select est_ope from marbo..CEOPENDI where num_ope = '202601207601'"), "011");
 
-  p->OPEGRID->FijeFilaActual(Fila(p->OPEGRID, "202601207602"), 0);
-  modales_.Guione(QStringLiteral("CEHLPDEVTID"), [](QDialog& d) {
-    auto& lista = static_cast<CEHLPDEVTID&>(d);
-    lista.llena_grid();
-    lista.tabla->FijeFilaActual(Fila(lista.tabla, "002"), 0);
-    lista.AcepteFila();
-    return 1;
-  });
-  mensajes_.Responda(plataforma::vbYes);
-  p->CmdBorrar->click();
-  EXPECT_EQ(UltimaCaja(), " Proceso de Rechazo de Entrega de Titulos terminado exitosamente");
+  Rechace(*p, QStringLiteral("202601207602"));
   EXPECT_EQ(Fila(p->OPEGRID, "202601207602"), -1);
   EXPECT_EQ(Valor("select nem_dev from marbo..CEOBSEDE where num_ope = '202601207602'"), "002");
 
-  IngreseAlMenu(QStringLiteral("emisor"));
-  auto* mueve = AbraDelMenu<CEBOLPUE>(QStringLiteral("mnuCEBOLPUE"));
-  ASSERT_NE(mueve, nullptr);
-  mueve->Seleccion->opSola->setChecked(true);
-  mueve->Seleccion->txtNum_Operacion->setText("202601207602");
-  modales_.Guione(QStringLiteral("CEOPDEV"), [](QDialog&) { return 0; });
-  mensajes_.Responda(plataforma::vbYes);
-  mueve->CmdAceptar_Click();
+  ASSERT_NE(EntregueComoEmisor(QStringLiteral("202601207602")), nullptr);
   EXPECT_EQ(UltimaCaja(), " No se puede realizar la transferencia si existen operaciones con títulos devueltos ");
   EXPECT_EQ(Valor("select est_ope from marbo..CEOPENDI where num_ope = '202601207602'"), "000");
+}
+
+// What the buyer received stays done while the rest goes on: it approves one title of a delivery
+// and rejects the rest; the issuer's delivery screen moves the operation and every title of it to
+// '011', and the received title stays received with its distribution; the buyer then approves the
+// rest and the operation is received whole.
+TEST_F(MovimientosEmisorDemo, ElEmisorEntregaElRestoTrasUnRechazo) {
+  const QString estado = QStringLiteral(
+      "select o.est_ope + '/' + (select min(t.est_tit) + max(t.est_tit) from marbo..CETITULO t where t.num_ope = "
+      "o.num_ope) + '/' + (select est_tit from marbo..CETITULO t where t.num_ope = o.num_ope and t.num_tit = "
+      "'000000760102') + '/' + (select convert(varchar(20), isnull(sum(d.monto), 0)) from marbo..CEDISENT d where "
+      "d.num_ope = o.num_ope) from marbo..CEOPENDI o where o.num_ope = '202601207601'");
+  IngreseAlMenu(QStringLiteral("corredor"));
+  auto* p = AbraDelMenu<CEAPRENT>(QStringLiteral("mnuCEAPRENT"));
+  ASSERT_NE(p, nullptr);
+  p->CmdRefrescar->click();
+  Apruebe(*p, QStringLiteral("202601207601"), 1);
+  Rechace(*p, QStringLiteral("202601207601"));
+  ASSERT_EQ(Valor(estado), "000/000002/002/5000.00");
+
+  // its returns printed first, as the screen asks
+  auto* mueve = EntregueComoEmisor(QStringLiteral("202601207601"), true);
+  ASSERT_NE(mueve, nullptr);
+  EXPECT_EQ(UltimaCaja(), " No se puede realizar la transferencia si existen operaciones con títulos devueltos ");
+  EXPECT_EQ(Valor("select ind_dev from marbo..CEDETITU where num_ope = '202601207601'"), "N");
+  mensajes_.Responda(plataforma::vbYes);
+  mueve->CmdAceptar_Click();
+  EXPECT_EQ(UltimaCaja(), " Transferencia de Títulos Finalizada ");
+  EXPECT_EQ(Valor(estado), "011/002011/002/5000.00");
+
+  IngreseAlMenu(QStringLiteral("corredor"));
+  p = AbraDelMenu<CEAPRENT>(QStringLiteral("mnuCEAPRENT"));
+  ASSERT_NE(p, nullptr);
+  p->CmdRefrescar->click();
+  Apruebe(*p, QStringLiteral("202601207601"), 0, 1);
+  EXPECT_EQ(Valor(estado), "002/002002/002/10000.00");
 }
 
 // DEPOSITA splits its macro-title: 60000 to its account, Enter adds a line, and an account it
