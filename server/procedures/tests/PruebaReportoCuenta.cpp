@@ -1710,6 +1710,9 @@ TEST_F(PrecioQueValoraReporto, UnPrecioQueValoraNoSeQuita) {
        "El precio de BMUND bono$ IBRD290710 del 20261214" + valora + "4, 5, 6" + quita + "precio: no se grabó nada.\n"},
       {"the day's rate deleted", "exec bursatil..sp_baja_FACTMULT @cod_mon = '02', @cod_liq = '01'",
        "El tipo de cambio de la moneda 02 a la moneda 01" + valora + "1, 2, 3" + quita + "factor: no se grabó nada.\n"},
+      {"the day's rate given other currencies",
+       "update bursatil..FACTMULT set cod_liq = '03' where cod_mon = '02' and cod_liq = '01'",
+       "El tipo de cambio de la moneda 02 a la moneda 01" + valora + "1, 2, 3" + quita + "factor: no se grabó nada.\n"},
   };
   for (const auto& k : rehusados) {
     SCOPED_TRACE(k.caso);
