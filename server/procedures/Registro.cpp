@@ -34,6 +34,7 @@
 #include "server/procedures/PrestamoValores.h"
 #include "server/procedures/NotasDebitoCredito.h"
 #include "server/procedures/IsinesOperaciones.h"
+#include "server/procedures/PrecioQueValora.h"
 #include "server/procedures/ReportoCuenta.h"
 #include "server/procedures/Utilidades.h"
 #include "server/procedures/LibrosRegistro.h"
@@ -81,6 +82,7 @@ void RegistreProcedimientos(servidor::Servidor& srv) {
   RegistreReglaPropiedad();
   RegistreReglasLibros();
   RegistreReglasInternacionales();
+  RegistrePrecioQueValora();
   RegistrePrecioDelDia();
   // last: the rules of the rows themselves name what broke before the columns' declarations do
   servidor::RegistreRegla(ReglaDeclaraciones());

@@ -292,7 +292,7 @@ const Movimiento kMovAporte = {1, "AP", "APORTE APROBADO", "MARGEN APORTE", "CUM
 const Movimiento kMovDevolucion = {-1,          "DV", "DEVOLUCION APROBADA", "MARGEN DEVOLUCION",
                                    "CUMPLIMIENTO DEVOLUCION", "SaldoDevuelto"};
 const Movimiento kMovEspera = {0, nullptr, nullptr, nullptr, nullptr, nullptr};
-// A rejection moves nothing available; the balance values the day's rejections again (ValoreRechazados).
+// A rejection moves nothing available; the balance values the day's rejections again (ValorePendientes).
 const Movimiento kMovRechazo = {0, nullptr, nullptr, nullptr, nullptr, nullptr};
 // What an entry holds in repo valued again at a new price of the day (a signed change).
 const Movimiento kMovRevaloracion = {1, "RV", "REVALORACION", "MARGEN REVALORACION", "CUMPLIMIENTO REVALORACION",
@@ -403,10 +403,19 @@ Acumulados LeaAcumulados(ContextoProc& c, const SaldoEntrada& s) {
   return {de(r, 0), de(r, 1), de(r, 2), de(r, 3), de(r, 4), de(b, 0), de(b, 1), de(b, 2), de(b, 3)};
 }
 
-// The contributions of the entry r rejected on the day @_dia, by face.
+// What of the entry r was rejected on the day @_dia, by face: its contributions rejected that day
+// (decided on FechaConfirmacion) and its returns (decided on FechaDevolucion).
 const char* const kRechazadoDelDia =
     "(select isnull(sum(d.MontoRechazado), 0) from custodia..DETREPORTOSCUENTA d where d.IdReporto = r.IdReporto and "
-    "d.Estado = 'RECH' and d.FechaDevolucion is null and convert(char(8), d.FechaConfirmacion, 112) = @_dia)";
+    "d.Estado = 'RECH' and convert(char(8), isnull(d.FechaDevolucion, d.FechaConfirmacion), 112) = @_dia)";
+
+// What waited in the entry r to be contributed at the end of the day @_dia (now, for today): its
+// contributions (no return date) registered by then and not yet decided ('INCL', or confirmed
+// later), each by the amount it was registered for; so a past day's figure stays its own.
+const char* const kPendienteDelDia =
+    "(select isnull(sum(d.MontoPendiente + d.MontoTraspasado + d.MontoRechazado), 0) from custodia..DETREPORTOSCUENTA d "
+    "where d.IdReporto = r.IdReporto and d.FechaDevolucion is null and convert(char(8), d.FechaRegistro, 112) <= @_dia "
+    "and (d.Estado = 'INCL' or convert(char(8), d.FechaConfirmacion, 112) > @_dia))";
 
 // What waits in the entry r in the state `estado` (a SQL expression: 'INCL' contributions, 'PENDDEV' returns).
 std::string EsperaDe(const std::string& estado) {
@@ -415,8 +424,8 @@ std::string EsperaDe(const std::string& estado) {
 }
 
 // What waits (@_espera: contributions 'INCL' or returns 'PENDDEV') in the entries of the balance
-// @_saldo but @_excepto, each valued at the price its entry keeps or at its issue's of the day.
-NumeroExacto EsperaValorada(ContextoProc& c, bool alDia) {
+// @_saldo but @_excepto, each valued at its issue's price of the day.
+NumeroExacto EsperaValorada(ContextoProc& c) {
   const auto r = c.Consulte(std::string("select i.IdSaldo, ") + kEntradaValorada + ", " + EsperaDe("@_espera") +
                             " from custodia..ISINSALDOREPORTOENCUENTA i, custodia..REPORTOSCUENTA r where r.IdReporto = "
                             "i.IdReporto and i.IdSaldo = convert(int, @_saldo) and r.IdReporto <> convert(int, @_excepto)");
@@ -425,7 +434,7 @@ NumeroExacto EsperaValorada(ContextoProc& c, bool alDia) {
     const NumeroExacto espera = Leido(r.Valor(f, 13));
     if (espera.EsCero()) continue;
     const auto precio = LeaSaldoEntrada(r, f).precio;
-    if (const auto v = ValoreEntrada(c, alDia ? AlDia(c, precio) : precio, espera)) total = total + v->valorado;
+    if (const auto v = ValoreEntrada(c, AlDia(c, precio), espera)) total = total + v->valorado;
   }
   return total;
 }
@@ -436,30 +445,37 @@ NumeroExacto EsperaDeOtras(ContextoProc& c, const SaldoEntrada& s, bool devoluci
   c.FijeVariable("@_saldo", servidor::Valor::DeTexto(s.idSaldo));
   c.FijeVariable("@_excepto", servidor::Valor::DeTexto(s.idReporto.empty() ? "0" : s.idReporto));
   c.FijeVariable("@_espera", servidor::Valor::DeTexto(devolucion ? "PENDDEV" : "INCL"));
-  return EsperaValorada(c, true);
+  return EsperaValorada(c);
 }
 
 // Why a move of `monto` is refused because some amount it can reach would not fit its
 // numeric(18,2) column: a contribution may yet be approved or rejected with everything that waits
-// in its entry, and then returned, a return approved with the returns waiting; each valued at the
+// in its entry, and then returned, a return approved with the returns waiting; every decision still
+// open in the balance may be a rejection, of a contribution or of a return; each valued at the
 // day's price. Empty when all fit, so every later decision can be taken.
 std::string NoCabeMovimiento(ContextoProc& c, const SaldoEntrada& s, const NumeroExacto& monto, bool devolucion) {
   const Acumulados a = LeaAcumulados(c, s);
   const NumeroExacto espera = monto + (devolucion ? a.devoluciones : a.aportes);
   const PrecioEntrada hoy = AlDia(c, s.precio);
-  const auto valor = ValoreEntrada(c, hoy, espera), valorMonto = ValoreEntrada(c, hoy, monto);
+  const auto valor = ValoreEntrada(c, hoy, espera), valorMonto = ValoreEntrada(c, hoy, monto),
+             rechazable = ValoreEntrada(c, hoy, monto + a.aportes + a.devoluciones);
   // the balance's columns take the decisions of its other entries too
   const NumeroExacto otras = EsperaDeOtras(c, s, devolucion);
+  const NumeroExacto otrasRechazables = EsperaDeOtras(c, s, false) + EsperaDeOtras(c, s, true);
   std::vector<std::pair<const char*, NumeroExacto>> alcances = {{"lo pendiente del reporto", a.pendiente + monto}};
+  const auto rechazado = [&] {
+    if (rechazable)
+      alcances.push_back({"el saldo rechazado de la cuenta de reporto",
+                          a.saldoRechazado + rechazable->valorado + otrasRechazables});
+  };
   if (devolucion) {
     if (valor) alcances.push_back({"el saldo devuelto de la cuenta de reporto", a.saldoDevuelto + valor->valorado + otras});
+    rechazado();
   } else {
     alcances.push_back({"lo traspasado al reporto", a.traspasado + espera});
     alcances.push_back({"lo rechazado del reporto", a.rechazado + espera});
-    if (valor) {
-      alcances.push_back({"el saldo valorado de la cuenta de reporto", a.valorado + valor->valorado + otras});
-      alcances.push_back({"el saldo rechazado de la cuenta de reporto", a.saldoRechazado + valor->valorado + otras});
-    }
+    if (valor) alcances.push_back({"el saldo valorado de la cuenta de reporto", a.valorado + valor->valorado + otras});
+    rechazado();
     if (valorMonto)
       alcances.push_back({"el saldo pendiente de la cuenta de reporto", a.saldoPendiente + valorMonto->valorado});
     // what is in repo and what waits may all be returned later, beside what was returned already
@@ -595,38 +611,32 @@ bool RevaloriceSaldo(ContextoProc& c, const std::string& usuario, const std::str
   return !conTipoDeCambio || RevaloreTipoDeCambio(c, alDia, usuario);
 }
 
-// The balance @_saldo's contributions rejected on the day @_dia, each entry's valued at that day's
-// price and today's rate: what it rejected is the day's, valued again whenever its entries are.
-bool ValoreRechazados(ContextoProc& c) {
-  const std::string dia = Primero(c, "select @_dia");
-  const auto r = c.Consulte(std::string("select i.IdSaldo, ") + kEntradaValorada + ", " + kRechazadoDelDia +
-                            " from custodia..ISINSALDOREPORTOENCUENTA i, custodia..REPORTOSCUENTA r where r.IdReporto = "
-                            "i.IdReporto and i.IdSaldo = convert(int, @_saldo)");
-  if (!r.ok) return false;
-  NumeroExacto rechazado;
-  for (std::size_t f = 0; f < r.Filas(); ++f) {
-    const NumeroExacto facial = Leido(r.Valor(f, 13));
-    if (facial.EsCero()) continue;
-    if (const auto v = ValoreEntrada(c, AlDia(c, LeaSaldoEntrada(r, f).precio, dia), facial))
-      rechazado = rechazado + v->valorado;
-  }
-  if (!CabeEnSaldo(c, "el saldo rechazado", rechazado)) return false;
-  c.FijeVariable("@_rechazado", Monto(rechazado));
-  return c.Ejecute("update custodia..SALDOREPORTOCUENTA set SaldoRechazado = convert(numeric(18,2), @_rechazado) "
-                   "where Id = convert(int, @_saldo) and convert(char(8), FechaSaldo, 112) = @_dia");
-}
-
-// The balance @_saldo's valuation, on the day @_dia, of the contributions waiting in its entries,
-// each at the price the entry keeps, and of those rejected that day.
+// The balance @_saldo's figures of the day @_dia that value what its entries' decisions left open or
+// undid: the contributions waiting in them at the day's end (kPendienteDelDia) and what they
+// rejected that day (contributions and returns), each entry's at its issue's price of that day and
+// today's rate (none without a rate); valued again whenever the balance is, so they follow every input.
 bool ValorePendientes(ContextoProc& c) {
-  c.FijeVariable("@_excepto", servidor::Valor::DeTexto("-1"));
-  c.FijeVariable("@_espera", servidor::Valor::DeTexto("INCL"));
-  const NumeroExacto pendiente = EsperaValorada(c, false);
-  if (!CabeEnSaldo(c, "el saldo pendiente", pendiente)) return false;
-  c.FijeVariable("@_pendiente", Monto(pendiente));
-  return c.Ejecute("update custodia..SALDOREPORTOCUENTA set SaldoPendienteValorado = convert(numeric(18,2), @_pendiente) "
-                   "where Id = convert(int, @_saldo) and convert(char(8), FechaSaldo, 112) = @_dia") &&
-         ValoreRechazados(c);
+  const std::string dia = Primero(c, "select @_dia");
+  const auto r = c.Consulte(std::string("select i.IdSaldo, ") + kEntradaValorada + ", " + kPendienteDelDia + ", " +
+                            kRechazadoDelDia + " from custodia..ISINSALDOREPORTOENCUENTA i, custodia..REPORTOSCUENTA r "
+                            "where r.IdReporto = i.IdReporto and i.IdSaldo = convert(int, @_saldo)");
+  if (!r.ok) return false;
+  NumeroExacto figuras[2];  // pending, rejected
+  for (std::size_t f = 0; f < r.Filas(); ++f) {
+    const PrecioEntrada precio = AlDia(c, LeaSaldoEntrada(r, f).precio, dia);
+    for (int k = 0; k < 2; ++k) {
+      const NumeroExacto facial = Leido(r.Valor(f, 13 + k));
+      if (facial.EsCero()) continue;
+      if (const auto v = ValoreEntrada(c, precio, facial)) figuras[k] = figuras[k] + v->valorado;
+    }
+  }
+  if (!CabeEnSaldo(c, "el saldo pendiente", figuras[0]) || !CabeEnSaldo(c, "el saldo rechazado", figuras[1]))
+    return false;
+  c.FijeVariable("@_pendiente", Monto(figuras[0]));
+  c.FijeVariable("@_rechazado", Monto(figuras[1]));
+  return c.Ejecute("update custodia..SALDOREPORTOCUENTA set SaldoPendienteValorado = convert(numeric(18,2), "
+                   "@_pendiente), SaldoRechazado = convert(numeric(18,2), @_rechazado) where Id = convert(int, @_saldo) "
+                   "and convert(char(8), FechaSaldo, 112) = @_dia");
 }
 
 // The valuation `monto` added to the column `columna` of the balance @_saldo of the day @_dia.
@@ -693,7 +703,7 @@ std::string NoCabeAlDia(ContextoProc& c) {
     }
     const std::pair<const char*, NumeroExacto> alcances[] = {
         {"el saldo valorado", valorado + aportes},
-        {"el saldo rechazado", rechazado + aportes},
+        {"el saldo rechazado", rechazado + aportes + devoluciones},
         {"el saldo devuelto", Leido(saldos.Valor(k, 1)) + devoluciones}};
     for (const auto& [que, llegaria] : alcances)
       if (!CabeValorado(llegaria))
@@ -996,12 +1006,12 @@ const Decision kAprobarDevolucion = {"PENDDEV", "APROB", "@montoDevueltoAct",
                                      "MontoDevuelto = MontoDevuelto + @_monto, UsuarioConfDevolucion = @_login, "
                                      "FechaDevolucion = getdate(), IdDevolucion = @IdTraspasoSAC",
                                      "MontoDevuelto = MontoDevuelto + @_monto", &kMovDevolucion, false, true};
-// A rejected return keeps what was asked in its detail; the entry's rejected amount counts
-// contributions only, as its balance values them.
+// A rejected return keeps what was asked in its detail, and its balance values it among the day's
+// rejections as it does a rejected contribution; the entry's rejected amount counts contributions only.
 const Decision kRechazarDevolucion = {"PENDDEV", "RECH", "@montoDevueltoAct",
                                       "MontoRechazado = MontoRechazado + @_monto, UsuarioConfDevolucion = @_login, "
                                       "FechaDevolucion = getdate(), IdDevolucion = @IdTraspasoSAC",
-                                      "MontoVencido = MontoVencido", nullptr, false};
+                                      "MontoVencido = MontoVencido", &kMovRechazo, false};
 
 // The deciding user is the session's login: the user named, of the approving entity, with the
 // repo-in-account screen's right in the system.

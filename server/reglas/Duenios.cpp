@@ -544,7 +544,7 @@ std::vector<Duenio> DueniosCustodia() {
            .duenio = "{fila}.nem_dep",
            .fideicomiso = true,
            .columnas = {.entradas = "Id, FechaSaldo, nem_dep, cuenta, nem_suc, Moneda, TipoCartera, "
-                                    "SaldoPendienteValorado, SaldoVencido, PorcDesmejora, PorcMargen, MontoDesmejora, "
+                                    "SaldoVencido, PorcDesmejora, PorcMargen, MontoDesmejora, "
                                     "PorcCumplimiento",
                         .derivadas = {Figura("SaldoValorado",
                                              "what its contributions, returns and revaluations ('AP', 'DV', 'RV') "
@@ -571,11 +571,21 @@ std::vector<Duenio> DueniosCustodia() {
                                              kDevueltoDelSaldo, "El saldo devuelto del saldo de reporto {fila} se deriva de sus movimientos: no se escribe por otro "
                                              "camino; no se grabó nada."),
                                       {"SaldoRechazado",
-                                       "the contributions of its entries rejected on its day, each entry's valued "
-                                       "at that day's price and rate",
+                                       "what its entries rejected on its day, contributions and returns, each "
+                                       "entry's valued at that day's price and rate",
                                        kRechazadoDelSaldo,
-                                       "El saldo rechazado del saldo de reporto {fila} se deriva de los aportes "
-                                       "rechazados del día: no se escribe por otro camino; no se grabó nada.",
+                                       "El saldo rechazado del saldo de reporto {fila} se deriva de los aportes y "
+                                       "las devoluciones rechazados del día: no se escribe por otro camino; no se "
+                                       "grabó nada.",
+                                       {{"custodia", "DETREPORTOSCUENTA", kSaldosDelDetalle}}},
+                                      {"SaldoPendienteValorado",
+                                       "the contributions of its entries waiting at the end of its day "
+                                       "(registered by then, 'INCL' or confirmed later), each entry's valued at "
+                                       "that day's price and rate",
+                                       kPendienteDelSaldo,
+                                       "El saldo pendiente valorado del saldo de reporto {fila} se deriva de los "
+                                       "aportes que esperan aprobación: no se escribe por otro camino; no se grabó "
+                                       "nada.",
                                        {{"custodia", "DETREPORTOSCUENTA", kSaldosDelDetalle}}},
                                       Figura("SaldoDisponible",
                                              "its valued amount less margin, compliance, blocked, pledged and open "

@@ -176,13 +176,30 @@ std::string ValoradoDelDia(const std::string& facial) {
                              ") end";
   return Exacta('/', Exacta('*', Exacta('*', facial, precio, "10"), factor, "16"), "100", "2");
 }
-const std::string kRechazadoDelSaldo = Igual(
-    "f.SaldoRechazado",
-    Suma(ValoradoDelDia("(select ifnull(tsql_sum(d.MontoRechazado, 2, " + kNumerico + "), 0) from "
-                        "custodia.DETREPORTOSCUENTA d where d.IdReporto = r.IdReporto and rtrim(d.Estado) = 'RECH' and "
-                        "d.FechaDevolucion is null and substr(d.FechaConfirmacion, 1, 10) = substr(f.FechaSaldo, 1, 10))"),
-         "custodia.ISINSALDOREPORTOENCUENTA i join custodia.REPORTOSCUENTA r on r.IdReporto = i.IdReporto where "
-         "i.IdSaldo = f.Id"));
+// The sum over the balance f's entries of what `facial` (the entry r's, by face) values on its day.
+std::string ValoradoDeSusEntradas(const std::string& facial) {
+  return Suma(ValoradoDelDia(facial), "custodia.ISINSALDOREPORTOENCUENTA i join custodia.REPORTOSCUENTA r on "
+                                      "r.IdReporto = i.IdReporto where i.IdSaldo = f.Id");
+}
+// What the entry r's details of `donde` (alias d) add up to in `monto`, by face.
+std::string DeSusDetalles(const std::string& monto, const std::string& donde) {
+  return "(select ifnull(tsql_sum(" + monto + ", 2, " + kNumerico + "), 0) from custodia.DETREPORTOSCUENTA d "
+         "where d.IdReporto = r.IdReporto and " + donde + ")";
+}
+// A rejection's day: a contribution's is its confirmation's, a return's its return's.
+const std::string kRechazadoDelSaldo =
+    Igual("f.SaldoRechazado",
+          ValoradoDeSusEntradas(DeSusDetalles("d.MontoRechazado", "rtrim(d.Estado) = 'RECH' and substr(ifnull("
+                                                                "d.FechaDevolucion, d.FechaConfirmacion), 1, 10) = "
+                                                                "substr(f.FechaSaldo, 1, 10)")));
+// What waited at the end of its day: the contributions (no return date) registered by then and
+// not yet decided ('INCL', or confirmed later), each by the amount it was registered for.
+const std::string kPendienteDelSaldo = Igual(
+    "f.SaldoPendienteValorado",
+    ValoradoDeSusEntradas(DeSusDetalles(
+        Exacta('+', Exacta('+', "d.MontoPendiente", "d.MontoTraspasado", "2"), "d.MontoRechazado", "2"),
+        "d.FechaDevolucion is null and substr(d.FechaRegistro, 1, 10) <= substr(f.FechaSaldo, 1, 10) and "
+        "(rtrim(d.Estado) = 'INCL' or substr(d.FechaConfirmacion, 1, 10) > substr(f.FechaSaldo, 1, 10))")));
 const std::string kSaldosDelDetalle =
     "custodia.SALDOREPORTOCUENTA v where v.Id in (select i.IdSaldo from custodia.ISINSALDOREPORTOENCUENTA i where "
     "i.IdReporto = {fila}.IdReporto) and v.FechaSaldo = (select max(t.FechaSaldo) from custodia.SALDOREPORTOCUENTA t "

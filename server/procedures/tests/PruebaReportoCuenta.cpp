@@ -1482,9 +1482,8 @@ TEST_F(TipoDeCambioReporto, UnTipoDeCambioRevaloraComoUnPrecio) {
 // 4,500,000,000,000,000.00 in another account's entry of balance 4 (both within the balance at
 // 98.75), the day's price raised to 110 left them neither approvable nor rejectable (a raw 8115),
 // and once the day's price was deleted, none could be recorded again at 112 (a raw 8115: the day
-// kept no price). The price deleted leaves the entries at the
-// price they keep; a price that fits is recorded, and then each contribution is rejected, or
-// approved and returned whole.
+// kept no price). The day's price is not deleted under the balances it values; a price that fits
+// is recorded in its place, and then each contribution is rejected, or approved and returned whole.
 class PrecioQueCabeReporto : public MontosReporto {};
 
 TEST_F(PrecioQueCabeReporto, NingunPrecioDejaUnAporteSinDecision) {
@@ -1525,12 +1524,12 @@ TEST_F(PrecioQueCabeReporto, NingunPrecioDejaUnAporteSinDecision) {
     EXPECT_EQ(Fila("estandar", precio) + "|" + Fila("bursatil", factor), "98.750000|505.250000");
     EXPECT_EQ(Libros(), antes);
   }
-  // Deleted alone, the entries keep the price they were valued at; recorded again as it was.
-  EXPECT_EQ(Errores(Ejecute("estandar", "exec estandar..sp_baja_VEPREMER " + emision)), "");
-  EXPECT_EQ(Fila("estandar", precio), "-");
-  EXPECT_EQ(Errores(Ejecute("estandar", "exec estandar..sp_alta_VEPREMER " + emision + ", @precio = 112")),
-            noCabe + "10640000000028000.00" + mayor);
-  EXPECT_EQ(Errores(Ejecute("estandar", "exec estandar..sp_alta_VEPREMER " + emision + ", @precio = 99")), "");
+  // Not deleted while it values the balances; corrected in place.
+  const std::string baja = Errores(Ejecute("estandar", "exec estandar..sp_baja_VEPREMER " + emision));
+  EXPECT_NE(baja.find("no se quita mientras los valore"), std::string::npos) << baja;
+  EXPECT_EQ(Fila("estandar", precio), "98.750000");
+  EXPECT_EQ(Libros(), antes);
+  EXPECT_EQ(Errores(Ejecute("estandar", "exec estandar..sp_cambio_VEPREMER " + emision + ", @precio = 99")), "");
   EXPECT_EQ(Desacuerdos(), "");
   // Each contribution still decided: the first rejected, the second approved and returned whole.
   Rechace("110", primero);
@@ -1604,6 +1603,143 @@ TEST_F(DevueltoDelDiaReporto, LoDevueltoEsDelDia) {
   EXPECT_EQ(Errores(EjecuteComo("CORREDOR", "custodia", Traslado(kOtra, "XSBMUN017407", cinco, dolares, "USD"))), "");
   EXPECT_EQ(Filas(devuelto), "20261214|8887500000000000.00;20261215|0.00");
   EXPECT_EQ(Desacuerdos("20261215", "4"), "");
+}
+
+// A balance's rejected figure is what its entries rejected that day, returns too: the approving
+// entity's rejection of return 1004 (10,000.00 of entry 111, at 99.40 and 505.25) left balance 1's
+// rejected figure at 14,887.50, its contribution's alone, and the rate changed later did not
+// revalue it. Beside it the rejection of contribution 1002, counted as before.
+class RechazadoDelSaldoReporto : public MontosReporto {};
+
+TEST_F(RechazadoDelSaldoReporto, CadaRechazoCuentaEnElSaldoRechazado) {
+  const std::string figuras = "select Id, SaldoRechazado, SaldoPendienteValorado from SALDOREPORTOCUENTA where Id in "
+                              "(1, 4) order by Id";
+  ASSERT_EQ(Filas(figuras), "1|14887.50|0.00;4|0.00|24687.50");
+  const struct {
+    const char* caso;
+    std::string sql;
+    const char* figuras;
+  } pasos[] = {
+      {"a return rejected",
+       Decision("sp_RechazaDevolRepCtaInterfaz", "APROBADO", "111", "1004", "@montoDevueltoAct", "null"),
+       "1|5037072.50|0.00;4|0.00|24687.50"},
+      {"a contribution rejected",
+       Decision("sp_RechazarRecCtaInterfaz", "APROBADO", "110", "1002", "@montoRechazadoAct", "null"),
+       "1|5037072.50|0.00;4|24687.50|0.00"},
+      {"the day's rate changed", "exec bursatil..sp_cambio_FACTMULT @cod_mon = '02', @cod_liq = '01', @factor = 510",
+       "1|5084287.50|0.00;4|24687.50|0.00"},
+  };
+  for (const auto& k : pasos) {
+    SCOPED_TRACE(k.caso);
+    const bool decision = k.sql.find("Interfaz") != std::string::npos;
+    EXPECT_EQ(Errores(decision ? EjecuteComo("APROBADO", "custodia", k.sql) : Ejecute("bursatil", k.sql)), "");
+    EXPECT_EQ(Filas(figuras), k.figuras);
+    EXPECT_EQ(Desacuerdos(), "");
+  }
+}
+
+// A balance's pending figure is what waits in its entries valued at the day's price and rate, and
+// nothing else: set by hand, by the administrator's statement (0.00 over balance 4's 24,687.50) or
+// by a procedure of the approving entity's (30,000.00 on balance 5), it was kept. Beside them a
+// contribution registered and the day's price changed in place move it.
+class PendienteDelSaldoReporto : public MontosReporto {};
+
+TEST_F(PendienteDelSaldoReporto, ElPendienteSeDerivaDeLoQueEspera) {
+  const std::string pendientes = "select Id, SaldoPendienteValorado from SALDOREPORTOCUENTA where Id >= 4 order by Id";
+  ASSERT_EQ(Filas(pendientes), "4|24687.50;5|24687.50;6|24687.50");
+  const std::string antes = Libros();
+  const struct {
+    const char *caso, *login;
+    std::string sql;
+    const char* saldo;
+  } rehusados[] = {
+      {"the administrator's statement", nullptr,
+       "update custodia..SALDOREPORTOCUENTA set SaldoPendienteValorado = 0 where Id = 4", "4"},
+      {"a procedure of the approving entity's", "APROBADO",
+       pruebas::EscrituraDePrueba("custodia", "update SALDOREPORTOCUENTA set SaldoPendienteValorado = 30000 where Id = 5"),
+       "5"},
+  };
+  for (const auto& k : rehusados) {
+    SCOPED_TRACE(k.caso);
+    const std::string errores =
+        Errores(k.login ? EjecuteComo(k.login, "custodia", k.sql) : Ejecute("custodia", k.sql));
+    EXPECT_NE(errores.find(std::string("El saldo pendiente valorado del saldo de reporto ") + k.saldo +
+                           " del 2026-12-14 se deriva de los aportes que esperan aprobación"),
+              std::string::npos)
+        << errores;
+    EXPECT_EQ(Libros(), antes);
+  }
+  ASSERT_EQ(TextoFilas(EjecuteComo("CORREDOR", "custodia",
+                                   Traslado("021010000005052", "XSBMUN017407", "1000.00", dolares, "USD"))
+                           .Resultado(),
+                       1),
+            "0|110");
+  EXPECT_EQ(Filas(pendientes), "4|25675.00;5|24687.50;6|24687.50");
+  EXPECT_EQ(Precio("cambio", "BMUND", "bono$", "IBRD290710", "20261214", "99"), "");
+  EXPECT_EQ(Filas(pendientes), "4|25740.00;5|24750.00;6|24750.00");
+  EXPECT_EQ(Desacuerdos(), "");
+}
+
+// A price or rate that values the day's balances stays while it does: the administrator's deletion
+// of BMUND's price of the 14th was answered "Registro eliminado" and left balances 4 to 6 valued
+// at a price no row held (no later price of that day could then be recorded: the day had none);
+// T780781's of the 14th went back to the 11th's. Each is refused, the books as they were; the price
+// is corrected in place, and a price or rate nothing is valued at is taken away.
+class PrecioQueValoraReporto : public MontosReporto {};
+
+TEST_F(PrecioQueValoraReporto, UnPrecioQueValoraNoSeQuita) {
+  const std::string precios = "select count(*), sum(precio) from VEPREMER";
+  const std::string factores = "select count(*), sum(factor) from FACTMULT";
+  const std::string libros = Libros();
+  const std::string antes = libros + "/" + Fila("estandar", precios) + "/" + Fila("bursatil", factores);
+  const std::string valora = " valora los saldos de reporto en cuenta (";
+  const std::string quita = ") de su día: no se quita mientras los valore; se corrige cambiando su ";
+  const struct {
+    const char *caso, *sql;
+    std::string error;
+  } rehusados[] = {
+      {"the maintenance's deletion",
+       "exec estandar..sp_baja_VEPREMER @nemo_emi = 'BMUND', @nemo_ins = 'bono$', @serie = 'IBRD290710', "
+       "@fec_vec = '20261214'",
+       "El precio de BMUND bono$ IBRD290710 del 20261214" + valora + "4, 5, 6" + quita + "precio: no se grabó nada.\n"},
+      {"a statement, an earlier price standing",
+       "delete estandar..VEPREMER where nemo_emi = 'MHAC' and serie = 'T780781' and fec_vec = '20261214'",
+       "El precio de MHAC TP T780781 del 20261214" + valora + "1, 2, 3" + quita + "precio: no se grabó nada.\n"},
+      {"moved to a later day",
+       "update estandar..VEPREMER set fec_vec = '20261215' where nemo_emi = 'BMUND' and fec_vec = '20261214'",
+       "El precio de BMUND bono$ IBRD290710 del 20261214" + valora + "4, 5, 6" + quita + "precio: no se grabó nada.\n"},
+      {"the day's rate deleted", "exec bursatil..sp_baja_FACTMULT @cod_mon = '02', @cod_liq = '01'",
+       "El tipo de cambio de la moneda 02 a la moneda 01" + valora + "1, 2, 3" + quita + "factor: no se grabó nada.\n"},
+      {"the day's rate given other currencies",
+       "update bursatil..FACTMULT set cod_liq = '03' where cod_mon = '02' and cod_liq = '01'",
+       "El tipo de cambio de la moneda 02 a la moneda 01" + valora + "1, 2, 3" + quita + "factor: no se grabó nada.\n"},
+  };
+  for (const auto& k : rehusados) {
+    SCOPED_TRACE(k.caso);
+    EXPECT_EQ(Errores(Ejecute("estandar", k.sql)), k.error);
+    EXPECT_EQ(Libros() + "/" + Fila("estandar", precios) + "/" + Fila("bursatil", factores), antes);
+  }
+  // What nothing is valued at goes: a price of an issue no balance holds, one of a later day.
+  const struct {
+    const char *caso, *sql;
+  } aceptados[] = {
+      {"an issue no balance holds", "exec estandar..sp_baja_VEPREMER @nemo_emi = 'BCCEN', @nemo_ins = 'BEM', "
+                                    "@serie = 'B270324', @fec_vec = '20261214'"},
+      {"a later day's price", "exec estandar..sp_alta_VEPREMER @nemo_emi = 'BMUND', @nemo_ins = 'bono$', "
+                              "@serie = 'IBRD290710', @fec_vec = '20261220', @precio = 99.5 "
+                              "exec estandar..sp_baja_VEPREMER @nemo_emi = 'BMUND', @nemo_ins = 'bono$', "
+                              "@serie = 'IBRD290710', @fec_vec = '20261220'"},
+  };
+  for (const auto& k : aceptados) {
+    SCOPED_TRACE(k.caso);
+    EXPECT_EQ(Errores(Ejecute("estandar", k.sql)), "");
+  }
+  EXPECT_EQ(Libros(), libros);
+  // The day's price corrected in place values the balances again.
+  EXPECT_EQ(Precio("cambio", "BMUND", "bono$", "IBRD290710", "20261214", "99"), "");
+  EXPECT_EQ(Filas("select Id, SaldoPendienteValorado from SALDOREPORTOCUENTA where Id >= 4 order by Id"),
+            "4|24750.00;5|24750.00;6|24750.00");
+  EXPECT_EQ(Desacuerdos(), "");
 }
 
 }  // namespace prueba_reporto_cuenta_cpp
