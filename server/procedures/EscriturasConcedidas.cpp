@@ -2,6 +2,7 @@
 #include "server/procedures/EscriturasConcedidas.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ bool Nombra(const std::vector<const char*>& columnas, const std::string& columna
                      [&columna](const char* k) { return IgualesSinCaso(k, columna); });
 }
 
+bool EsLlave(const TablaMantenimiento& t, const std::string& columna) {
+  return std::any_of(t.llave.begin(), t.llave.end(), [&columna](const std::string& l) { return IgualesSinCaso(l, columna); });
+}
+
 // Whether the call sent the argument: a generic procedure tells one not sent; a screen's own takes
 // a null as none.
 bool Enviado(const ContextoProc& c, const std::string& variable) {
@@ -61,18 +66,92 @@ bool ComoEsta(ContextoProc& c, const TablaMantenimiento& t, const std::string& c
   return r.ok && r.Valor(0, 0) == "0";
 }
 
-// The rows of the map for the table that the login's screens write in `modo`; `delMapa` tells
-// whether the map holds the table at all.
+// The login as the screens tell it apart: its company's kind and its profile in the programs' own
+// system; read once a call, when a row of the map asks.
+class QuienEs {
+ public:
+  explicit QuienEs(ContextoProc& c) : c_(c) {}
+  bool Ofrece(const EscrituraPantalla& e) {
+    if (e.empresas == E::kTodas && e.sinPerfiles.empty()) return true;
+    return OfreceA(e, Empresa(), e.sinPerfiles.empty() ? std::string() : Perfil());
+  }
+
+ private:
+  unsigned Empresa() {
+    if (empresa_) return empresa_;
+    const EmpresaLogin s = c_.sesion().Identidad();
+    empresa_ = s.rol == servidor::Rol::Bolsa         ? E::kBolsa
+               : s.rol == servidor::Rol::Regulador   ? E::kRegulador
+               : s.rol == servidor::Rol::Fideicomiso ? E::kFideicomiso
+               : Lea("select rtrim(tip_emp) from seguridad..SEMPRESA where nemo_emp = " + LiteralSql(s.empresa) +
+                     " and nemo_suc = " + LiteralSql(s.sucursal)) == "EMISO"
+                   ? E::kEmisor
+                   : E::kParticipante;
+    return empresa_;
+  }
+  const std::string& Perfil() {
+    if (!perfil_)
+      perfil_ = Lea("select rtrim(nemo_per) from seguridad..SEUSSIPE where cod_usu = " +
+                    LiteralSql(c_.sesion().Identidad().login) + " and nemo_sis = 'VORTA'");
+    return *perfil_;
+  }
+  std::string Lea(const std::string& sql) {
+    const auto r = c_.Consulte(sql);
+    return r.ok ? Mayusculas(r.Valor(0, 0)) : std::string();
+  }
+
+  ContextoProc& c_;
+  unsigned empresa_ = 0;
+  std::optional<std::string> perfil_;
+};
+
+// The rows of the map for the table that the login's screens write in `modo`, as each screen offers
+// it to the login's company kind and profile; `delMapa` tells whether the map holds the table at all.
 std::vector<const EscrituraPantalla*> Propias(ContextoProc& c, const std::string& tabla, unsigned modo, bool& delMapa) {
   const EmpresaLogin s = c.sesion().Identidad();
+  QuienEs quien(c);
   std::vector<const EscrituraPantalla*> propias;
   delMapa = false;
   for (const EscrituraPantalla& e : EscriturasPantallas()) {
     if (!IgualesSinCaso(e.base, c.Base()) || !IgualesSinCaso(e.tabla, tabla)) continue;
     delMapa = true;
-    if ((e.modos & modo) && s.TienePantalla(Mayusculas(e.pantalla))) propias.push_back(&e);
+    if ((e.modos & modo) && s.TienePantalla(Mayusculas(e.pantalla)) && quien.Ofrece(e)) propias.push_back(&e);
   }
   return propias;
+}
+
+// Whether the bound argument `variable` holds the literal `valor` as the engine sends it.
+bool Vale(ContextoProc& c, const std::string& variable, const char* valor) {
+  const std::string igual = IgualesSinCaso(valor, "NULL") ? variable + " is null" : variable + " = " + valor;
+  const auto r = c.Consulte("select case when " + igual + " then 1 else 0 end");
+  return r.ok && r.Valor(0, 0) == "1";
+}
+
+// Whether an insert gives `col` what the screen of `e` gives it: typed, the literal its engine sends,
+// what its code gives, or, where the screen sends nothing, nothing; a column not sent takes its
+// declared default.
+bool ComoLaPantalla(ContextoProc& c, const EscrituraPantalla& e, const ColumnaTabla& col) {
+  if (e.porLlamadas || Nombra(e.alIncluir, col.nombre)) return true;
+  const auto v = std::find_if(e.alIncluirDa.begin(), e.alIncluirDa.end(),
+                              [&col](const ValorAlIncluir& v) { return IgualesSinCaso(v.columna, col.nombre); });
+  const std::string variable = "@" + Minusculas(col.nombre);
+  if (v == e.alIncluirDa.end()) return !Enviado(c, variable);
+  return !v->valor || !Enviado(c, variable) || Vale(c, variable, v->valor);
+}
+
+// The first column an insert gives otherwise than each of `propias` does (of the first); empty when
+// one of them gives every column as the insert does. The key is left to the procedure, which numbers
+// it or checks whose it is.
+std::string NoDada(ContextoProc& c, const TablaMantenimiento& t, const std::vector<const EscrituraPantalla*>& propias) {
+  std::string primera;
+  for (const EscrituraPantalla* e : propias) {
+    const auto col = std::find_if(t.columnas.begin(), t.columnas.end(), [&c, &t, e](const ColumnaTabla& col) {
+      return !col.version && !col.identidad && !EsLlave(t, col.nombre) && !ComoLaPantalla(c, *e, col);
+    });
+    if (col == t.columnas.end()) return {};
+    if (primera.empty()) primera = col->nombre;
+  }
+  return primera;
 }
 
 // The first column the change sends with a new value that none of `propias` types or sets; empty
@@ -81,9 +160,7 @@ std::string NoTecleada(ContextoProc& c, const TablaMantenimiento& t,
                        const std::vector<const EscrituraPantalla*>& propias) {
   for (const ColumnaTabla& col : t.columnas) {
     if (col.version || col.identidad || !Enviado(c, "@" + Minusculas(col.nombre))) continue;
-    if (std::any_of(t.llave.begin(), t.llave.end(),
-                    [&col](const std::string& l) { return IgualesSinCaso(l, col.nombre); }))
-      continue;
+    if (EsLlave(t, col.nombre)) continue;
     if (std::any_of(propias.begin(), propias.end(), [&col](const EscrituraPantalla* e) {
           return Nombra(e->alModificar, col.nombre) || Nombra(e->alFijar, col.nombre);
         }))
@@ -106,9 +183,14 @@ bool VerifiqueEscrituraConcedida(servidor::ContextoProc& c) {
   if (!delMapa) return true;
   const std::string usuario = "Ninguna pantalla del usuario " + c.sesion().Identidad().login;
   if (propias.empty()) return ec::Rehuse(c, usuario + ec::Verbo(modo) + tabla + ".");
-  if (modo != EscrituraPantalla::kCambio) return true;
+  if (modo == EscrituraPantalla::kBaja) return true;
   const auto t = TablaConLlave(c.Base(), tabla);
   if (!t) return ec::Rehuse(c, "No se pudo leer la tabla " + tabla + ".");
+  if (modo == EscrituraPantalla::kAlta) {
+    const std::string columna = ec::NoDada(c, *t, propias);
+    return columna.empty() ||
+           ec::Rehuse(c, usuario + " da ese valor a la columna " + columna + " al incluir filas en la tabla " + tabla + ".");
+  }
   const std::string columna = ec::NoTecleada(c, *t, propias);
   return columna.empty() || ec::Rehuse(c, usuario + " modifica la columna " + columna + " de la tabla " + tabla + ".");
 }

@@ -18,6 +18,8 @@
 
 #include "apps/selka/PantallasSelka.h"
 #include "apps/vorta/PantallasVorta.h"
+#include "foundation/Funciones_Varias_Campos.h"
+#include "foundation/Funciones_Varias_Nombres.h"
 #include "foundation/claPantalla.h"
 #include "intl/assignment/CIMAOPEPEN.h"
 #include "intl/instructions/CIMAINSTRU.h"
@@ -47,13 +49,13 @@ namespace concesiones_pantallas_test_cpp {
 // A maintenance form built as its screen builds it, and its engine.
 struct Forma {
   std::unique_ptr<QWidget> ventana;
-  const claPantalla* motor = nullptr;
+  claPantalla* motor = nullptr;
 };
 
 template <class F, class... Argumentos>
 Forma Construya(Argumentos... argumentos) {
   auto forma = std::make_unique<F>(argumentos...);
-  const claPantalla* motor = &forma->Pantalla;
+  claPantalla* motor = &forma->Pantalla;
   return {std::move(forma), motor};
 }
 
@@ -472,8 +474,9 @@ TEST_F(ConcesionesPantallas, CadaProcedimientoQueEscribeEstaAtadoASusPantallas) 
   for (const std::string& nombre : SinEscrituras()) EXPECT_EQ(libres.count(nombre), 1u) << nombre << " is named by no program";
 }
 
-// What a form types, in the map's terms: its modes as its bar offers them to the depository's login
-// (an insert only where some field is typed), and its columns typed in each mode.
+// What a form types, in the map's terms: its modes as its bar offers them (an insert only where
+// some field is typed; an insert or change only where its save shows), its columns typed in each
+// mode, and, inserting, the columns of its table it sends untyped.
 std::string Escritura(const procedimientos::EscrituraPantalla& e) {
   std::string t = std::string(e.base) + ".." + e.tabla + " by " + e.pantalla + " (" + e.proceso + "):";
   for (const auto& [modo, nombre] : {std::pair<unsigned, const char*>{procedimientos::EscrituraPantalla::kAlta, " alta"},
@@ -484,14 +487,25 @@ std::string Escritura(const procedimientos::EscrituraPantalla& e) {
     t += nombre;
     for (const char* c : *columnas) t += std::string(c) + ",";
   }
+  t += " D:";
+  for (const procedimientos::ValorAlIncluir& v : e.alIncluirDa) t += std::string(v.columna) + ",";
   return t;
 }
 
-std::string Observada(const char* item, const claPantalla& m) {
+// A form as a user sees it: what it types, and what it sends for each column it does not type when
+// inserting, as entering the insert leaves it.
+struct Observacion {
+  std::string escritura;
+  std::map<std::string, std::string> valores;
+};
+
+Observacion Observada(const char* item, claPantalla& m) {
   const auto visible = [&m](const char* boton) {
     const QAction* a = m.BarraMenu ? m.BarraMenu->Boton(QString::fromLatin1(boton)) : nullptr;
-    return a && a->isVisible();
+    return a && a->isVisible() && a->isEnabled();
   };
+  const QAction* grabar = m.BarraMenu ? m.BarraMenu->Boton(QStringLiteral("grabar")) : nullptr;
+  const bool graba = !grabar || grabar->isVisible();
   std::vector<std::string> alIncluir, alModificar;
   for (const auto& c : m.Campo) {
     if (!c->Pertenece()) continue;
@@ -499,29 +513,99 @@ std::string Observada(const char* item, const claPantalla& m) {
     if (c->Modificable) alModificar.push_back(c->Campo.toStdString());
   }
   using E = procedimientos::EscrituraPantalla;
-  const unsigned modos = (!alIncluir.empty() && (visible("agregar") || visible("importar")) ? E::kAlta : 0u) |
-                         (visible("modificar") ? E::kCambio : 0u) | (visible("borrar") ? E::kBaja : 0u);
+  const unsigned modos =
+      (graba && !alIncluir.empty() && (visible("agregar") || visible("importar")) ? E::kAlta : 0u) |
+      (graba && visible("modificar") ? E::kCambio : 0u) | (visible("borrar") ? E::kBaja : 0u);
+  Observacion o;
+  std::vector<std::string> dadas;
+  if (modos & E::kAlta) {
+    m.CambieModo(QStringLiteral("I"));
+    for (const auto& c : m.Campo) {
+      if (!c->Pertenece() || c->Incluible || c->Tipo() == QLatin1String("TS") || c->Tipo() == QLatin1String("E"))
+        continue;
+      dadas.push_back(c->Campo.toStdString());
+      o.valores[dadas.back()] = Funciones_Varias::ValorSqlCampo(*c).toStdString();
+    }
+  }
   const auto nombres = [](const std::vector<std::string>& v) {
     std::vector<const char*> t;
     for (const std::string& c : v) t.push_back(c.c_str());
     return t;
   };
+  std::vector<procedimientos::ValorAlIncluir> alIncluirDa;
+  for (const std::string& c : dadas) alIncluirDa.push_back({c.c_str(), nullptr});
   const std::string base = m.BaseDatos.toStdString(), tabla = m.tabla.toStdString(), proceso = m.proceso.toStdString();
   const std::string pantalla = std::string(item).substr(3);
-  return Escritura({base.c_str(), tabla.c_str(), pantalla.c_str(), proceso.c_str(), modos, nombres(alIncluir),
-                    nombres(alModificar)});
+  E e{base.c_str(), tabla.c_str(), pantalla.c_str(), proceso.c_str(), modos, nombres(alIncluir), nombres(alModificar)};
+  e.alIncluirDa = alIncluirDa;
+  o.escritura = modos ? Escritura(e) : std::string();
+  return o;
 }
 
-// Every engine form, built as the depository's login sees it, types what the server's map says,
-// and the map says nothing that no form types (what a screen's code sets, and what it writes by its
-// own calls, its end-to-end save checks with the server holding the generic procedures to the map).
+// A demo user of each company kind and profile, as the screens tell them apart.
+struct UsuarioDemo {
+  const char* login;
+  unsigned empresa;
+  const char* perfil;
+};
+
+const std::vector<UsuarioDemo>& UsuariosDemo() {
+  using E = procedimientos::EscrituraPantalla;
+  static const std::vector<UsuarioDemo> t = {
+      {"DIRECTOR", E::kBolsa, "CEDIR"},        {"OPERADOR", E::kBolsa, "OPERA"},
+      {"FIRMANTE", E::kBolsa, "FIRMA"},        {"INTERNAC", E::kBolsa, "CEINT"},
+      {"CONSULTA", E::kBolsa, "GCONS"},        {"SUPERVIS", E::kRegulador, "COSUG"},
+      {"CORREDOR", E::kParticipante, "CORRE"}, {"GERENTEP", E::kParticipante, "QVDGE"},
+      {"DEPOSITA", E::kParticipante, "OPDEP"}, {"EMISOR", E::kEmisor, "EMISO"},
+      {"EMIALIM", E::kEmisor, "OPEMI"},        {"SAFIHOR", E::kEmisor, "OPESA"},
+      {"FIDUCIA", E::kFideicomiso, "QVDDI"},   {"APROBADO", E::kFideicomiso, "APROB"},
+  };
+  return t;
+}
+
+// Every engine form, built as a user of each company kind and profile sees it, types what the
+// server's map offers that user, and the map offers nothing that no form types for that user (what a
+// screen's code sets, and what it writes by its own calls, its end-to-end save checks with the
+// server holding the generic procedures to the map); where the map names the literal a form sends
+// untyped when inserting, the form sends it.
 TEST_F(ConcesionesPantallas, LoQueCadaPantallaTecleaEstaEnElMapa) {
-  std::multiset<std::string> observadas, mapa;
-  for (const FormaMotor& f : FormasMotor()) observadas.insert(Observada(f.item, *f.construya().motor));
-  for (const procedimientos::EscrituraPantalla& e : procedimientos::EscriturasPantallas())
-    if (!e.porLlamadas) mapa.insert(Escritura(e));
-  for (const std::string& o : observadas) EXPECT_EQ(mapa.count(o), observadas.count(o)) << "the map lacks: " << o;
-  for (const std::string& e : mapa) EXPECT_EQ(observadas.count(e), mapa.count(e)) << "no form types: " << e;
+  for (const UsuarioDemo& u : UsuariosDemo()) {
+    SCOPED_TRACE(u.login);
+    IngreseAlMenu(QString::fromLatin1(u.login));
+    ASSERT_EQ(Funciones_Varias::ConsultePerfil(QString::fromLatin1(u.login), QStringLiteral("VORTA")).trimmed(),
+              QString::fromLatin1(u.perfil));
+    std::multiset<std::string> observadas, mapa;
+    std::map<std::string, std::map<std::string, std::string>> valores;
+    for (const FormaMotor& f : FormasMotor()) {
+      const Forma forma = f.construya();
+      const Observacion o = Observada(f.item, *forma.motor);
+      if (o.escritura.empty()) continue;
+      observadas.insert(o.escritura);
+      valores[o.escritura] = o.valores;
+    }
+    for (const procedimientos::EscrituraPantalla& e : procedimientos::EscriturasPantallas()) {
+      if (e.porLlamadas || !procedimientos::OfreceA(e, u.empresa, u.perfil)) continue;
+      mapa.insert(Escritura(e));
+      for (const procedimientos::ValorAlIncluir& v : e.alIncluirDa)
+        if (v.valor && valores.count(Escritura(e)))
+          EXPECT_EQ(valores[Escritura(e)][v.columna], v.valor) << e.tabla << "." << v.columna;
+    }
+    for (const std::string& o : observadas) EXPECT_EQ(mapa.count(o), observadas.count(o)) << "the map lacks: " << o;
+    for (const std::string& e : mapa) EXPECT_EQ(observadas.count(e), mapa.count(e)) << "no form types: " << e;
+  }
+}
+
+// To whom a row of the map is offered, when not to everyone: ", to the exchange", ", not to `GCONS`".
+std::string AQuien(const procedimientos::EscrituraPantalla& e) {
+  using E = procedimientos::EscrituraPantalla;
+  std::string t;
+  if (e.empresas != E::kTodas)
+    for (const auto& [empresa, nombre] :
+         {std::pair<unsigned, const char*>{E::kBolsa, "the exchange"}, {E::kRegulador, "the regulator"},
+          {E::kParticipante, "participants"}, {E::kEmisor, "issuers"}, {E::kFideicomiso, "the trust"}})
+      if (e.empresas & empresa) t += (t.empty() ? ", to " : ", ") + std::string(nombre);
+  for (const char* p : e.sinPerfiles) t += (p == e.sinPerfiles.front() ? ", not to `" : ", `") + std::string(p) + "`";
+  return t;
 }
 
 // The map, as server/README.md shows it: a table a database between its marks.
@@ -539,9 +623,13 @@ TEST_F(ConcesionesPantallas, ElReadmeMuestraLoQueCadaPantallaTeclea) {
     if (tabla.empty())
       tabla = "| table | screen (process) | inserts, typing | modifies, typing | deletes |\n| --- | --- | --- | --- | --- |\n";
     const std::string fijadas = e.alFijar.empty() ? "" : "; its code sets " + columnas(e.alFijar);
+    std::string dadas;
+    for (const procedimientos::ValorAlIncluir& v : e.alIncluirDa)
+      dadas += (dadas.empty() ? "; sends `" : ", `") + std::string(v.columna) + "` " +
+               (v.valor ? "`" + std::string(v.valor) + "`" : std::string("from its code"));
     tabla += "| `" + std::string(e.tabla) + "` | `" + e.pantalla + "` (`" + e.proceso + "`)" +
-             (e.porLlamadas ? " by its own calls" : "") + " | " + (e.modos & E::kAlta ? columnas(e.alIncluir) : "no") +
-             " | " +
+             (e.porLlamadas ? " by its own calls" : "") + AQuien(e) + " | " +
+             (e.modos & E::kAlta ? columnas(e.alIncluir) + dadas : "no") + " | " +
              (e.modos & E::kCambio ? (e.alModificar.empty() ? "nothing" : columnas(e.alModificar)) + fijadas : "no") +
              " | " + (e.modos & E::kBaja ? "yes" : "no") + " |\n";
   }

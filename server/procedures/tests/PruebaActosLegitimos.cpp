@@ -58,7 +58,8 @@ std::string Anotada(int anotacion) {
          "a.anotacion = " + n + " and a.operacion = p.operacion)))";
 }
 
-// DEPAL's own pledge, annotation 4, on its position 202600001203 (account 000-187), lifted.
+// DEPAL's own pledge, annotation 4, on its position 202600001203 (account 000-187), lifted by the
+// exchange (the only one whose annotations screen deletes a line).
 const char* const kLiberacion =
     "exec custodia..sp_baja_INT_ANOTACION_CUSTODIA @anotacion = 4, @operacion = '202600001203', @cod_custodio = 2, "
     "@num_cuenta = 'NY55001', @nem_emi = 'TESUS', @nem_ins = 'tbill', @cod_emi = 'T270617', @cod_cta = '000', "
@@ -140,14 +141,14 @@ TEST_F(ActosLegitimos, CadaActoDebidoSeAcepta) {
       // a pledge is lifted whatever the state its account stands in now
       {"a pledge lifted on a suspended account",
        {{kAdministrador, "marbo", EstadoCuenta("DEPAL", "000187", "S")}},
-       {"DEPOSITA", "custodia", kLiberacion},
+       {"OPERADOR", "custodia", kLiberacion},
        "0|Registro eliminado",
        kPosicion1203,
        "25000.00|1",
        "10000.00|0"},
       {"a pledge lifted on a pending account",
        {{kAdministrador, "marbo", EstadoCuenta("DEPAL", "000187", "P")}},
-       {"DEPOSITA", "custodia", kLiberacion},
+       {"OPERADOR", "custodia", kLiberacion},
        "0|Registro eliminado",
        kPosicion1203,
        "25000.00|1",

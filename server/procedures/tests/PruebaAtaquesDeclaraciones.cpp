@@ -207,9 +207,10 @@ TEST_F(AtaquesDeclaraciones, LoRecibidoOLiquidadoNoLoEliminaNiLoCambiaSuVendedor
        "El ajuste de la cuenta BOREA 021020000001741 ya está aplicado ('OK'): solo el depósito lo elimina",
        "select count(*) from marbo..AJUSTES_CUENTAS where nem_dep in ('ALDEB', 'BOREA')",
        {"CORREDOR", "delete marbo..AJUSTES_CUENTAS where nem_dep = 'ALDEB' and estadoLeg = 'PEND' and ultima = 'S'"}},
+      // (a participant's screen deletes no sale: put to the rule by a procedure of the test's)
       {"a settled sale deleted by its seller's generic maintenance",
        {},
-       {"CORREDOR", "exec custodia..sp_baja_INT_OPERACION_VENTA @venta = '000260000052'"},
+       {"CORREDOR", EscrituraDePrueba("custodia", "exec custodia..sp_baja_INT_OPERACION_VENTA @venta = '000260000052'")},
        "La venta 000260000052 ya está liquidada ('L'): solo el depósito la cambia o la elimina",
        "select count(*) from custodia..INT_OPERACION_VENTA where venta = '000260000052'",
        {"OPERADOR", "exec custodia..sp_baja_INT_OPERACION_VENTA @venta = '000260000052'", "0|Registro eliminado"}},

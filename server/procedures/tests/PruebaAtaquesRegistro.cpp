@@ -505,15 +505,18 @@ TEST_F(AtaquesRegistroAparte, LoQueQuedabaAbiertoSeRehusa) {
 
 // A beneficiary inserted with one balance and not the other: the other is the column's default,
 // and the rules of the books answer (a dematerialisation keeps a holder that holds nothing in the
-// book at its record date with its increase).
+// book at its record date with its increase). The screen sends no balance: put to the rules by a
+// procedure of the test's.
 TEST_F(AtaquesRegistroAparte, UnSaldoSinElOtroLoRespondeLaRegla) {
   const auto alta = [this](const char* saldos) {
     return EjecuteComo("EMIALIM", "custodia",
-                       std::string("exec custodia..sp_alta_AES_SUCESO_BENEFICIARI @asamblea = 4, @suceso = 1, "
-                                   "@num_acc = 'A000000001', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @cod_cta = '000', "
-                                   "@cod_sub = '112', @cod_custodio = 1, @num_cuenta = '71234', @instrumento = 'ACOM', "
-                                   "@emision = 'ALIMS', @aumento_ceb = 5, ") +
-                           saldos);
+                       pruebas::EscrituraDePrueba(
+                           "custodia", std::string("exec custodia..sp_alta_AES_SUCESO_BENEFICIARI @asamblea = 4, "
+                                                   "@suceso = 1, @num_acc = 'A000000001', @nem_dep = 'ALDEB', "
+                                                   "@nem_suc = 'ALDEB', @cod_cta = '000', @cod_sub = '112', "
+                                                   "@cod_custodio = 1, @num_cuenta = '71234', @instrumento = 'ACOM', "
+                                                   "@emision = 'ALIMS', @aumento_ceb = 5, ") +
+                                           saldos));
   };
   EXPECT_NE(Errores(alta("@cantidad_ceb = 1")).find("no son lo que el libro de accionistas le da"), std::string::npos);
   const auto salida = alta("@cantidad_ceb = 0");

@@ -1,7 +1,8 @@
 // A generic maintenance procedure writes only what a screen of the login writes through it: a
-// column no screen of its own types, an insert or a delete no screen of its own makes, refused
-// naming the table and the column, nothing written; beside each, a screen's own save through the
-// same table accepted.
+// column no screen of its own types, an insert or a delete no screen of its own makes (as the
+// screen offers it to the login's company kind and profile), an insert giving an untyped column
+// another value than the screen's, refused naming the table and the column, nothing written;
+// beside each, a screen's own save through the same table accepted.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,6 +28,15 @@ std::string Movimiento2(const std::string& tipo, const std::string& comentario) 
          "'prueba'";
 }
 
+// A direct transfer ALDEB gives BOREA, as the direct transfers screen inserts it; `fecha` and `usuario`
+// the receipt's, which its screen leaves empty.
+std::string TraspasoDirecto(const std::string& fecha, const std::string& usuario) {
+  return "execute custodia..sp_alta_INT_TRASPASO_DIRECTO @traspaso=0,@fecha_inclusion=null,@fecha_anulacion=null,"
+         "@fecha_recibo=" + fecha + ",@dep_ent='ALDEB',@suc_ent='ALDEB',@dep_rec='BOREA',@suc_rec='BOREA',@estado=null,"
+         "@origen='AES',@usuario_incluye='CORREDOR',@usuario_anula=null,@usuario_recibe=" + usuario +
+         ",@comentario=null,@bolsa=0,@timestamp=null,@IdMotivo=2,@sistema='VORTA',@cod_pro='CIMATRDI'";
+}
+
 struct Caso {
   const char* nombre;
   const char* login;
@@ -44,6 +54,8 @@ TEST_F(EscriturasConcedidas, LoQueNingunaPantallaTecleaSeRehusaYLoDeLaPantallaPa
   const std::string venta = "select * from custodia..INT_OPERACION_VENTA where venta = '000260001151'";
   const std::string movimiento = "select * from custodia..INT_MOVIMIENTO_ANOTACION where mov_anotacion = 2";
   const std::string titulo = "select * from custodia..INT_TMP_TITULO where lote = 2 and num_titulo = '000000002001'";
+  const std::string ventas = "select count(*) from custodia..INT_OPERACION_VENTA";
+  const std::string traspasos = "select count(*) from custodia..INT_TRASPASO_DIRECTO";
   const std::vector<Caso> casos = {
       {"a position's entry date by its holder", "CORREDOR", kPosicion049 + std::string("'20301231'"),
        "Ninguna pantalla del usuario CORREDOR modifica la columna fecha_ingreso de la tabla INT_CUSTODIA.", posicion,
@@ -68,6 +80,18 @@ TEST_F(EscriturasConcedidas, LoQueNingunaPantallaTecleaSeRehusaYLoDeLaPantallaPa
        "@amortizacion = 'S'",
        "Ninguna pantalla del usuario CORRBORE modifica la tabla INT_TMP_TITULO.", titulo, "CORRBORE",
        "exec custodia..sp_baja_INT_TMP_TITULO @lote = 2, @consecutivo = 1, @num_titulo = '000000002003'"},
+      {"its own sale deleted by a participant holding the operations screen (the exchange's alone)", "CORREDOR",
+       "exec custodia..sp_baja_INT_OPERACION_VENTA @venta = '000260001156'",
+       "Ninguna pantalla del usuario CORREDOR elimina filas de la tabla INT_OPERACION_VENTA.", ventas, "OPERADOR",
+       "exec custodia..sp_baja_INT_OPERACION_VENTA @venta = '000260001009'"},
+      {"a sale deleted by the exchange's query profile", "CONSULTA",
+       "exec custodia..sp_baja_INT_OPERACION_VENTA @venta = '000260001156'",
+       "Ninguna pantalla del usuario CONSULTA elimina filas de la tabla INT_OPERACION_VENTA.", ventas, "INTERNAC",
+       "exec custodia..sp_baja_INT_OPERACION_VENTA @venta = '000260001156'"},
+      {"a direct transfer inserted as received", "CORREDOR", TraspasoDirecto("'20261201'", "'CORRBORE'"),
+       "Ninguna pantalla del usuario CORREDOR da ese valor a la columna fecha_recibo al incluir filas en la tabla "
+       "INT_TRASPASO_DIRECTO.",
+       traspasos, "CORREDOR", TraspasoDirecto("null", "null")},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nombre);

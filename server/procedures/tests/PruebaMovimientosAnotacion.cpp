@@ -54,7 +54,7 @@ std::string Linea(const std::string& proc, int movimiento, int anotacion, const 
 std::string Cabecera(const std::string& proc, int movimiento, const std::string& tipo, const std::string& login,
                      const std::string& empresa, const std::string& extra = "") {
   return "exec custodia.." + proc + " @mov_anotacion=" + std::to_string(movimiento) + ", @tipo_movimiento='" + tipo +
-         "', @comentario='PRUEBA', @fecha=" + (movimiento ? "'20261210'" : "''") + ", @timestamp=null" + extra +
+         "', @comentario='PRUEBA', @fecha=" + (movimiento ? "'20261210'" : "null") + ", @timestamp=null" + extra +
          Auditoria(login, empresa);
 }
 

@@ -238,6 +238,10 @@ class Encabezados : public ReglasInternacionales {
   }
 };
 
+// A participant's direct transfers screen does not type the delivering depositant.
+const char* const kEntregaNoTecleada =
+    "!Ninguna pantalla del usuario CORREDOR modifica la columna dep_ent de la tabla INT_TRASPASO_DIRECTO.";
+
 TEST_F(Encabezados, UnEncabezadoConLineasNoSeElimina) {
   Rehuse({
       // closed, it is its sender's to delete no more
@@ -250,16 +254,12 @@ TEST_F(Encabezados, UnEncabezadoConLineasNoSeElimina) {
        "execute custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=20,@estado='C',"
        "@dep_ent='DEPAL',@suc_ent='DEPAL'",
        "!El traspaso 20 está cerrado: conserva el depositante que entrega y el que recibe.",
-       "select dep_ent + suc_ent + estado from INT_TRASPASO_DIRECTO where traspaso = 20", "CORREDOR",
-       "!El usuario CORREDOR no puede modificar una fila de INT_TRASPASO_DIRECTO que no es de su empresa: no se "
-       "grabó nada."},
+       "select dep_ent + suc_ent + estado from INT_TRASPASO_DIRECTO where traspaso = 20", "CORREDOR", kEntregaNoTecleada},
       {"an included transfer's sender",
        "execute custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=1,"
        "@dep_ent='DEPAL',@suc_ent='DEPAL'",
        "!El traspaso 1 solo puede llevar tenencias del depositante que entrega.",
-       "select dep_ent + suc_ent + estado from INT_TRASPASO_DIRECTO where traspaso = 1", "CORREDOR",
-       "!El usuario CORREDOR no puede modificar una fila de INT_TRASPASO_DIRECTO que no es de su empresa: no se "
-       "grabó nada."},
+       "select dep_ent + suc_ent + estado from INT_TRASPASO_DIRECTO where traspaso = 1", "CORREDOR", kEntregaNoTecleada},
       {"a closed transfer's receiver",
        "execute custodia..sp_cambio_INT_TRASPASO_DIRECTO @traspaso=20,@dep_rec='DEPAL',@suc_rec='DEPAL'",
        "!El traspaso 20 está cerrado: conserva el depositante que entrega y el que recibe.",
