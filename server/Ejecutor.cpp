@@ -161,7 +161,7 @@ bool Ejecutor::AbraCursor(const SentenciaCompilada& sc, std::map<std::string, Va
     TermineSentencia(st, rc, sc, false);
     return false;
   }
-  CursorSql& c = e_.cursor;
+  CursorSql& c = e_.lectura.cursor;
   const int n = sc.columnas.empty() ? sqlite3_column_count(st) : static_cast<int>(sc.columnas.size());
   c.nombres.clear();
   c.tipos.clear();
@@ -177,10 +177,10 @@ bool Ejecutor::AbraCursor(const SentenciaCompilada& sc, std::map<std::string, Va
   c.leidas_ = 0;
   c.limite_ = sc.k == KSentencia::Select ? e_.limiteFilas : 0;
   c.error_.reset();
-  e_.sentenciaCursor.k = sc.k;
-  e_.sentenciaCursor.base = sc.base;
-  e_.sentenciaCursor.objeto = sc.objeto;
-  e_.cursorAbierto = true;
+  e_.lectura.sentencia.k = sc.k;
+  e_.lectura.sentencia.base = sc.base;
+  e_.lectura.sentencia.objeto = sc.objeto;
+  e_.lectura.abierto = true;
   Elemento el;
   el.mensajes = std::move(e_.salida->pendientes);
   e_.salida->pendientes.clear();
@@ -354,7 +354,7 @@ void Ejecutor::Avance(const Sesion::Traduccion& tr, std::map<std::string, Valor>
       m.i = tr.sentencias.size();
       break;
     }
-    if (e_.cursorAbierto && e_.profundidad == 0) return;  // the client reads its rows first
+    if (e_.lectura.abierto && e_.profundidad == 0) return;  // the client reads its rows first
   }
   m.terminada = true;
 }

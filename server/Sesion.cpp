@@ -312,7 +312,7 @@ bool Sesion::TermineSiEspera() {
   std::unique_lock<std::recursive_mutex> uso(e_->uso, std::try_to_lock);
   // a batch running or whose results wait to be read is its owner's: it meets the end at its next
   // request
-  if (!uso.owns_lock() || e_->cerrada || e_->cursorAbierto || e_->lote.activo) return false;
+  if (!uso.owns_lock() || e_->cerrada || e_->lectura.abierto || e_->lote.activo) return false;
   Termine();
   return true;
 }
@@ -875,7 +875,7 @@ Sesion::Paso Sesion::Siguiente(Elemento& el, std::vector<MensajeSql>& finales) {
   return Paso::Fin;
 }
 
-CursorSql* Sesion::Cursor() { return e_->cursorAbierto ? &e_->cursor : nullptr; }
+CursorSql* Sesion::Cursor() { return e_->lectura.abierto ? &e_->lectura.cursor : nullptr; }
 
 void Sesion::CanceleCursor(bool restoDelLote) {
   std::lock_guard<std::recursive_mutex> uso(e_->uso);
@@ -888,7 +888,7 @@ void Sesion::Prosiga() {
   std::lock_guard<std::recursive_mutex> uso(e_->uso);
   Estado& e = *e_;
   LoteActivo& l = e.lote;
-  if (!l.activo || l.marcha.terminada || l.parada != 0 || (e.cursorAbierto && !e.cursor.fin_)) return;
+  if (!l.activo || l.marcha.terminada || l.parada != 0 || (e.lectura.abierto && !e.lectura.cursor.fin_)) return;
   e.salida = &l.salida;
   e.CierreCursor(true);
   switch (sesion_cpp::Continue(*this, e, *servidor_)) {

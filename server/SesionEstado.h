@@ -150,6 +150,14 @@ struct EstadoTransaccion {
 };
 }  // namespace sesion_cpp
 
+// The select the client reads row by row: opened by a top-level select of the running batch,
+// closed when it is read to its end, cancelled or left behind by the batch going on.
+struct SelectAbierto {
+  CursorSql cursor;
+  bool abierto = false;
+  dialecto::SentenciaCompilada sentencia;  // what a failed step of the cursor is reported as
+};
+
 struct Sesion::Estado {
   sqlite3* db = nullptr;
   // A second handle on master for the checks before each batch (is the connection alive, did
@@ -220,9 +228,7 @@ struct Sesion::Estado {
   int profundidad = 0;
   sesion_cpp::EstadoTransaccion tran;  // the open transaction, undone or ended with it
   LoteActivo lote;
-  CursorSql cursor;
-  bool cursorAbierto = false;
-  dialecto::SentenciaCompilada sentenciaCursor;  // what a failed step of the cursor is reported as
+  SelectAbierto lectura;
 
   sqlite3_stmt* Prepare(const std::string& sql) {
     auto& stmts = preparada->sentencias;
@@ -336,8 +342,9 @@ struct Sesion::Estado {
   // Finishes the select being read: `drene` steps through its other rows (@@rowcount counts
   // every row, as the server sends them all); otherwise it just stops.
   void CierreCursor(bool drene) {
-    if (!cursorAbierto) return;
-    cursorAbierto = false;
+    if (!lectura.abierto) return;
+    lectura.abierto = false;
+    CursorSql& cursor = lectura.cursor;
     if (drene && !cursor.fin_) {
       if (cursor.pendiente_) {
         cursor.pendiente_ = false;
@@ -345,7 +352,7 @@ struct Sesion::Estado {
       }
       int rc;
       while ((rc = sqlite3_step(cursor.st_)) == SQLITE_ROW) ++cursor.leidas_;
-      if (rc != SQLITE_DONE && salida) salida->pendientes.push_back(sesion_cpp::MensajeDeSqlite(db, rc, sentenciaCursor));
+      if (rc != SQLITE_DONE && salida) salida->pendientes.push_back(sesion_cpp::MensajeDeSqlite(db, rc, lectura.sentencia));
     }
     cursor.fin_ = true;
     cursor.pendiente_ = false;

@@ -68,6 +68,16 @@ bool Instale(sqlite3* db, const std::string& esquema) {
 
 }  // namespace totales_titulos_cpp
 
+std::string TotalDeSusTitulos(const std::string& fila) {
+  namespace t = totales_titulos_cpp;
+  const std::string titulos = " FROM marbo.CEMADETA d WHERE d.num_ope = " + fila + ".num_ope AND d.fec_ope = " + fila +
+                              ".fec_ope AND " + t::EsTitulo("d");
+  const std::string cen = fila + ".cen_fa";
+  return "(" + fila + ".can_tit = (SELECT count(*)" + titulos + ") AND " + cen + " = (SELECT ifnull(sum(" +
+         t::Centimos("d") + "), 0)" + titulos + ") AND " + fila + ".val_fa = " + cen + " / 100.0 AND (" + fila +
+         ".exa = 0 OR (" + fila + ".exa = 1 AND " + t::Exacto(cen) + ")))";
+}
+
 void RegistreTotalesTitulos() {
   servidor::RegistreDisparadoresPropios(
       {"marbo", {"CEMADETA", "CEMATOTA"}, totales_titulos_cpp::Disparadores(), totales_titulos_cpp::Instale});

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "server/procedures/TotalesTitulos.h"
 #include "server/reglas/SqlColumnas.h"
 #include "server/reglas/SqlPropiedad.h"
 
@@ -289,17 +290,22 @@ std::vector<Duenio> DueniosMarbo() {
                                      "El ajuste de la cuenta {fila} no queda registrado ('OK') sin que la cuenta del "
                                      "registro tenga sus datos: no se grabó nada.",
                                      {},
-                                     "OK",
-                                     "El ajuste de la cuenta {fila} ya está registrado ('{de}'): solo el depósito lo "
-                                     "elimina; no se grabó nada.",
+                                     // the processing leaves it in error whenever the account's state is
+                                     "OK, ERR",
+                                     "El ajuste de la cuenta {fila} ya se procesó en el registro ('{de}'): solo el "
+                                     "depósito lo elimina; no se grabó nada.",
                                      false}},
-                        // applied or registered, it says what was done (a new load only marks it not the last)
+                        // processed, applied or in error, it says what was done (a new load only marks it
+                        // not the last; what was in error is loaded again as a new row)
                         .aperturas = {{kAjusteCargado, "estadoLeg", "PEND, ERR",
                                        "El ajuste de la cuenta {fila} ya está aplicado ('{de}'): lo que dice queda "
                                        "como se aplicó; no se grabó nada."},
                                       {kAjusteCargado, "estadoVQ", "PEND, ERR",
                                        "El ajuste de la cuenta {fila} ya está registrado ('{de}'): lo que dice queda "
-                                       "como se registró; no se grabó nada."}},
+                                       "como se registró; no se grabó nada."},
+                                      {kAjusteCargado, "estadoLeg", "PEND, OK",
+                                       "El ajuste de la cuenta {fila} ya se procesó con error ('{de}'): lo que dice "
+                                       "queda como se procesó; se corrige con una nueva carga. No se grabó nada."}},
                         .nombre = "f.nem_dep || ' ' || f.cuenta"}},
           // a typed pending operation is the seller's; its buyer accepts or rejects the delivery that
           // waits for it ('011': the states of the operation and its titles, a title's return mark),
@@ -307,7 +313,9 @@ std::vector<Duenio> DueniosMarbo() {
           {.tabla = "CEOPENDI",
            .duenio = "{fila}.pue_ven",
            .otro = AlComprador("{fila}.est_ope", "{fila}.pue_com"),
-           .otroMas = kEmisorDelPendiente,
+           // of the operation its issuer changes only the state and the balance left to type, never
+           // the seller's terms
+           .otrosPasos = {{kEmisorDelPendiente, {"est_ope, sal_pen", kCambio}}},
            .pasoDelOtro = {"est_ope", kCambio},
            .columnas =
                {.entradas =
@@ -364,7 +372,9 @@ std::vector<Duenio> DueniosMarbo() {
           {.tabla = "CETITULO",
            .duenio = DeCabeceraPrevia("pue_ven", "marbo.CEOPENDI", kPorNumero),
            .otro = AlComprador("{fila}.est_tit", DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero)),
-           .otroMas = kEmisorDelTitulo,
+           // its issuer types it while the operation waits for it, and delivers it or takes it back
+           .otrosPasos = {{EmisorTipeando("'000'"), {nullptr, kAlta | kCambio | kBaja}},
+                          {EmisorTipeando("'000', '011'"), {"est_tit, ind_imp", kCambio}}},
            .pasoDelOtro = {"est_tit", kCambio},
            .columnas = {.entradas = "num_ope, con_ope, num_tit, num_cup, num_amo, conse, val_fa, fec_ven, ind_exi, "
                                     "ind_ext, ind_imp, num_lot, num_ent, con_dev",
@@ -392,7 +402,7 @@ std::vector<Duenio> DueniosMarbo() {
           {.tabla = "CEDETITU",
            .duenio = DeCabeceraPrevia("pue_ven", "marbo.CEOPENDI", kPorNumero),
            .otro = DeCabecera("pue_com", "marbo.CEOPENDI", kPorNumero, " and h.est_ope = '011'"),
-           .otroMas = EmisorTipeando("'000'"),
+           .otrosPasos = {{EmisorTipeando("'000'"), {nullptr, kAlta | kCambio | kBaja}}},
            .pasoDelOtro = {"ind_dev", kCambio},
            .columnas =
                {.entradas = "num_ope, fec_pri, por_pre, pue_ven, suc_ven, nem_emi, pue_com, des_tit, nem_ins, ind_dev",
@@ -491,7 +501,19 @@ std::vector<Duenio> DueniosMarbo() {
            .otro = DeCabecera("dep_com", "marbo.CETRADIR", kOperacion, " order by h.nue_ope = '' desc, h.nue_ope desc"),
            // carrying it out moves holdings off the operation, which counts them again
            .pasoDelOtro = {"can_tit, cen_fa, val_fa, exa", kCambio},
-           .columnas = {.entradas = "num_ope, fec_ope, can_tit, cen_fa, val_fa, exa"}},
+           // whoever writes them, its counts are what its titles make of them (the server's triggers
+           // count as the titles move)
+           .columnas = {.entradas = "num_ope, fec_ope, can_tit, cen_fa, val_fa, exa",
+                        .aperturas = {{.columnas = "can_tit, cen_fa, val_fa, exa",
+                                       .estado = nullptr,
+                                       .estados = nullptr,
+                                       .mensaje = "Los totales de la operación {fila} no son los de sus títulos: "
+                                                  "solo el depósito los cambia; no se grabó nada.",
+                                       .mientras = TotalDeSusTitulos("f"),
+                                       .comoMientras = "they are what its titles make of them: their count, their "
+                                                       "face in cents and in units, exa 1 only while the cents are "
+                                                       "exact"}},
+                        .nombre = "f.num_ope"}},
           {.tabla = "CEVENDIA",
            .duenio = "{fila}.nem_dep",
            .columnas =
@@ -987,10 +1009,10 @@ std::vector<Duenio> DueniosCustodia() {
            .pasoDelOtro = {"dep_rec, suc_rec, cod_cta, cod_sub, cuenta_anterior", kCambio},
            .columnas = {.entradas = "venta, con_ope, titulos, denominacion, cod_cta, cod_sub, custodia, subcustodia, "
                                     "existe, exento, dep_rec, suc_rec, vendido, cuenta_anterior, estado"}},
-          // a position sale's repurchases: the sale's seller's, and the repurchase's holder's
+          // a position sale's repurchase: its seller sells a position of his own, the repurchase's
+          // holder takes no step apart
           {.tabla = "INT_VENTA_POSICION",
-           .duenio = DeCabecera("nem_dep", "custodia.INT_OPERACION_VENTA", "h.venta = {fila}.venta_pos"),
-           .otro = DeCabecera("nem_dep", "custodia.INT_RECOMPRA_POSICION", "h.operacion = {fila}.operacion"),
+           .duenio = kVentaDeSuRecompra,
            .columnas = {.entradas = "venta_pos, operacion, facial, usuario"}},
           {.tabla = "INT_RECOMPRA_POSICION",
            .duenio = "{fila}.nem_dep",

@@ -87,10 +87,10 @@ struct Dominio {
 
 // Entered columns typed only while their row stands in some of its states, and by one party
 // where they are not the owner's: in any other state, or by any other party, only the depository
-// changes them.
+// changes them. One of no state is open only while `mientras` holds.
 struct Apertura {
   const char* columnas;         // entered columns (also in `entradas`), or references
-  const char* estado;           // the state column they follow
+  const char* estado;           // the state column they follow; null: none
   const char* estados;          // the states in which they are typed, separated by commas
   const char* mensaje;          // the refusal; "{fila}" the row's name, "{de}" the state it stood in
   const char* quien = nullptr;  // "f.<column>" the company that types them; null: the row's writers
@@ -131,11 +131,17 @@ struct PasoDelOtro {
   unsigned escrituras = kCualquierEscritura;
 };
 
+// Another counterpart's step: the company `quien` reads on the row as it stands, and what it writes.
+struct OtroPaso {
+  std::string quien;
+  PasoDelOtro paso = {};
+};
+
 struct Duenio {
   const char* tabla;
   std::string duenio;                 // the owning company of the row
   std::string otro = "null";          // a counterpart allowed as the row stands, or null
-  std::string otroMas = "null";       // another
+  std::vector<OtroPaso> otrosPasos = {};  // the steps of a second counterpart (an issuer's), each read alike
   bool fideicomiso = false;           // the trust decides on every participant's rows
   const char* cambios = "";           // the columns whose update is watched; empty: any
   PasoDelOtro pasoDelOtro = {};       // what the counterpart `otro` writes

@@ -27,10 +27,12 @@ const char* const kNombre = "declaraciones";
 
 std::string Tabla(const Duenio& d) { return std::string(d.base) + "." + d.tabla; }
 
-bool SeRevisa(const Columnas& c) {
-  return !c.dominios.empty() || !c.derivadas.empty() || !c.estados.empty() || !c.referencias.empty() ||
-         !c.aperturas.empty();
+// Whether the table declares what a row written is checked against as it stands (its figures,
+// references, states).
+bool ConFilaRevisada(const Columnas& c) {
+  return !c.dominios.empty() || !c.derivadas.empty() || !c.estados.empty() || !c.referencias.empty();
 }
+bool SeRevisa(const Columnas& c) { return ConFilaRevisada(c) || !c.aperturas.empty(); }
 
 const Duenio* Declaracion(const std::string& tabla) {
   static const auto porTabla = [] {
@@ -165,12 +167,13 @@ std::string Demas(const Columnas& c, const Apertura& a) {
 }
 
 // An update that changed an entered column of the opening `i`, recorded with the state the row
-// stood in (each state once a request).
+// stood in (each state once a request; an opening of no state, once).
 servidor::VigiaRegla VigiaApertura(const Duenio& d, std::size_t i) {
   const Apertura& a = d.columnas.aperturas[i];
+  const std::string estado = a.estado ? " || ifnull(rtrim({fila}." + std::string(a.estado) + "), '')" : "";
   return {d.base, d.tabla,
-          "select '" + Tabla(d) + "', {fila}.rowid, '~" + std::to_string(i) + "|' || ifnull(rtrim({fila}." + a.estado +
-              "), '') where '{evento}' = 'UPDATE' and '{fila}' = 'old' and not {solo:" + Demas(d.columnas, a) + "}",
+          "select '" + Tabla(d) + "', {fila}.rowid, '~" + std::to_string(i) + "|'" + estado +
+              " where '{evento}' = 'UPDATE' and '{fila}' = 'old' and not {solo:" + Demas(d.columnas, a) + "}",
           a.columnas};
 }
 
@@ -194,7 +197,7 @@ std::vector<servidor::VigiaRegla> Vigias() {
   for (const Duenio& d : TodasLasDeclaraciones()) {
     if (!d.columnas.cabecera.estado.empty()) v.push_back(VigiaCabecera(d));
     if (!SeRevisa(d.columnas)) continue;
-    v.push_back(VigiaPropia(d));
+    if (ConFilaRevisada(d.columnas)) v.push_back(VigiaPropia(d));
     if (ConFijos(d.columnas)) v.push_back(VigiaFija(d, "-"));
     if (ConFijos(d.columnas, true)) v.push_back(VigiaFija(d, "#"));
     for (std::size_t i = 0; i < d.columnas.aperturas.size(); ++i) v.push_back(VigiaApertura(d, i));
@@ -305,8 +308,8 @@ std::optional<Llave> EntradaCerrada(ContextoProc& c, const Duenio& d, const Llav
   const std::string de = m.Desde(1);
   const EmpresaLogin s = LeaEmpresaLogin(c);
   if (ComoDeposito(s)) return std::nullopt;
-  bool abierta = false;
-  for (const std::string& e : PartesTexto(a.estados, ',')) abierta = abierta || SinBlancos(e) == de;
+  bool abierta = !a.estado;
+  for (const std::string& e : PartesTexto(a.estado ? a.estados : "", ',')) abierta = abierta || SinBlancos(e) == de;
   std::string quien = "1";
   if (a.quien) quien = DeSuEmpresa(a.quien);
   if (!a.mientras.empty()) quien = "(" + quien + ") and (" + a.mientras + ")";
@@ -384,8 +387,10 @@ std::string Pasos(const Estado& e) {
 
 // When an entered column is open, as the README shows it.
 std::string Abierta(const Apertura& a) {
-  return std::string(a.quien ? std::string("by ") + a.quien + ", " : "") + "while " + a.estado + " is " + a.estados +
-         (*a.comoMientras ? std::string(" and ") + a.comoMientras : "") + "; else the depository's";
+  const std::string estado = a.estado ? std::string(a.estado) + " is " + a.estados : "";
+  const std::string mientras = *a.comoMientras && a.estado ? std::string(" and ") + a.comoMientras : a.comoMientras;
+  return std::string(a.quien ? std::string("by ") + a.quien + ", " : "") + "while " + estado + mientras +
+         "; else the depository's";
 }
 
 }  // namespace regla_declaraciones_cpp

@@ -197,9 +197,21 @@ std::string PasoDelOtroSql(const PasoDelOtro& p) {
   return r.empty() ? "0" : r;
 }
 
+// The company `quien` names when the write is its step, in capitals; else empty.
+std::string DelPaso(const std::string& quien, const PasoDelOtro& p) {
+  const bool todo = p.escrituras == kCualquierEscritura && !p.columnas;
+  return "ifnull(upper(rtrim(" + (todo ? quien : "case when " + PasoDelOtroSql(p) + " then " + quien + " end") +
+         ")), '')";
+}
+
+// The second counterpart's steps as one list "A,B" of the companies whose step the write is.
+std::string OtrosPasos(const Duenio& d) {
+  std::string r;
+  for (const OtroPaso& o : d.otrosPasos) r += (r.empty() ? "" : " || ',' || ") + DelPaso(o.quien, o.paso);
+  return r.empty() ? "''" : "trim(" + r + ", ',')";
+}
+
 servidor::VigiaRegla VigiaDuenio(const Duenio& d) {
-  const bool todo = d.pasoDelOtro.escrituras == kCualquierEscritura && !d.pasoDelOtro.columnas;
-  const std::string otro = todo ? d.otro : "case when " + PasoDelOtroSql(d.pasoDelOtro) + " then " + d.otro + " end";
   // companies compared in capitals, as the server's codes of another case name the same one; the
   // owner before an update or delete read from the rows as they stood before it (a holder's by the
   // accounts of the identification it had), after it from what the write left; a
@@ -209,8 +221,7 @@ servidor::VigiaRegla VigiaDuenio(const Duenio& d) {
   return {d.base, d.tabla,
           std::string("select '") + d.base + "." + d.tabla + "', ifnull(upper(rtrim(" + d.duenio +
               ")), case when '{fila}' = 'old' then '" + kNadie + "' when '{evento}' = 'INSERT' then '" + kIlegible +
-              "' || {fila}.rowid end), ifnull(upper(rtrim(" + otro + ")), ''), ifnull(upper(rtrim(" + d.otroMas +
-              ")), '')",
+              "' || {fila}.rowid end), " + DelPaso(d.otro, d.pasoDelOtro) + ", " + OtrosPasos(d),
           d.cambios, d.antes, {}, false, true};
 }
 

@@ -58,16 +58,11 @@ std::string AlComprador(const std::string& estado, const std::string& comprador)
 // assignment is its receiver's alone.
 const std::string kAlRetirar = DeCabecera("dep_ent", "custodia.INT_TRASPASO_DIRECTO", kTraspaso, " and h.estado = 'I'");
 // A pending operation's issuer: it types the titles while the operation waits for them ('000')
-// and delivers them to the buyer ('011') or takes them back; of the operation it changes only
-// the state and the balance left to type, never the seller's terms.
-const std::string kEmisorDelPendiente =
-    "case when '{evento}' = 'UPDATE' and {fila}.est_ope in ('000', '011') and {solo:est_ope, sal_pen} then "
-    "{fila}.nem_emi end";
+// and delivers them to the buyer ('011') or takes them back (its steps declared beside the tables).
+const std::string kEmisorDelPendiente = "case when {fila}.est_ope in ('000', '011') then {fila}.nem_emi end";
 std::string EmisorTipeando(const char* estados) {
   return DeCabecera("nem_emi", "marbo.CEOPENDI", kPorNumero, std::string(" and h.est_ope in (") + estados + ")");
 }
-const std::string kEmisorDelTitulo = "case when {solo:est_tit, ind_imp} then " + EmisorTipeando("'000', '011'") +
-                                     " else " + EmisorTipeando("'000'") + " end";
 // A sale's buyer assigns at most what the sale sells.
 const std::string kCompradorDeLaVenta =
     "case when {fila}.estado = 'P' and ('{fila}' = 'old' or cast({fila}.asignado as real) between 0 and "
@@ -150,6 +145,13 @@ const std::string kAnotacion = "h.anotacion = {fila}.anotacion";
 // depository.
 const std::string kTenedorAnotado = "{fila}.nem_dep";
 const std::string kTenedorDeLaLinea = DeCabecera("nem_dep", "custodia.INT_ANOTACION", kAnotacion);
+// A position sale's relation to a repurchase: its seller's while the repurchase is his too (as
+// the registering procedure requires), else nobody's but the depository's.
+const std::string kVentaDeSuRecompra = [] {
+  const std::string vendedor = DeCabecera("nem_dep", "custodia.INT_OPERACION_VENTA", "h.venta = {fila}.venta_pos");
+  return "case when upper(rtrim(" + DeCabecera("nem_dep", "custodia.INT_RECOMPRA_POSICION", "h.operacion = {fila}.operacion") +
+         ")) is not upper(rtrim(" + vendedor + ")) then '' else " + vendedor + " end";
+}();
 const std::string kLote = "h.lote = {fila}.lote";
 const std::string kVenta = "h.venta = {fila}.venta";
 const std::string kPrestamo = "h.num_ope = {fila}.num_ope and h.fec_ope = {fila}.fec_ope";

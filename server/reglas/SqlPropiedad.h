@@ -38,10 +38,10 @@ extern const char* const kCualquiera;
 extern const char* const kPasoDelReceptor;
 
 // Owners and counterparts, each explained where it is defined.
-extern const std::string kPresentado, kDelRemitente, kAlRetirar, kEmisorDelPendiente, kEmisorDelTitulo,
+extern const std::string kPresentado, kDelRemitente, kAlRetirar, kEmisorDelPendiente,
     kCompradorDeLaVenta, kDelAccionista, kAccionista, kNumeroDelEmisor, kDeLaAsamblea, kEmisorDelTenedor,
     kDeLaInstruccion, kReceptorDelTraspasoLocal, kCuentaElegidaPorElReceptor, kReceptorDelTraspaso, kDeLaCuentaDelCustodio,
     kTenedorDeLaOferta, kDeLaEntidad, kDelPrestamo, kDelDeposito, kDeCualquiera, kDelUsuario,
-    kEmpresaDelUsuario, kTenedorAnotado, kTenedorDeLaLinea;
+    kEmpresaDelUsuario, kTenedorAnotado, kTenedorDeLaLinea, kVentaDeSuRecompra;
 
 }  // namespace procedimientos::sql_propiedad

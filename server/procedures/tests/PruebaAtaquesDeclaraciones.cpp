@@ -489,7 +489,17 @@ class PasosDeContraparte : public AtaquesDeclaraciones {  // a folder of its own
   // A statement run inside a procedure, as any procedure might write (no statement grant asked):
   // the rows' rules alone judge it.
   static std::string PorProcedimiento(const std::string& sql) { return EscrituraDePrueba("marbo", sql); }
+  static Acto PorProcedimiento(const char* login, const std::string& sql) { return {login, PorProcedimiento(sql)}; }
+  // BOREA carrying out ALDEB's transfer of operation 202601207804 presented to it, as its screen sends it.
+  inline static const Acto kTraspaso7804 = {
+      "CORRBORE",
+      " exec marbo..sp_CUST_trd_traspaso  @usuario = 'CORRBORE', @sistema = 'VORTA', @forma = 'CETRADEP', "
+      "@empresa = 'BOREA', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @num_ope = '202601207804', @fec_ope = "
+      "'20260115', @dep_com = 'BOREA', @suc_com = 'BOREA', @macro_marbo = 0, @monto_macro_sale = 0.0, @cupon = 0, "
+      "@nem_ins = 'TP', @cod_est = '305', @ope_bol = null, @fec_bol = null, @observa = 'CESION', @IdMotivo = 02",
+      "0"};
 };
+class OtrosPasosDeContraparte : public PasosDeContraparte {};  // a folder of its own
 
 // What a counterpart did stays done. Back at '000' after a partial acceptance (the buyer rejecting
 // the rest, or the issuer taking it back), an operation keeps the buyer, issue and face its received
@@ -645,12 +655,7 @@ TEST_F(PasosDeContraparte, CadaContraparteDaSoloSuPaso) {
        p("CORRBORE", Cambio("CEMATOTA", "fec_ope = '20200101'", Operacion("202601207804"))),
        ajena,
        filas("can_tit, val_fa, fec_ope", "marbo..CEMATOTA", Operacion("202601207804")),
-       {"CORRBORE",
-        " exec marbo..sp_CUST_trd_traspaso  @usuario = 'CORRBORE', @sistema = 'VORTA', @forma = 'CETRADEP', "
-        "@empresa = 'BOREA', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @num_ope = '202601207804', @fec_ope = "
-        "'20260115', @dep_com = 'BOREA', @suc_com = 'BOREA', @macro_marbo = 0, @monto_macro_sale = 0.0, @cupon = 0, "
-        "@nem_ins = 'TP', @cod_est = '305', @ope_bol = null, @fec_bol = null, @observa = 'CESION', @IdMotivo = 02",
-        "0"}},
+       kTraspaso7804},
       {"a client's link moved to another issuer by the participant keeping its account",
        {},
        p("CORREDOR", Cambio("CACCIEMI", "nem_emi = 'FENIX'", "num_acc = 'A000000003' and nem_emi = 'ALIMS'")),
@@ -701,6 +706,124 @@ TEST_F(PasosDeContraparte, CadaContraparteDaSoloSuPaso) {
        ajena,
        filas("cod_cta + cod_sub", "custodia..INT_DISTRIBUCION_COMPRA", "venta = '000260000039'"),
        p("CORREDOR", "update custodia..INT_DISTRIBUCION_COMPRA set cod_sub = '240' where venta = '000260000039'")},
+  };
+  Revise(casos);
+}
+
+// An adjustment the processing gave up on ('ERR') says what was loaded: its participant loads it
+// again as a new row, which only marks it not the last; nor does he delete it.
+TEST_F(OtrosPasosDeContraparte, UnAjusteErroneoQuedaComoSeCargo) {
+  const std::string erroneo = "nem_dep = 'BOREA' and estadoLeg = 'ERR'";
+  const std::string ajuste = "select count(*), max(cuenta), max(descripcion), max(ultima) from marbo..AJUSTES_CUENTAS "
+                             "where " + erroneo;
+  const std::vector<Caso> casos = {
+      {"an adjustment in error rewritten by its participant",
+       {},
+       {"CORRBORE", Cambio("AJUSTES_CUENTAS", "descripcion = 'OTRA', cuenta = '021020000001742'", erroneo)},
+       "ya se procesó con error ('ERR'): lo que dice queda como se procesó",
+       ajuste,
+       {"CORRBORE", Cambio("AJUSTES_CUENTAS", "ultima = 'N'", erroneo)}},
+      {"an adjustment in error deleted by its participant",
+       {},
+       {"CORRBORE", "delete marbo..AJUSTES_CUENTAS where " + erroneo},
+       "ya se procesó en el registro ('ERR'): solo el depósito lo elimina",
+       ajuste,
+       {"OPERADOR", "delete marbo..AJUSTES_CUENTAS where " + erroneo}},
+  };
+  Revise(casos);
+}
+
+// An operation's totals are what its titles make of them, whoever writes them: the receiver
+// carrying out a transfer counts them as its titles move, and writes nothing else into them;
+// neither does their holder. Only the depository sets them otherwise.
+TEST_F(OtrosPasosDeContraparte, LosTotalesSonLosQueDanSusTitulos) {
+  const auto totales = [](const char* operacion) {
+    return Estado("can_tit, cen_fa, val_fa, exa", "CEMATOTA", operacion);
+  };
+  const char* const ajenos = "Los totales de la operación";
+  const std::vector<Caso> casos = {
+      {"a presented operation's face raised by its transfer's receiver",
+       {},
+       PorProcedimiento("CORRBORE", Cambio("CEMATOTA", "cen_fa = cen_fa + 100, val_fa = val_fa + 1",
+                                           Operacion("202601207804"))),
+       ajenos,
+       totales("202601207804"),
+       kTraspaso7804},
+      {"an operation's count lowered by its holder",
+       {},
+       PorProcedimiento("CORREDOR", Cambio("CEMATOTA", "can_tit = can_tit - 1", Operacion("202601207806"))),
+       ajenos,
+       totales("202601207806"),
+       PorProcedimiento("OPERADOR", Cambio("CEMATOTA", "can_tit = can_tit - 1", Operacion("202601207806")))},
+  };
+  Revise(casos);
+}
+
+// A position sale's relation to a repurchase is its seller's while the repurchase is his too: the
+// repurchase's holder writes none for another's sale, nor a seller for another's repurchase.
+TEST_F(OtrosPasosDeContraparte, LaVentaDePosicionSeRelacionaConUnaRecompraPropia) {
+  const auto relacion = [](const char* login, const char* venta) {
+    return PorProcedimiento(login, std::string("insert custodia..INT_VENTA_POSICION (venta_pos, operacion, facial, "
+                                               "usuario) values ('") + venta + "', '000260001159', 1000, '" + login +
+                                       "')");
+  };
+  const std::string traza = ", @llamada = 'e', @sistema = 'VORTA', @proceso = 'CIPRVEPO', @empresa = 'ALDEB', "
+                            "@usuario = 'CORREDOR'";
+  const std::string relaciones =
+      "select count(*), max(venta_pos) from custodia..INT_VENTA_POSICION where operacion = '000260001159'";
+  const std::vector<Caso> casos = {
+      {"another's repurchase named by a sale's seller",
+       {},
+       relacion("DEPOSITA", "000260000039"),
+       "no puede modificar una fila de INT_VENTA_POSICION",
+       relaciones,
+       {"CORREDOR", "exec custodia..sp_INT_RegistreVentaPosicion @llave = 0, @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', "
+                    "@venta_pos = '000260001158', @operacion = '000260001159', @facial = 400000" + traza,
+        ""}},
+      {"another's sale related by the repurchase's holder",
+       {},
+       relacion("CORREDOR", "000260000039"),
+       "no puede modificar una fila de INT_VENTA_POSICION",
+       relaciones,
+       {"CORREDOR", "exec custodia..sp_INT_ElimineVentaPosicion @operacion = '000260001159', @nem_dep = 'ALDEB', "
+                    "@nem_suc = 'ALDEB', @venta_pos = '000260001158', @mensaje = null" + traza,
+        ""}},
+  };
+  Revise(casos);
+}
+
+// A pending operation's issuer delivers it and takes it back, marks its titles printed and types
+// them while the operation waits for them: of an operation it changes nothing else, nor of a title
+// or the titles' detail once delivered.
+TEST_F(OtrosPasosDeContraparte, ElEmisorDaSoloSusPasos) {
+  const std::vector<Caso> casos = {
+      {"an operation's rate changed by its issuer",
+       {},
+       PorProcedimiento("EMISOR", Cambio("CEOPENDI", "tas_fac = tas_fac + 1", Operacion("202601201300"))),
+       "no puede modificar una fila de CEOPENDI",
+       Estado("est_ope, tas_fac", "CEOPENDI", "202601201300"),
+       {"EMISOR", Paso("202601201300", "000", "011")}},
+      {"a delivered title's mark changed by its issuer",
+       {},
+       PorProcedimiento("EMISOR", Cambio("CETITULO", "ind_ext = 'X'", Operacion("202601207603"))),
+       "no puede modificar una fila de CETITULO",
+       Estado("max(ind_ext), max(ind_imp)", "CETITULO", "202601207603"),
+       PorProcedimiento("EMISOR", Cambio("CETITULO", "ind_imp = 'S'", Operacion("202601207603")))},
+      {"a delivered operation's detail changed by its issuer",
+       {},
+       PorProcedimiento("EMISOR", Cambio("CEDETITU", "des_tit = '01'", Operacion("202601201300"))),
+       "no puede modificar una fila de CEDETITU",
+       Estado("des_tit", "CEDETITU", "202601201300"),
+       {"EMISOR", Paso("202601201300", "011", "000") + "\n" +
+                      PorProcedimiento(Cambio("CEDETITU", "des_tit = '01'", Operacion("202601201300")))}},
+      {"a delivered title's face lowered by its issuer",
+       {},
+       PorProcedimiento("EMISOR", Cambio("CETITULO", "val_fa = val_fa - 1", Operacion("202601207603"))),
+       "no puede modificar una fila de CETITULO",
+       "select (select sum(val_fa) from marbo..CETITULO where num_ope = '202601207603'), (select sum(val_fa) from "
+       "marbo..CETITULO where num_ope = '202601201300')",
+       PorProcedimiento("EMISOR", Cambio("CETITULO", "val_fa = val_fa - 1", Operacion("202601201300")) + "\n" +
+                                      Cambio("CEOPENDI", "sal_pen = sal_pen + 1", Operacion("202601201300")))},
   };
   Revise(casos);
 }
