@@ -435,7 +435,8 @@ class LineaMovimiento {
     if (a_ != Accion::Baja && nuevo_ <= 0) return "El monto del movimiento debe ser positivo o mayor a cero";
     delta_ = signo_ * (nuevo_ - Centavos(anterior));
     if (Centavos(anotado) + delta_ < 0) return "Monto anotado no puede quedar negativo";
-    if ((k_.custodia || k_.titulo) && delta_ > 0) {
+    // a coupon pledged holds the face it pays on: its title's figure, as a title line's
+    if (delta_ > 0) {
       const auto disponible =
           DisponibleDe(c_, k_.custodia ? TenenciaInternacional::Posicion : TenenciaInternacional::Titulo);
       if (!disponible) return "El valor no está en custodia para el depositante de la anotación";

@@ -487,7 +487,8 @@ void RegistreCoberturaVentas() {
                       {"@con_ope", "@can_tit", "@monto", "@cod_custodio", "@num_cuenta", "@instrumento", "@emisor",
                        "@serie"});
     cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_AsignaOperacionAVenta", ConMontos(opc(asigna, traza), {"@monto"}),
-                          ConCodigos({"@depositante", "@sucursal"}, {"@emisor", "@instrumento", "@serie"},
+                          ConCodigos({"@depositante", "@sucursal", "@num_cuenta"},
+                                     {"@emisor", "@instrumento", "@serie"},
                                      cobertura_ventas_cpp::AsignaOperacion));
     cobertura_ventas_cpp::RegistreProcedimiento("custodia", "sp_INT_EliminaOperacionDeVenta",
                           opc(req({"@venta", "@operacion", "@depositante", "@sucursal", "@cuenta", "@subcuenta"}),

@@ -24,6 +24,12 @@ const std::string kTraspasoVigente =
     Reemplace(DeLaSucursal("xh", "dep_ent", "suc_ent"), "{p}", "{a}") +
     " and xd.operacion = {a}.operacion and xd.cod_cta = {a}.cod_cta and xd.cod_sub = {a}.cod_sub";
 
+// The coupons pledged by annotations in force (xc): a pledged coupon holds the face it pays on, of
+// its title and so of the title's position.
+const char* const kCuponesAnotados =
+    "custodia..INT_ANOTACION_CUPON xc, custodia..INT_ANOTACION xh where xh.anotacion = xc.anotacion and xh.estado <> "
+    "'N'";
+
 // What reserves a position {p}, each summed over the rows that name it: "select sum(<suma>) from
 // <desde>". Besides its own settled, in-process and annotated face:
 struct Reserva {
@@ -45,10 +51,8 @@ const Reserva kReservasPosicion[] = {
     {"xt.monto_anotado",
      "custodia..INT_TITULO xt where " + DeLaSucursal("xt") +
      " and xt.operacion = {p}.operacion and xt.cod_cta = {p}.cod_cta and xt.cod_sub = {p}.cod_sub"},
-    {"xc.monto",
-     "custodia..INT_ANOTACION_CUPON xc, custodia..INT_ANOTACION xh where xh.anotacion = xc.anotacion and xh.estado <> "
-     "'N' and " + DeLaSucursal("xc") + " and xc.operacion = {p}.operacion and xc.cod_cta = {p}.cod_cta and xc.cod_sub = "
-     "{p}.cod_sub"},
+    {"xc.monto", std::string(kCuponesAnotados) + " and " + DeLaSucursal("xc") +
+                     " and xc.operacion = {p}.operacion and xc.cod_cta = {p}.cod_cta and xc.cod_sub = {p}.cod_sub"},
     // a sale instruction reserves by its client lines, or by its own face when it has none: each
     // counts against the position it names, whatever issue or custodian the instruction says
     {"xx.facial",
@@ -70,10 +74,11 @@ const Reserva kReservasPosicion[] = {
 };
 const char* const kPropiasPosicion[] = {"facial_liquidado", "facial_proceso", "facial_anotado"};
 
-const char* const kTitulo =
+const std::string kTitulo =
     "(t.monto - t.monto_liquidado - t.monto_proceso - t.monto_anotado"
     " - (select isnull(sum(xd.facial), 0) from custodia..INT_DETALLE_TRASPASO_REG xd, custodia..INT_TRASPASO_DIRECTO xh "
-    "where {traspaso} and xd.titulo = t.num_titulo))";
+    "where {traspaso} and xd.titulo = t.num_titulo) - (select isnull(sum(xc.monto), 0) from " +
+    std::string(kCuponesAnotados) + " and xc.titulo = t.num_titulo))";
 
 const char* const kLinea =
     "(l.monto - (select isnull(sum(xa.monto), 0) from custodia..INT_ASIGNACION_VENTA xa, custodia..INT_OPERACION_VENTA xs "
@@ -84,7 +89,7 @@ const char* const kRecompra =
     "(r.facial - (select isnull(sum(xx.facial), 0) from custodia..INT_VENTA_POSICION xx, custodia..INT_OPERACION_VENTA xs "
     "where xs.venta = xx.venta_pos and xx.operacion = r.operacion))";
 
-std::string ConTraspaso(const char* figura, const char* alias) {
+std::string ConTraspaso(const std::string& figura, const char* alias) {
   return Reemplace(figura, "{traspaso}", Reemplace(kTraspasoVigente, "{a}", alias));
 }
 

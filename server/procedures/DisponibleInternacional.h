@@ -8,7 +8,8 @@
 //   instructions not annulled that name it (closing one settles nothing), and what sales were
 //   assigned of it, pending or settled (a settled sale's face was sold: it never comes back);
 // - title of regional custody (custodia..INT_TITULO `t`): amount less settled, in process and
-//   annotated, less the title details of direct transfers not annulled;
+//   annotated, less the title details of direct transfers not annulled and its coupons pledged by
+//   annotations in force (as its position counts them);
 // - line of an original operation (custodia..INT_LINEA_ORIGINAL `l`): its amount less what
 //   sales were assigned of it;
 // - repurchase position (custodia..INT_RECOMPRA_POSICION `r`): its face less what position

@@ -402,6 +402,25 @@ int Movible(ContextoProc& c, const std::string& num, const std::string& fec) {
   return r.ok && r.Filas() > 0 && r.Valor(0, 0) != "0" && r.Valor(0, 0) == r.Valor(0, 1) ? 0 : 301;
 }
 
+// A holding whose receiver chose no account (000-000) goes to his branch's main account: a branch
+// without one of its own refuses the carrying out, naming it, rather than book the titles in an
+// account nobody has (or another branch's).
+int ConCuentaPrincipal(ContextoProc& c, const std::string& num, const std::string& fec) {
+  FijeOperacion(c, num, fec);
+  const auto r = c.Consulte(
+      "select count(*) from CETRADET r left join CEDETTRA t on t.num_ope = r.num_ope and t.fec_ope = r.fec_ope and "
+      "t.num_tit = r.num_tit and t.conse = r.conse and t.num_cup = r.num_cup and t.num_amo = r.num_amo where "
+      "r.nue_ope = '' and r.num_ope = @_num and r.fec_ope = convert(datetime, @_fec) and isnull(t.cod_cta, '000') + "
+      "isnull(t.cod_sub, '000') = '000000' and not exists (select 1 from CECUENTA k where k.nem_dep = @dep_com and "
+      "k.nem_suc = @suc_com and k.cod_cta = '000' and k.cod_sub = '000')");
+  if (!r.ok) return 301;
+  if (r.Valor(0, 0) == "0") return 0;
+  c.Mensaje(50000, 16, "La sucursal " + Texto(c, "@suc_com") + " de " + Texto(c, "@dep_com") +
+                           " no tiene cuenta principal (000-000): escoja la cuenta de cada título de la operación " +
+                           num + " antes de realizar el traspaso; no se grabó nada.");
+  return 301;
+}
+
 int RevisePresentacion(ContextoProc& c, const std::string& num, const std::string& fec) {
   const auto tenedor = Tenedor(c, num, fec);
   if (tenedor.first.empty()) return 100;
@@ -418,6 +437,7 @@ void Traspase(ContextoProc& c) {
   if (estado == "305") {
     if (const int codigo = Pendiente(c, num, fec, true)) return Rehuse(c, codigo);
     if (const int codigo = Movible(c, num, fec)) return Rehuse(c, codigo);
+    if (const int codigo = ConCuentaPrincipal(c, num, fec)) return Rehuse(c, codigo);
     return Efectue(c, num, fec) ? Bien(c) : Rehuse(c, 301);
   }
   if (estado != "300") return Rehuse(c, 109);
@@ -608,8 +628,9 @@ void SobreOperaciones(ContextoProc& c, Revision revise, Accion accion, int fallo
 void EfectueIsin(ContextoProc& c) {
   if (!Autorizado(c)) return;
   SobreOperaciones(c, [&c](auto& n, auto& f) {
-                     const int codigo = Pendiente(c, n, f, false);
-                     return codigo ? codigo : Movible(c, n, f);
+                     int codigo = Pendiente(c, n, f, false);
+                     if (!codigo) codigo = Movible(c, n, f);
+                     return codigo ? codigo : ConCuentaPrincipal(c, n, f);
                    },
                    [&c](auto& n, auto& f) { return Efectue(c, n, f); }, 301);
 }

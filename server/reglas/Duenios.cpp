@@ -354,9 +354,9 @@ std::vector<Duenio> DueniosMarbo() {
                                "El emisor y el instrumento de la operación {fila} se digitan mientras está digitada "
                                "('000'); en '{de}' solo el depósito los cambia: no se grabó nada."},
                               // back at '000' after a partial acceptance, what was received stays as received
-                              {"val_fa, pue_com, suc_com, nem_emi, nem_ins", "est_ope", "000",
+                              {"val_fa, pue_com, suc_com, nem_emi, nem_ins, cus_sal, sub_sal", "est_ope", "000",
                                "La operación {fila} tiene títulos que su comprador ya recibió: su comprador, su "
-                               "emisor y su facial quedan como los recibió; no se grabó nada.",
+                               "emisor, su facial y su custodia de salida quedan como los recibió; no se grabó nada.",
                                nullptr, kSinTitulosRecibidos, "no title of it is received"}},
                 // the issuer's steps are the company nem_emi names: a seller naming itself, or an issuer
                 // of another instrument, takes none
@@ -804,10 +804,13 @@ std::vector<Duenio> DueniosCustodia() {
                                "La aceptación de la venta {fila} es de su comprador, mientras está pendiente ('P'): "
                                "no se grabó nada.",
                                "f.pue_com"},
-                              // distributed by its buyer, the seller does not re-address it nor sell another issue
-                              {"pue_com, suc_com, facial, nem_emi, nem_ins, cod_emi", "estado", "P",
-                               "La venta {fila} ya la distribuyó su comprador: su comprador, su emisión y su facial "
-                               "quedan como los tomó; no se grabó nada.",
+                              // distributed by its buyer, the seller does not re-address it, sell another issue
+                              // nor retype or redate what the buyer took
+                              {"pue_com, suc_com, facial, nem_emi, nem_ins, cod_emi, tipo_operacion, "
+                               "fecha_cumplimiento",
+                               "estado", "P",
+                               "La venta {fila} ya la distribuyó su comprador: su comprador, su emisión, su facial, su "
+                               "tipo y su fecha de cumplimiento quedan como los tomó; no se grabó nada.",
                                nullptr, kVentaSinDistribuir, "its buyer has not distributed it"},
                               // its assignments reserve positions of its branch, its distribution was taken there
                               {"nem_suc", "estado", "P",

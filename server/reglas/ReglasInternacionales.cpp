@@ -50,7 +50,8 @@ std::vector<VigiaRegla> Vigias() {
   const std::string lineasAnotadas =
       Union({"select 'P', a.operacion, a.cod_cta, a.cod_sub from custodia.INT_ANOTACION_CUSTODIA a where a.anotacion = "
              "{fila}.anotacion",
-             "select 'T', a.titulo, '', '' from custodia.INT_ANOTACION_TITULO a where a.anotacion = {fila}.anotacion"});
+             "select 'T', a.titulo, '', '' from custodia.INT_ANOTACION_TITULO a where a.anotacion = {fila}.anotacion",
+             "select 'T', a.titulo, '', '' from custodia.INT_ANOTACION_CUPON a where a.anotacion = {fila}.anotacion"});
   const std::string anotacion = Clave("A", "{fila}.anotacion");
   const std::string traspaso = Clave("X", "{fila}.traspaso");
   // a line written, so that it stands under its header
@@ -93,12 +94,13 @@ std::vector<VigiaRegla> Vigias() {
       {"custodia", "INT_ANOTACION", Union({anotacion, Clave("a", "{fila}.anotacion"), lineasAnotadas}), ""},
       {"custodia", "INT_ANOTACION_CUSTODIA", Union({anotacion, Posicion("{fila}")}), ""},
       {"custodia", "INT_ANOTACION_TITULO", Union({anotacion, Clave("T", "{fila}.titulo")}), ""},
-      {"custodia", "INT_ANOTACION_CUPON", anotacion, ""},
+      {"custodia", "INT_ANOTACION_CUPON", Union({anotacion, Clave("T", "{fila}.titulo")}), ""},
       {"custodia", "INT_MOV_ANOTACION_CUSTODIA", anotacion, ""},
       {"custodia", "INT_MOV_ANOTACION_TITULO", anotacion, ""},
       {"custodia", "INT_MOV_ANOTACION_CUPON", anotacion, ""},
       {"custodia", "INT_LOTE", Union({Clave("L", "{fila}.lote"), Clave("l", "{fila}.lote")}), ""},
       {"custodia", "INT_TMP_TITULO", Clave("L", "{fila}.lote"), ""},
+      {"custodia", "INT_LOTE_VALOR", Clave("L", "{fila}.lote"), "lote, consecutivo, fecha_amortizacion"},
   };
 }
 
@@ -250,6 +252,21 @@ const Reparo kReparos[] = {
      "select 'Los títulos del lote ' + {1} + ' suman más que el lote (' + convert(varchar, l.monto) + ').' from "
      "custodia..INT_LOTE l where l.lote = {1} and l.estado_lot = 'I' and (select isnull(sum(monto), 0) from "
      "custodia..INT_TMP_TITULO where lote = {1} and amortizacion <> 'S') > l.monto"},
+    // an amortisation title is a part of a title's principal: its group's amortisations add up to
+    // no more than the group's titles, and a group without an amortisation date amortises nothing
+    {'L',
+     "select top 1 'Las amortizaciones del grupo de valores ' + convert(varchar, g.consecutivo) + ' del lote ' + {1} + "
+     "' suman ' + convert(varchar, g.amortizado) + ', más que sus títulos (' + convert(varchar, g.titulos) + ').' "
+     "from (select t.consecutivo, sum(case when t.amortizacion = 'S' then t.monto else 0 end) as amortizado, "
+     "sum(case when t.amortizacion = 'S' then 0 else t.monto end) as titulos from custodia..INT_TMP_TITULO t, "
+     "custodia..INT_LOTE l where t.lote = {1} and l.lote = t.lote and l.estado_lot = 'I' group by t.consecutivo) g "
+     "where g.amortizado > g.titulos order by g.consecutivo"},
+    {'L',
+     "select top 1 'El grupo de valores ' + convert(varchar, t.consecutivo) + ' del lote ' + {1} + ' no tiene fecha "
+     "de amortización: ninguno de sus títulos es de amortización.' from custodia..INT_TMP_TITULO t, custodia..INT_LOTE "
+     "l where t.lote = {1} and l.lote = t.lote and l.estado_lot = 'I' and t.amortizacion = 'S' and not exists (select "
+     "1 from custodia..INT_LOTE_VALOR v where v.lote = t.lote and v.consecutivo = t.consecutivo and "
+     "v.fecha_amortizacion is not null) order by t.consecutivo"},
 };
 
 // The holdings a key names, each with what it has available (DisponibleInternacional).

@@ -188,6 +188,32 @@ std::string CuentaElegida(const char* cuenta, const char* subcuenta) {
   return std::string("update marbo..CEDETTRA set cod_cta = '") + cuenta + "', cod_sub = '" + subcuenta +
          "' where num_ope = '202509000200'";
 }
+// ALDEB's branch NORTE (no main account 000-000 of its own) carrying the presentation out.
+const std::string kEfectuadoEnNorte =
+    " exec marbo..sp_CUST_trd_traspaso @usuario = 'CORREDOR', @sistema = 'VORTA', @forma = 'CETRADEP', "
+    "@empresa = 'ALDEB', @nem_dep = 'BOREA', @nem_suc = 'BOREA', @num_ope = '202509000200', @fec_ope = '20250510', "
+    "@dep_com = 'ALDEB', @suc_com = 'NORTE', @macro_marbo = 0, @monto_macro_sale = 0.0, @cupon = 0, @nem_ins = '', "
+    "@cod_est = '305', @ope_bol = null, @fec_bol = null, @observa = ''";
+// The transfer's state and the accounts of ALDEB/NORTE's holdings, with their count and face.
+std::string TenenciasNorte(const std::string& operacion) {
+  return "select (select max(cod_est) from marbo..CETRADIR where num_ope = '" + operacion + "') + '|' + (select "
+         "convert(varchar, count(*)) + '|' + isnull(min(d.cod_cta + d.cod_sub), '-') + '|' + isnull(max(d.cod_cta + "
+         "d.cod_sub), '-') + '|' + convert(varchar, isnull(sum(d.val_fa), 0)) from marbo..CEMADETA d join "
+         "marbo..CEMAENCA e on e.num_ope = d.num_ope and e.fec_ope = d.fec_ope where e.nem_dep = 'ALDEB' and "
+         "e.nem_suc = 'NORTE')";
+}
+// ALDEB's 30,000.00 of 202601207805 presented by ISIN from its branch ALDEB to its branch NORTE
+// ('300'), and carried out there ('305').
+std::string PorIsinANorte(const char* procedimiento, const char* estado) {
+  return std::string(" exec marbo..") + procedimiento + " @usuario = 'CORREDOR', @sistema = 'VORTA', @forma = "
+         "'CETRAISI', @empresa = 'ALDEB', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @dep_com = 'ALDEB', @suc_com = "
+         "'NORTE', @cod_est = '" + estado + "', @hilera1 = '2026012078052026011500000078050100100000000000003000"
+         "0.00', @cuantos = '001', @observa = 'POR ISIN'" + (std::string(estado) == "300" ? ", @IdMotivo = 01" : "");
+}
+std::string CuentaElegidaPorIsin(const char* cuenta, const char* subcuenta) {
+  return std::string("update marbo..CEDETTRA set cod_cta = '") + cuenta + "', cod_sub = '" + subcuenta +
+         "' where num_ope = '202601207805'";
+}
 // BOREA's pending sale 202601200200 (to ALDEB's branch NORTE) given another buyer.
 std::string Comprador(const char* puesto, const char* sucursal) {
   return std::string("exec marbo..sp_Cambio_CEOPENDI @num_ope = '202601200200', @pue_com = '") + puesto +
@@ -232,6 +258,26 @@ TEST_F(ActosLegitimos, CadaReferenciaNombraLaFilaDeSuNivel) {
        {"CORREDOR", "marbo", CuentaElegida("050", "104")},
        "-",
        "050104"},
+      {"a carrying out with no account chosen to a branch without its main account",
+       {{"CORRBORE", "marbo", kANorte}},
+       {"CORREDOR", "marbo", kEfectuadoEnNorte},
+       "!La sucursal NORTE de ALDEB no tiene cuenta principal (000-000): escoja la cuenta de cada título de la "
+       "operación 202509000200 antes de realizar el traspaso; no se grabó nada.",
+       TenenciasNorte("202509000200"),
+       "300|12|050104|050479|6406846.66",
+       {"CORREDOR", "marbo", CuentaElegida("050", "104") + kEfectuadoEnNorte},
+       "0",
+       "310|15|050104|050479|9406846.66"},
+      {"a carrying out by ISIN with no account chosen to a branch without its main account",
+       {{"CORREDOR", "marbo", PorIsinANorte("sp_CUST_tri_traspaso", "300")}},
+       {"CORREDOR", "marbo", PorIsinANorte("sp_CUST_tri_efectuar_traspaso", "305")},
+       "!La sucursal NORTE de ALDEB no tiene cuenta principal (000-000): escoja la cuenta de cada título de la "
+       "operación 202601207805 antes de realizar el traspaso; no se grabó nada.",
+       TenenciasNorte("202601207805"),
+       "300|12|050104|050479|6406846.66",
+       {"CORREDOR", "marbo", CuentaElegidaPorIsin("050", "104") + PorIsinANorte("sp_CUST_tri_efectuar_traspaso", "305")},
+       "0",
+       "310|13|050104|050479|6436846.66"},
       {"a pending operation's buyer that does not exist",
        {},
        {"CORRBORE", "marbo", Comprador("ZZZZZ", "ZZZZZ")},

@@ -502,13 +502,14 @@ class PasosDeContraparte : public AtaquesDeclaraciones {  // a folder of its own
 class OtrosPasosDeContraparte : public PasosDeContraparte {};  // a folder of its own
 
 // What a counterpart did stays done. Back at '000' after a partial acceptance (the buyer rejecting
-// the rest, or the issuer taking it back), an operation keeps the buyer, issue and face its received
-// title was taken with, and the rest goes on; a sale its buyer accepted and distributed keeps its
-// buyer, face and price; an applied account adjustment keeps what it said. Each beside the
-// rightful act.
+// the rest, or the issuer taking it back), an operation keeps the buyer, issue, face and custody of
+// origin its received title was taken with, and the rest goes on; a sale its buyer accepted and
+// distributed keeps its buyer, face, price, type and compliance date; an applied account adjustment
+// keeps what it said. Each beside the rightful act.
 TEST_F(PasosDeContraparte, LoQueHizoLaContraparteQuedaHecho) {
   const std::string parcial =
-      "select o.pue_com + o.suc_com + o.nem_emi + o.nem_ins, o.val_fa, o.est_ope, o.tas_fac, (select min(t.est_tit) + "
+      "select o.pue_com + o.suc_com + o.nem_emi + o.nem_ins, o.val_fa, o.est_ope, o.tas_fac, isnull(o.cus_sal + "
+      "o.sub_sal, '-'), (select min(t.est_tit) + "
       "max(t.est_tit) from marbo..CETITULO t where t.num_ope = o.num_ope), (select count(*) from marbo..CEDISENT d "
       "where d.num_ope = o.num_ope) from marbo..CEOPENDI o where o.num_ope = '202601207601'";
   const char* const recibida = "La operación 202601207601 tiene títulos que su comprador ya recibió";
@@ -523,8 +524,8 @@ TEST_F(PasosDeContraparte, LoQueHizoLaContraparteQuedaHecho) {
                           pruebas::AceptacionVenta1151(llave)),
             "0|");
   const std::string venta =
-      "select pue_com + suc_com, facial, facial_negociado, precio, tasa, aceptado, asignado from "
-      "custodia..INT_OPERACION_VENTA where venta = '000260001151'";
+      "select pue_com + suc_com, facial, facial_negociado, precio, tasa, aceptado, asignado, tipo_operacion, "
+      "convert(char(8), fecha_cumplimiento, 112) from custodia..INT_OPERACION_VENTA where venta = '000260001151'";
   const auto cambioVenta = [](const std::string& valores) {
     // (a sale is changed by no screen: by a procedure of the test's, to reach the rows' rules)
     return EscrituraDePrueba("custodia", "exec custodia..sp_cambio_INT_OPERACION_VENTA @venta = '000260001151', " +
@@ -564,6 +565,12 @@ TEST_F(PasosDeContraparte, LoQueHizoLaContraparteQuedaHecho) {
        recibida,
        parcial,
        {"CORRBORE", tasa}},
+      {"taken back by its issuer after a partial acceptance, its custody of origin set by its seller",
+       {},
+       {"CORRBORE", Cambio("CEOPENDI", "cus_sal = 'CUSLI', sub_sal = 'CUSLI'", Operacion("202601207601"))},
+       recibida,
+       parcial,
+       {"CORRBORE", tasa}},
       {"an applied adjustment's date rewritten by its participant",
        {},
        {"CORRBORE", cambioAjuste("fechaReg = '20200101'")},
@@ -584,7 +591,9 @@ TEST_F(PasosDeContraparte, LoQueHizoLaContraparteQuedaHecho) {
   } readdresos[] = {
       {"accepted and distributed, its buyer re-addressed by its seller", "@pue_com = 'DEPAL', @suc_com = 'DEPAL'"},
       {"accepted and distributed, its buyer's branch re-addressed by its seller", "@suc_com = 'ZZZZZ'"},
-      {"accepted and distributed, its face raised to the top by its seller", "@facial = " + std::string(kTope)}};
+      {"accepted and distributed, its face raised to the top by its seller", "@facial = " + std::string(kTope)},
+      {"accepted and distributed, its type changed by its seller", "@tipo_operacion = 'R'"},
+      {"accepted and distributed, its compliance date moved by its seller", "@fecha_cumplimiento = '20301231'"}};
   int nuevaTasa = 5;
   for (const auto& r : readdresos)
     casos.push_back({r.nombre,

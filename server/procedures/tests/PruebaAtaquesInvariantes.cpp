@@ -68,8 +68,8 @@ class AtaquesInvariantesCara : public AtaquesInvariantes {
 
 // A transfer's detail whose custodian account is written with a trailing blank ('NY55910 ', the same
 // account as the procedures compare it) holds the position's whole available figure; the title is
-// then pledged for 15,000.00 more. The procedures and every report count the detail (available
-// -15,000.00 afterwards), but the invariant's own sum compares the account through upper(), which
+// then pledged for the 14,500.00 it has free (25,000.00 less its 10,000.00 and its coupon's
+// 500.00). The procedures and every report count the detail (available -14,500.00 afterwards), but the invariant's own sum compares the account through upper(), which
 // in SQLite keeps trailing blanks, so the detail reserves nothing there and the pledge is
 // accepted. It must be refused as the same pledge is beside an account written plainly.
 TEST_F(AtaquesInvariantesCara, UnaCuentaConBlancoFinalReservaComoLaMisma) {
@@ -77,13 +77,13 @@ TEST_F(AtaquesInvariantesCara, UnaCuentaConBlancoFinalReservaComoLaMisma) {
   EXPECT_EQ(Llame("CORREDOR", Detalle("sp_alta_INT_DETALLE_TRASPASO_I", "NY55910 ", "19500")), "0|Registro incluido");
   EXPECT_EQ(Figuras(), "0.00|19500.00|[NY55910 ]|10000.00");
   EXPECT_EQ(Llame("CORREDOR", kCredito), "0|Registro incluido");
-  const std::string prenda = Llame("CORREDOR", LineaTitulo(4, "15000"));
+  const std::string prenda = Llame("CORREDOR", LineaTitulo(4, "14500"));
   EXPECT_EQ(prenda.rfind("!El facial de una posición no alcanza para todo lo que la reserva", 0), 0u) << prenda;
   EXPECT_EQ(Figuras(), "0.00|19500.00|[NY55910 ]|10000.00");
   // the rightful act: the detail lowered, the same pledge fits
-  EXPECT_EQ(Llame("CORREDOR", Detalle("sp_cambio_INT_DETALLE_TRA_INT", "NY55910 ", "4500")), "0|Registro modificado");
-  EXPECT_EQ(Llame("CORREDOR", LineaTitulo(4, "15000")), "0");
-  EXPECT_EQ(Figuras(), "0.00|4500.00|[NY55910 ]|25000.00");
+  EXPECT_EQ(Llame("CORREDOR", Detalle("sp_cambio_INT_DETALLE_TRA_INT", "NY55910 ", "5000")), "0|Registro modificado");
+  EXPECT_EQ(Llame("CORREDOR", LineaTitulo(4, "14500")), "0");
+  EXPECT_EQ(Figuras(), "0.00|5000.00|[NY55910 ]|24500.00");
 }
 
 // The same account written with a trailing blank on a custody line of an annotation movement: the

@@ -431,8 +431,9 @@ TEST_F(DeclaracionesColumnas, LoDerivadoLosEstadosYLasReferenciasSeRehusanYLoPro
        "El saldo valorado del saldo de reporto 2 del 2026-12-14",
        "select count(*), sum(Credito), min(Descripcion) from custodia..MOVSALDOREPORTOCUENTA where IdSaldo = 2",
        kAdministrador, "update custodia..MOVSALDOREPORTOCUENTA set Descripcion = 'APORTE' where IdMovimiento = 8"},
+      // beyond its title, what the title has free refuses it first (its figure counts its coupons' pledges)
       {"a coupon annotated beyond its title", kAdministrador, "custodia", Cupon("9999999999"),
-       "El monto anotado del cupón 202600001201 AN0000000011",
+       "Se reservarían 9999984999.00 más de lo disponible de el título AN0000000001",
        "select monto from custodia..INT_ANOTACION_CUPON where anotacion = 3", kAdministrador, Cupon("600")},
   };
   for (const Caso& k : casos) {

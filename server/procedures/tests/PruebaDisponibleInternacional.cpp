@@ -299,7 +299,8 @@ TEST_F(TresMecanismos, VentaTraspasoYAnotacionSobreLaMismaPosicion) {
 }
 
 // Title AN0000000001 (25,000.00) of ALDEB's client 000505, 10,000.00 of it annotated under
-// annotation 3: the movement lines move the title's annotated amount, within the title.
+// annotation 3 and its coupon AN0000000011 pledged for 500.00 there: the movement lines move the
+// title's annotated amount, within what the title has free.
 class TitulosAnotados : public Disponible {
  protected:
   static std::string LineaTitulo(const char* proc, int movimiento, const char* monto) {
@@ -323,14 +324,14 @@ TEST_F(TitulosAnotados, LaAnotacionDeUnTituloTieneTechoYLoReserva) {
   const struct {
     std::string llamada, respuesta, anotado;
   } casos[] = {
-      // A credit (movement 1) beyond the 15,000.00 free is refused, within it both amounts move.
+      // A credit (movement 1) beyond the 14,500.00 free is refused, within it both amounts move.
       {LineaTitulo("sp_alta_INT_MOV_ANOTACION_TITU", 1, "1000000"),
-       "El monto excede el valor facial disponible (15000.00)", "10000.00|10000.00"},
+       "El monto excede el valor facial disponible (14500.00)", "10000.00|10000.00"},
       {LineaTitulo("sp_alta_INT_MOV_ANOTACION_TITU", 1, "12000"), "0", "22000.00|22000.00"},
-      // The transfer finds only what is not annotated.
-      {DetalleTitulo("3000.01"), "!El valor facial a traspasar es mayor al saldo disponible (3000.00).",
+      // The transfer finds only what is not annotated, the title's nor its coupon's.
+      {DetalleTitulo("2500.01"), "!El valor facial a traspasar es mayor al saldo disponible (2500.00).",
        "22000.00|22000.00"},
-      {DetalleTitulo("3000"), "0", "22000.00|22000.00"},
+      {DetalleTitulo("2500"), "0", "22000.00|22000.00"},
       // Now the transfer holds the rest: the credit may not grow.
       {LineaTitulo("sp_cambio_INT_MOV_ANOTACION_TI", 1, "12000.01"),
        "El monto excede el valor facial disponible (0.00)", "22000.00|22000.00"},

@@ -164,9 +164,9 @@ TEST_F(InvariantesDeLaCara, CadaReservaCabeEnLaCara) {
   } casos[] = {
       {"a coupon pledged within the position", LineaAnotada("sp_alta_INT_MOV_ANOTACION_CUPO", 1, "1000", true), "0",
        "18500.00|0.00|1500.00|1000.00|10000.00|2000.00|0.00|0.00"},
+      // what its title has available: 25,000.00 less its 10,000.00 and its coupon's 1,500.00 pledged
       {"a coupon pledged past its title", LineaAnotada("sp_cambio_INT_MOV_ANOTACION_CU", 1, "49000", true),
-       "!Un cupón no se anota por más que el monto de su título: cupón AN0000000011 del título AN0000000001 "
-       "(anotado 49500.00, título 25000.00).",
+       "El monto excede el valor facial disponible (13500.00)",
        "18500.00|0.00|1500.00|1000.00|10000.00|2000.00|0.00|0.00"},
       {"a transfer beyond what the pledges leave", Detalle("sp_alta_INT_DETALLE_TRASPASO_I", "30000"),
        "!El valor facial a traspasar es mayor al saldo disponible (18500.00).",
@@ -177,24 +177,30 @@ TEST_F(InvariantesDeLaCara, CadaReservaCabeEnLaCara) {
        LineaAnotada("sp_cambio_INT_MOV_ANOTACION_CU", 1, "1000.01", true), kCara + std::string("-0.01)."),
        "0.00|18500.00|1500.00|1000.00|10000.00|2000.00|0.00|0.00"},
       {"a credit movement", kMovimientoDeCredito, "0|Registro incluido", "0.00|18500.00|1500.00|1000.00|10000.00|2000.00|0.00|0.00"},
-      {"the title pledged past what the transfer left", LineaAnotada("sp_alta_INT_MOV_ANOTACION_TITU", 4, "15000", false),
-       kCara + std::string("-15000.00)."), "0.00|18500.00|1500.00|1000.00|10000.00|2000.00|0.00|0.00"},
+      // the title's own figure: 25,000.00 less its 10,000.00 and its coupon's 1,500.00 pledged
+      {"the title pledged past what its coupon's pledge leaves of it",
+       LineaAnotada("sp_alta_INT_MOV_ANOTACION_TITU", 4, "15000", false),
+       "El monto excede el valor facial disponible (13500.00)",
+       "0.00|18500.00|1500.00|1000.00|10000.00|2000.00|0.00|0.00"},
+      {"the title pledged past what the transfer left",
+       LineaAnotada("sp_alta_INT_MOV_ANOTACION_TITU", 4, "13500", false), kCara + std::string("-13500.00)."), "0.00|18500.00|1500.00|1000.00|10000.00|2000.00|0.00|0.00"},
       {"the transfer lowered", Detalle("sp_cambio_INT_DETALLE_TRA_INT", "3500"), "0|Registro modificado",
        "15000.00|3500.00|1500.00|1000.00|10000.00|2000.00|0.00|0.00"},
-      {"the title pledged within what is left", LineaAnotada("sp_alta_INT_MOV_ANOTACION_TITU", 4, "15000", false), "0",
-       "0.00|3500.00|1500.00|1000.00|25000.00|17000.00|0.00|0.00"},
-      {"the transfer raised past the pledge", Detalle("sp_cambio_INT_DETALLE_TRA_INT", "3500.01"),
-       "!El valor facial a traspasar es mayor al saldo disponible (3500.00).",
-       "0.00|3500.00|1500.00|1000.00|25000.00|17000.00|0.00|0.00"},
-      {"a sale covered by a repurchase", Registro("500000"), "", "0.00|3500.00|1500.00|1000.00|25000.00|17000.00|500000.00|0.00"},
+      {"the title pledged within what is left", LineaAnotada("sp_alta_INT_MOV_ANOTACION_TITU", 4, "13500", false), "0",
+       "1500.00|3500.00|1500.00|1000.00|23500.00|15500.00|0.00|0.00"},
+      {"the transfer raised past the pledge", Detalle("sp_cambio_INT_DETALLE_TRA_INT", "5000.01"),
+       "!El valor facial a traspasar es mayor al saldo disponible (5000.00).",
+       "1500.00|3500.00|1500.00|1000.00|23500.00|15500.00|0.00|0.00"},
+      {"a sale covered by a repurchase", Registro("500000"), "",
+       "1500.00|3500.00|1500.00|1000.00|23500.00|15500.00|500000.00|0.00"},
       {"and assigned a position beyond its face", Asignacion("18000"),
        "!Lo que cubre una venta (asignaciones, distribución del comprador y ventas de posición de recompras) no "
        "excede su facial: venta 000260001158 (facial 500000.00, cubierto 518000.00).",
-       "0.00|3500.00|1500.00|1000.00|25000.00|17000.00|500000.00|0.00"},
+       "1500.00|3500.00|1500.00|1000.00|23500.00|15500.00|500000.00|0.00"},
       {"a sale covered in part by a repurchase", Registro("482000"), "",
-       "0.00|3500.00|1500.00|1000.00|25000.00|17000.00|482000.00|0.00"},
+       "1500.00|3500.00|1500.00|1000.00|23500.00|15500.00|482000.00|0.00"},
       {"and the rest by a position", Asignacion("18000"), "-",
-       "0.00|3500.00|1500.00|1000.00|25000.00|17000.00|482000.00|18000.00"},
+       "1500.00|3500.00|1500.00|1000.00|23500.00|15500.00|482000.00|18000.00"},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.caso);

@@ -173,13 +173,21 @@ TEST_F(LotesMontos, BorrarAmortizacionesNoRestaLoQueNoSumaron) {
   EXPECT_EQ(Custodia("select c.facial from INT_CUSTODIA c where c.operacion = (select min(t.operacion) from "
                      "INT_TITULO t where t.lote = " + g.first + ")"),
             "1000.00");
-  // The control: removing the title itself lowers them.
+  // The control: removing the title itself lowers them, once its amortisations went before it (they
+  // are parts of its principal: none stands without it).
   const auto otro = LoteConGrupo();
   ASSERT_EQ(Error(Genere(otro, "1000", "@primer_amort=1, @monto_amort_1=500, @monto_amort_2=500")), "");
-  EXPECT_EQ(Custodia("execute custodia..sp_baja_INT_TMP_TITULO @lote=" + otro.first + ", @consecutivo=" +
-                     otro.second + ", @num_titulo='LM0000000001', @timestamp=0x0, @llamada='e'"),
-            "0|Título eliminado");
-  EXPECT_EQ(Montos(otro), "0.00|0.00|2");
+  const auto baja = [&otro](const char* titulo) {
+    return "execute custodia..sp_baja_INT_TMP_TITULO @lote=" + otro.first + ", @consecutivo=" + otro.second +
+           ", @num_titulo='" + titulo + "', @timestamp=0x0, @llamada='e'";
+  };
+  EXPECT_EQ(Error(Ejecute("custodia", baja("LM0000000001"))),
+            "Las amortizaciones del grupo de valores " + otro.second + " del lote " + otro.first +
+                " suman 1000.00, más que sus títulos (0.00).");
+  EXPECT_EQ(Montos(otro), "1000.00|1000.00|3");
+  for (const char* titulo : {"AM0000000001", "AM0000000002", "LM0000000001"})
+    EXPECT_EQ(Custodia(baja(titulo)), "0|Título eliminado") << titulo;
+  EXPECT_EQ(Montos(otro), "0.00|0.00|0");
 }
 
 // ---- a purchase's distribution ---------------------------------------------------------------

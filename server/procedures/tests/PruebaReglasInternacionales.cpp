@@ -131,35 +131,37 @@ const std::string kCara =
     "!El facial de una posición no alcanza para todo lo que la reserva (liquidado, en proceso, anotado en ella, en sus "
     "títulos o sus cupones, traspasos directos, instrucciones de venta o ventas): operación ";
 
-// Title AN0000000001 (25,000.00, 10,000.00 annotated) of position 202600001201 (50,000.00,
-// 20,000.00 annotated): a title detail through any name of the generic procedure takes at most
-// the 15,000.00 available and nothing at zero; then the position keeps 4,500.00 for its own
-// details (its title's 10,000.00 and that title's coupon's 500.00 are pledged too), whatever name
-// writes them.
+// Title AN0000000001 (25,000.00, 10,000.00 annotated, its coupon AN0000000011 pledged for 500.00 by
+// annotation 3) of position 202600001201 (50,000.00, 20,000.00 annotated): a title detail through
+// any name of the generic procedure takes at most the 14,500.00 available (the coupon's pledge
+// holds the face it pays on, of the title as of its position: the whole 15,000.00 once went) and
+// nothing at zero; then the position keeps 5,000.00 for its own details (its title's 10,000.00 and
+// that title's coupon's 500.00 are pledged too), whatever name writes them.
 class DetallesDeTitulo : public ReglasInternacionales {};
 
 TEST_F(DetallesDeTitulo, UnTituloYSuPosicionNoSeReservanPorSeparado) {
   const std::string detalles = "select count(*), isnull(sum(facial), 0) from INT_DETALLE_TRASPASO_REG where traspaso = 10";
-  const std::string kMayor = "!El valor facial a traspasar es mayor al saldo disponible (15000.00).";
+  const std::string kMayor = "!El valor facial a traspasar es mayor al saldo disponible (14500.00).";
   std::vector<Rehusada> casos;
   for (const char* proc : {"sp_alta_INT_DETALLE_TRASPASO_R", "sp_alta_INT_DETALLE_TRA_REG"}) {
-    casos.push_back({proc, DetalleTitulo(proc, 10, "AN0000000001", "000505", "202600001201", "1000000"), kMayor, detalles});
-    casos.push_back({proc, DetalleTitulo(proc, 10, "AN0000000001", "000505", "202600001201", "15000.01"), kMayor, detalles});
+    for (const char* facial : {"1000000", "15000", "14500.01"})
+      casos.push_back(
+          {proc, DetalleTitulo(proc, 10, "AN0000000001", "000505", "202600001201", facial), kMayor, detalles});
     casos.push_back({proc, DetalleTitulo(proc, 10, "AN0000000001", "000505", "202600001201", "0.004"), kFraccion, detalles});
   }
   Rehuse(casos);
   EXPECT_EQ(Llame(DetalleTitulo("sp_alta_INT_DETALLE_TRASPASO_R", 10, "AN0000000001", "000505", "202600001201",
-                                "15000")),
+                                "14500")),
             "0|Registro incluido");
   const auto operacion = [](const char* facial) {
     return std::string("execute custodia..sp_alta_INT_DETALLE_TRASPASO_I @traspaso=1,@operacion='202600001201',"
                        "@cod_custodio=2,@num_cuenta='NY55910',@nem_emi='GERMA',@nem_ins='bund',@cod_emi='DBR340215',"
                        "@cod_cta='000',@cod_sub='505',@facial=") + facial;
   };
-  Rehuse({{"the position past its title's detail", operacion("4500.01"),
-           "!El valor facial a traspasar es mayor al saldo disponible (4500.00).",
+  Rehuse({{"the position past its title's detail", operacion("5000.01"),
+           "!El valor facial a traspasar es mayor al saldo disponible (5000.00).",
            "select count(*) from INT_DETALLE_TRASPASO_INT where traspaso = 1"}});
-  EXPECT_EQ(Llame(operacion("4500")), "0|Registro incluido");
+  EXPECT_EQ(Llame(operacion("5000")), "0|Registro incluido");
 }
 
 // Position 202600000077 has 3,000.00 free: a detail of transfer 1 through any name takes no
@@ -289,8 +291,9 @@ TEST_F(Encabezados, UnEncabezadoConLineasNoSeElimina) {
 }
 
 // Position 202600001201 (50,000.00, 20,000.00 annotated by annotation 3) and its title
-// AN0000000001 (25,000.00, 10,000.00 annotated) changed by the generic procedures: neither lets
-// go of what is annotated nor falls below what it holds; the position's face does not change.
+// AN0000000001 (25,000.00, 10,000.00 annotated, its coupon 500.00) changed by the generic
+// procedures: neither lets go of what is annotated nor falls below what it holds; the position's
+// face does not change.
 class Tenencias : public ReglasInternacionales {};
 
 TEST_F(Tenencias, LasTenenciasNoSueltanLoAnotado) {
@@ -312,7 +315,8 @@ TEST_F(Tenencias, LasTenenciasNoSueltanLoAnotado) {
        leaPosicion},
       {"the title's annotated amount", titulo + "@monto_anotado=0", "!El título AN0000000001" + kMenosAnotado,
        leaTitulo},
-      {"the title's amount", titulo + "@monto=5000", Excede("5000.00", kTitulo1201), leaTitulo},
+      {"the title's amount", titulo + "@monto=5000", Excede("5500.00", kTitulo1201), leaTitulo},
+      {"the title's amount below its pledges", titulo + "@monto=10499.99", Excede("0.01", kTitulo1201), leaTitulo},
       {"a second annotation of the title",
        "execute custodia..sp_alta_INT_ANOTACION_TITULO @anotacion=1,@operacion='202600001201',@titulo='AN0000000001',"
        "@nem_dep='ALDEB',@nem_suc='ALDEB',@cod_cta='000',@cod_sub='505',@monto=10000",
@@ -323,7 +327,7 @@ TEST_F(Tenencias, LasTenenciasNoSueltanLoAnotado) {
             "!Las posiciones de custodia internacional entran con el facial de su lote y no cambian de facial, "
             "liquidado ni en proceso por otro camino (operación 202600001201 del cliente 000505).");
   EXPECT_EQ(Llame(EscrituraDePrueba("custodia", posicion + "@costo=1")), "0|Registro modificado");
-  EXPECT_EQ(Acepte(titulo + "@monto=10000"), "0|Registro modificado");
+  EXPECT_EQ(Acepte(titulo + "@monto=10500"), "0|Registro modificado");
   EXPECT_EQ(Valor(leaPosicion), "50000.00|20000.00");
 }
 
@@ -351,6 +355,52 @@ TEST_F(TitulosDeLote, LosTitulosNoPasanDelLote) {
                   "DEPOSITA"),
             "0|Registro modificado");
   EXPECT_EQ(Llame(alta("10000"), "DEPOSITA"), "0|Registro incluido");
+}
+
+// An amortisation title is a part of its title's principal. DEPAL's batch 4 has group 1 (no
+// amortisation date: two titles of 50,000.00) and group 2 (amortising from 10/07/2028), where the
+// screen's generation adds a title of 10,000.00 with its amortisations of 5,000.00: an amortisation
+// set to 9,999,999.00 or one more of 0.01 beyond its group's titles, or a title of group 1 made an
+// amortisation, is refused with the batch's titles as they were (it would have entered custody as
+// a position of 10,000.00 with titles of 10,009,999.00); beside them an amortisation within its
+// title goes.
+TEST_F(TitulosDeLote, UnaAmortizacionEsParteDelPrincipalDeSuGrupo) {
+  CarpetaNueva();
+  ASSERT_EQ(Llame("execute custodia..sp_INT_AgregueValoresTemporal @lote=4, @consecutivo=2, @primer_valor=3, "
+                  "@prefijo_valor='LT', @sufijo_valor='', @cant_valores=1, @principal=10000, @primer_cupon=0, "
+                  "@prefijo_cupon='', @sufijo_cupon='', @monto_cupon_1=0, @monto_cupon_2=0, @monto_cupon_3=0, "
+                  "@modo_incremento='I', @primer_amort=1, @prefijo_amort='AM', @sufijo_amort='', @monto_amort_1=5000, "
+                  "@monto_amort_2=5000, @relleno='0', @llamada='e'",
+                  "DEPOSITA"),
+            "0|3 títulos y 0 cupones generados");
+  const std::string titulos =
+      "select consecutivo, count(*), sum(case when amortizacion = 'S' then monto else 0 end), sum(case when "
+      "amortizacion = 'S' then 0 else monto end) from INT_TMP_TITULO where lote = 4 group by consecutivo order by "
+      "consecutivo";
+  EXPECT_EQ(Filas(titulos), "1|2|0.00|100000.00;2|3|10000.00|10000.00");
+  const auto cambio = [](const std::string& titulo, const std::string& valores, int grupo = 2) {
+    return EscrituraDePrueba("custodia", "execute custodia..sp_cambio_INT_TMP_TITULO @lote=4,@consecutivo=" +
+                                             std::to_string(grupo) + ",@num_titulo='" + titulo + "'," + valores);
+  };
+  Rehuse({{"an amortisation of 9,999,999.00", cambio("AM0000000001", "@monto=9999999"),
+           "!Las amortizaciones del grupo de valores 2 del lote 4 suman 10004999.00, más que sus títulos (10000.00).",
+           titulos, "DEPOSITA"},
+          {"one more amortisation of 0.01",
+           EscrituraDePrueba("custodia", "execute custodia..sp_alta_INT_TMP_TITULO @lote=4,@consecutivo=2,"
+                                         "@num_titulo='AM0000000003',@fecha_vencim='20290710',@monto=0.01,"
+                                         "@amortizacion='S'"),
+           "!Las amortizaciones del grupo de valores 2 del lote 4 suman 10000.01, más que sus títulos (10000.00).",
+           titulos, "DEPOSITA"},
+          {"a title made an amortisation of 9,999,999.00",
+           cambio("LT0000000002", "@monto=9999999,@amortizacion='S'", 1),
+           "!Las amortizaciones del grupo de valores 1 del lote 4 suman 9999999.00, más que sus títulos (50000.00).",
+           titulos, "DEPOSITA"},
+          {"a title made an amortisation where its group has none", cambio("LT0000000002", "@amortizacion='S'", 1),
+           "!El grupo de valores 1 del lote 4 no tiene fecha de amortización: ninguno de sus títulos es de "
+           "amortización.",
+           titulos, "DEPOSITA"}});
+  EXPECT_EQ(Llame(cambio("AM0000000001", "@monto=4000"), "DEPOSITA"), "0|Registro modificado");
+  EXPECT_EQ(Filas(titulos), "1|2|0.00|100000.00;2|3|9000.00|10000.00");
 }
 
 // A sale's assignment and a position sale are above zero at two decimals and name a real line.
@@ -495,7 +545,7 @@ TEST_F(SentenciasDirectas, UnaSentenciaNoSaltaLasReglas) {
        "!La operación 202600001201 del cliente 000505" + kMenosAnotado,
        "select facial_anotado from INT_CUSTODIA where operacion = '202600001201'"},
       {"a title's amount", "update INT_TITULO set monto = 5000 where num_titulo = 'AN0000000001'",
-       Excede("5000.00", kTitulo1201), "select monto from INT_TITULO where num_titulo = 'AN0000000001'"},
+       Excede("5500.00", kTitulo1201), "select monto from INT_TITULO where num_titulo = 'AN0000000001'"},
       {"a transfer with details", "delete INT_TRASPASO_DIRECTO where traspaso = 20",
        "!El traspaso 20 tiene detalles; no puede eliminarse.", "select count(*) from INT_TRASPASO_DIRECTO"},
       {"a negative sale line", "update INT_DETALLE_VENTAS set facial = -50000 where instruccion = 101",
@@ -508,10 +558,10 @@ TEST_F(SentenciasDirectas, UnaSentenciaNoSaltaLasReglas) {
   });
   // Closing an instruction keeps its reservation: nothing to refuse.
   EXPECT_EQ(Acepte("update INT_INSTRUCCION set estado = 'C' where instruccion = 101"), "-");
-  EXPECT_EQ(Acepte("update INT_TITULO set monto = 10000 where num_titulo = 'AN0000000001'"), "-");
+  EXPECT_EQ(Acepte("update INT_TITULO set monto = 10500 where num_titulo = 'AN0000000001'"), "-");
   EXPECT_EQ(Valor("select (select estado from INT_INSTRUCCION where instruccion = 101), (select monto from INT_TITULO "
                   "where num_titulo = 'AN0000000001')"),
-            "C|10000.00");
+            "C|10500.00");
 }
 
 // Closed transfer 5 (ALDEB to BOREA) keeps its receiver: its sender neither reopens it nor

@@ -245,10 +245,10 @@ TEST_F(ValoresDelServidor, CadaReproduccionRehusadaOInofensivaJuntoAlActoLegitim
 
 // ALDEB's requests whose codes (as written) another form of the same request names again.
 std::string Asignacion(const std::string& depositante, const std::string& sucursal, const std::string& instrumento,
-                       const std::string& emisor, const std::string& serie) {
+                       const std::string& emisor, const std::string& serie, const std::string& cuenta = "'71235'") {
   return "execute custodia..sp_INT_AsignaOperacionAVenta @venta='000260001150',@operacion='202600000035',"
          "@depositante=" + depositante + ",@sucursal=" + sucursal + ",@cuenta='000',@subcuenta='000',@monto=1000,"
-         "@cod_custodio=1,@num_cuenta='71235',@instrumento=" + instrumento + ",@emisor=" + emisor + ",@serie=" +
+         "@cod_custodio=1,@num_cuenta=" + cuenta + ",@instrumento=" + instrumento + ",@emisor=" + emisor + ",@serie=" +
          serie + ",@usuario='CORREDOR',@proceso='CIPRASVE',@sistema='VORTA',@empresa='ALDEB'";
 }
 std::string VentaPosicion(const std::string& depositante) {
@@ -310,6 +310,11 @@ TEST_F(ValoresDelServidor, LosCodigosEnOtraFormaNombranLaMismaFila) {
        Asignacion("'ALDEB'", "'ALDEB'", "'tbill'", "'TESUS'", "'T270318'"),
        Asignacion("'aldeb'", "' Aldeb '", "'TBILL'", "'tesus'", "'t270318 '"),
        "select nem_emi + nem_ins + cod_emi + convert(varchar, monto) from INT_ASIGNACION_VENTA where venta = "
+       "'000260001150'"},
+      {"a sale's assignment: its custodian account", {}, "custodia",
+       Asignacion("'ALDEB'", "'ALDEB'", "'tbill'", "'TESUS'", "'T270318'"),
+       Asignacion("'ALDEB'", "'ALDEB'", "'tbill'", "'TESUS'", "'T270318'", "'71235 '"),
+       "select '[' + num_cuenta + ']' + convert(varchar, monto) from INT_ASIGNACION_VENTA where venta = "
        "'000260001150'"},
       {"a repurchase position's sale: its depositant", {}, "custodia", VentaPosicion("'ALDEB'"),
        VentaPosicion("'aldeb '"), "select count(*), sum(facial) from INT_VENTA_POSICION"},
