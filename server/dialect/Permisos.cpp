@@ -82,10 +82,10 @@ const std::vector<ConcesionSentencia>& ConcesionesSentencias() {
       {"marbo", "CEOPEDEN", {"CETITULO", "CEBOROPE"}, false, false, {"tit_dig"}},
       // the chosen accounts of a presented transfer
       {"marbo", "CEDETTRA", {"CETRADEP", "CETRAISI"}, false, false, {"cod_cta", "cod_sub"}},
-      // an account's state, its exemptions and adjustments
+      // an account's state, its exemptions (removed) and adjustments (removed, the latest load's mark)
       {"marbo", "CECUENTA", {"CIMACUEN"}, false, false, {"estado"}},
-      {"marbo", "CUENTAS_EMISORES_EXENTOS", {"CIMACUEN"}, false, true, {}},
-      {"marbo", "AJUSTES_CUENTAS", {"CIMODCTA"}, false, true, {}},
+      {"marbo", "CUENTAS_EMISORES_EXENTOS", {"CIMACUEN"}, false, true, {}, false},
+      {"marbo", "AJUSTES_CUENTAS", {"CIMODCTA"}, false, true, {"ultima"}},
       // printed marks
       {"liquid", "LINOTAS", {"TBNOTAS"}, false, false, {"ind_imp"}},
       {"custodia", "INT_INSTRUCCION", {"CIMAINST"}, false, false, {"impresa"}},
@@ -101,8 +101,8 @@ const std::vector<ConcesionSentencia>& ConcesionesSentencias() {
       {"seguridad", "SECLAHIS", {}, false, true, {}},
       // the programs' log of what each user did: every program
       {"bursatil", "GEBITACO", {}, false, true, {}},
-      // the depository's code tables, the holders' identification types
-      {"custodia", "GEN_TIPO_PERSONA", {"CIMAACCI"}, true, true, {}},
+      // the depository's code tables, the holders' identification types (added)
+      {"custodia", "GEN_TIPO_PERSONA", {"CIMAACCI"}, true, true, {}, false},
   };
   return c;
 }
