@@ -68,18 +68,24 @@ std::string SelloDeTrabajo(const std::string& base, const std::string& tabla) {
 // forms and modules it opens.
 const std::vector<ConcesionSentencia>& ConcesionesSentencias() {
   static const std::vector<ConcesionSentencia> c = {
-      // pending operations and their typed titles: withdrawn, moved between states, their titles
-      // typed, erased and printed
-      {"marbo", "CEOPENDI", {"CEBOROPE", "CEBOLPUE", "CEREVERS"}, false, true, {}},
-      {"marbo", "CETITULO", {"CETITULO", "CEBOROPE", "CEBOLPUE", "CEREVERS"}, false, true, {}},
-      {"marbo", "CEDETITU", {"CEBOROPE", "CEBOLPUE", "CEREVERS"}, false, true, {}},
-      {"marbo", "CEOPEDEN", {"CETITULO", "CEBOROPE"}, false, true, {}},
+      // pending operations and their typed titles, a row a group of screens with the columns its
+      // statements set: withdrawn (their titles erased, the balance and the typed count reset),
+      // moved between states and returned, their titles typed, renumbered and printed
+      {"marbo", "CEOPENDI", {"CEBOROPE"}, false, false, {"sal_pen"}},
+      {"marbo", "CEOPENDI", {"CEBOLPUE", "CEREVERS"}, false, false, {"est_ope"}},
+      {"marbo", "CETITULO", {"CEBOROPE"}, false, true, {}, false},
+      {"marbo", "CETITULO", {"CETITULO"}, false, true, {"conse", "ind_imp"}},
+      {"marbo", "CETITULO", {"CEBOLPUE", "CEREVERS"}, false, false,
+       {"est_tit", "ind_imp", "num_lot", "num_ent", "con_dev"}},
+      {"marbo", "CEDETITU", {"CEBOROPE"}, false, true, {}, false},
+      {"marbo", "CEDETITU", {"CEBOLPUE", "CEREVERS"}, false, false, {"ind_dev"}},
+      {"marbo", "CEOPEDEN", {"CETITULO", "CEBOROPE"}, false, false, {"tit_dig"}},
       // the chosen accounts of a presented transfer
-      {"marbo", "CEDETTRA", {"CETRADEP", "CETRAISI"}, false, true, {}},
-      // an account's state, its exemptions and adjustments
+      {"marbo", "CEDETTRA", {"CETRADEP", "CETRAISI"}, false, false, {"cod_cta", "cod_sub"}},
+      // an account's state, its exemptions (removed) and adjustments (removed, the latest load's mark)
       {"marbo", "CECUENTA", {"CIMACUEN"}, false, false, {"estado"}},
-      {"marbo", "CUENTAS_EMISORES_EXENTOS", {"CIMACUEN"}, false, true, {}},
-      {"marbo", "AJUSTES_CUENTAS", {"CIMODCTA"}, false, true, {}},
+      {"marbo", "CUENTAS_EMISORES_EXENTOS", {"CIMACUEN"}, false, true, {}, false},
+      {"marbo", "AJUSTES_CUENTAS", {"CIMODCTA"}, false, true, {"ultima"}},
       // printed marks
       {"liquid", "LINOTAS", {"TBNOTAS"}, false, false, {"ind_imp"}},
       {"custodia", "INT_INSTRUCCION", {"CIMAINST"}, false, false, {"impresa"}},
@@ -95,8 +101,8 @@ const std::vector<ConcesionSentencia>& ConcesionesSentencias() {
       {"seguridad", "SECLAHIS", {}, false, true, {}},
       // the programs' log of what each user did: every program
       {"bursatil", "GEBITACO", {}, false, true, {}},
-      // the depository's code tables, the holders' identification types
-      {"custodia", "GEN_TIPO_PERSONA", {"CIMAACCI"}, true, true, {}},
+      // the depository's code tables, the holders' identification types (added)
+      {"custodia", "GEN_TIPO_PERSONA", {"CIMAACCI"}, true, true, {}, false},
   };
   return c;
 }
@@ -105,16 +111,16 @@ bool EscribePorSentencia(const Escritor& escritor, const std::string& base, cons
                          const std::string& sentencia, const std::string& columna) {
   if (escritor.clase == Escritor::Libre || base == "tempdb") return true;
   if (escritor.clase == Escritor::SinUbicar) return false;
-  for (const ConcesionSentencia& c : ConcesionesSentencias()) {
-    if (!IgualesSinCaso(base, c.base) || !IgualesSinCaso(tabla, c.tabla)) continue;
+  // a table may take a row a group of screens: the statement passes when one of the login's does it
+  return std::any_of(ConcesionesSentencias().begin(), ConcesionesSentencias().end(), [&](const ConcesionSentencia& c) {
+    if (!IgualesSinCaso(base, c.base) || !IgualesSinCaso(tabla, c.tabla)) return false;
     if (c.soloBolsa && escritor.clase != Escritor::Bolsa) return false;
     if (!permisos_cpp::TieneAlguna(escritor, c)) return false;
     if (sentencia != "UPDATE") return c.insertaYBorra && sentencia != "DROP";
-    return columna.empty() || c.cambiables.empty() ||
-           std::any_of(c.cambiables.begin(), c.cambiables.end(),
-                       [&](const std::string& n) { return IgualesSinCaso(n, columna); });
-  }
-  return false;
+    return c.actualiza && (columna.empty() || c.cambiables.empty() ||
+                           std::any_of(c.cambiables.begin(), c.cambiables.end(),
+                                       [&](const std::string& n) { return IgualesSinCaso(n, columna); }));
+  });
 }
 
 const ReglaObjeto* ReglaDe(const std::string& base, const std::string& tabla) {

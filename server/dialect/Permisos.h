@@ -57,7 +57,8 @@ std::string TextoSinUbicar(const std::string& login, const std::string& tabla);
 
 // A table written by statement: by the holders of one of `pantallas` (none: by every login of a
 // company, as the login form and every program write it), by the depository's alone
-// (`soloBolsa`); `cambiables` empty: an update may set any column.
+// (`soloBolsa`); `cambiables` empty: an update may set any column; `actualiza` false: none. A
+// table may take several rows, one a group of screens with what its statements write.
 struct ConcesionSentencia {
   const char* base;
   const char* tabla;
@@ -65,6 +66,7 @@ struct ConcesionSentencia {
   bool soloBolsa;
   bool insertaYBorra;
   std::vector<std::string> cambiables;
+  bool actualiza = true;
 };
 const std::vector<ConcesionSentencia>& ConcesionesSentencias();
 

@@ -1,7 +1,9 @@
 // The generic maintenance procedures (see Mantenimiento.h).
 #include "server/procedures/Mantenimiento.h"
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -42,6 +44,10 @@ const Alias kAlias[] = {
     {"custodia", "sp_alta_INT_CLIENTE_REC_REG", "INT_CLIENTE_RECIBO_REG"},
     {"custodia", "sp_cambio_INT_CLIENTE_REC_REG", "INT_CLIENTE_RECIBO_REG"},
     {"custodia", "sp_baja_INT_CLIENTE_REC_REG", "INT_CLIENTE_RECIBO_REG"},
+    // cut to 30 the coupon line's change is also the custody line's: the screen sends the custody
+    // line's under a name of its own
+    {"custodia", "sp_cambio_INT_MOV_ANOTACION_CU", "INT_MOV_ANOTACION_CUPON"},
+    {"custodia", "sp_cambio_INT_MOV_ANOTACION_CS", "INT_MOV_ANOTACION_CUSTODIA"},
 };
 
 // Rows a deletion refuses while the condition holds on them.
@@ -315,7 +321,47 @@ void Registre(const std::string& nombre, const std::shared_ptr<const TablaManten
   });
 }
 
+// A change's or a deletion's key as sent in text, read as the codes are compared (LeaCodigos: in
+// capitals, blanks aside) against the stored key; the stored row's key, when exactly one row answers.
+std::optional<std::vector<std::string>> LlaveGuardada(ContextoProc& c, const TablaMantenimiento& t) {
+  std::string columnas, donde;
+  for (const std::string& k : t.llave) {
+    const auto p = std::find_if(c.parametros_.begin(), c.parametros_.end(), [&k](const ParametroProc& p) {
+      return servidor::dialecto::IgualesSinCaso(p.nombre, Variable(k));
+    });
+    if (p == c.parametros_.end() || !DistingueNoEnviado(*p)) return std::nullopt;  // a screen's own procedure
+    const Valor& v = c.Arg(Variable(k));
+    if (!Enviado(v) || v.EsNulo()) return std::nullopt;
+    columnas += (columnas.empty() ? "" : ", ") + Columna(k);
+    const bool texto = v.clase == Valor::Clase::Texto;
+    donde += (donde.empty() ? " where " : " and ") +
+             (texto ? CodigoSql(Columna(k)) + " = " + LiteralSql(Mayusculas(SinBlancos(v.Texto())))
+                    : Columna(k) + " = " + Variable(k));
+  }
+  const auto r = c.Consulte("select " + columnas + " from " + t.base + ".." + t.nombre + donde);
+  if (!r.ok || r.Filas() != 1) return std::nullopt;
+  std::vector<std::string> llave;
+  for (std::size_t i = 0; i < t.llave.size(); ++i) llave.push_back(r.Valor(0, static_cast<int>(i)));
+  return llave;
+}
+
 }  // namespace mantenimiento_cpp
+
+void LeaLlaveGuardada(servidor::ContextoProc& c) {
+  namespace mc = mantenimiento_cpp;
+  const std::string nombre = servidor::dialecto::Minusculas(c.Nombre());
+  if (nombre.rfind("sp_cambio_", 0) != 0 && nombre.rfind("sp_baja_", 0) != 0) return;
+  const std::string tabla = TablaDeMantenimiento(c.Base(), c.Nombre());
+  const auto t = tabla.empty() ? nullptr : TablaConLlave(c.Base(), tabla);
+  if (!t || t->llave.empty()) return;
+  const auto llave = mc::LlaveGuardada(c, *t);
+  if (!llave) return;
+  for (std::size_t i = 0; i < t->llave.size(); ++i) {
+    const std::string variable = mc::Variable(t->llave[i]);
+    if (c.Arg(variable).clase == mc::Valor::Clase::Texto && c.Arg(variable).Texto() != (*llave)[i])
+      c.FijeVariable(variable, mc::Valor::DeTexto((*llave)[i]));
+  }
+}
 
 bool ArgumentoEnviado(const servidor::ContextoProc& c, const std::string& nombre) {
   return mantenimiento_cpp::Enviado(c.Arg(nombre));

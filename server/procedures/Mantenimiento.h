@@ -41,6 +41,12 @@ std::string TablaDeMantenimiento(const std::string& base, const std::string& nom
 // The keyed table `tabla` of `base` as the maintenance procedures know it; null when none.
 std::shared_ptr<const TablaMantenimiento> TablaConLlave(const std::string& base, const std::string& tabla);
 
+// A change or a deletion of a generic procedure names its row by the stored key: a text key sent in
+// another case or with blanks ('aldeb', 'ALDEB ') is read as the row keeps it, so that the
+// procedure, the ownership check and the hold judge that row. Run before them, once the
+// arguments are bound; a key that names no single row stays as sent.
+void LeaLlaveGuardada(servidor::ContextoProc& c);
+
 // Whether a parameter tells an argument not sent from one sent as null (those of the generic procedures).
 bool DistingueNoEnviado(const servidor::ParametroProc& p);
 

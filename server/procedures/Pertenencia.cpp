@@ -11,6 +11,7 @@
 #include "server/procedures/Concesiones.h"
 #include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/EscriturasConcedidas.h"
+#include "server/procedures/Mantenimiento.h"
 #include "server/procedures/Parametros.h"
 #include "server/procedures/SegundoUsuario.h"
 #include "server/reglas/ReglaPropiedad.h"
@@ -439,7 +440,10 @@ void RegistrePertenencia() {
       return c.sesion().EsAdministrador() || VerifiqueConcesion(c);
     });
     servidor::FijeVerificacionProcedimientos(
-        [](servidor::ContextoProc& c) { return VerifiquePertenencia(c) && VerifiqueEscrituraConcedida(c); });
+        [](servidor::ContextoProc& c) {
+          LeaLlaveGuardada(c);
+          return VerifiquePertenencia(c) && VerifiqueEscrituraConcedida(c);
+        });
   });
 }
 

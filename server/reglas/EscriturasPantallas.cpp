@@ -98,6 +98,16 @@ const std::vector<EscrituraPantalla>& EscriturasPantallas() {
        {"comentario"},
        {"comentario"}, {}, false, kTodas, {},
        {{"mov_anotacion", "0"}, {"tipo_movimiento", kDeSuCodigo}, {"fecha", "NULL"}}},
+      // an annotation movement's custody, title and coupon lines, by the lines' own procedures
+      {"custodia", "INT_MOV_ANOTACION_CUPON", "CIMAMOAN", "CIMAMOAN", kAlta | kCambio | kBaja,
+       {"anotacion", "mov_anotacion", "cod_cta", "cod_sub", "operacion", "nem_dep", "nem_suc", "titulo", "cupon", "monto"},
+       {"monto"}, {}, true},
+      {"custodia", "INT_MOV_ANOTACION_CUSTODIA", "CIMAMOAN", "CIMAMOAN", kAlta | kCambio | kBaja,
+       {"anotacion", "mov_anotacion", "cod_cta", "cod_sub", "operacion", "nem_dep", "nem_suc", "cod_custodio", "num_cuenta", "cod_emi", "nem_emi", "nem_ins", "monto"},
+       {"monto"}, {}, true},
+      {"custodia", "INT_MOV_ANOTACION_TITULO", "CIMAMOAN", "CIMAMOAN", kAlta | kCambio | kBaja,
+       {"anotacion", "mov_anotacion", "cod_cta", "cod_sub", "operacion", "nem_dep", "nem_suc", "titulo", "monto"},
+       {"monto"}, {}, true},
       // Only the exchange deletes, and not its consulting profiles.
       {"custodia", "INT_OPERACION_VENTA", "CIMAOPPE", "CIMAOPPE", kBaja,
        {},
@@ -119,12 +129,22 @@ const std::vector<EscrituraPantalla>& EscriturasPantallas() {
         {"dep_ent", kDeSuCodigo}, {"suc_ent", kDeSuCodigo}, {"estado", kDeSuCodigo}, {"origen", kDeSuCodigo},
         {"usuario_incluye", kDeSuCodigo}, {"usuario_anula", "NULL"}, {"usuario_recibe", "NULL"},
         {"IdMotivo", kDeSuCodigo}}},
+      // a holder's issuers, by the register's own calls
+      {"marbo", "CACCIEMI", "CIMAACCI", "CIMAACCI", kAlta | kCambio | kBaja,
+       {"num_acc", "nem_emi", "pago_dividendos", "cuenta", "banco"},
+       {"pago_dividendos", "cuenta", "banco"}, {}, true},
       {"marbo", "CACCIONI", "CIMAACCI", "CIMAACCI", kAlta | kCambio | kBaja,
        {"num_ced", "num_acc", "nom_acc", "dir_acc", "apa_pos", "tel_hab", "tel_ofi1", "tel_ofi2", "num_fax1", "num_fax2", "dir_int", "apellido1", "apellido2", "nombres", "exento", "oficio_exento", "fecha_ven_oficio", "fecha_nacimiento"},
        {"dir_acc", "apa_pos", "tel_hab", "tel_ofi1", "tel_ofi2", "num_fax1", "num_fax2", "dir_int", "exento", "oficio_exento", "fecha_ven_oficio", "fecha_nacimiento"},
        {"nom_acc", "apellido1", "apellido2", "nombres", "representante", "cod_pai"}, false, kTodas, {},
        {{"tip_per", kDeSuCodigo}, {"representante", kDeSuCodigo}, {"cod_pai", kDeSuCodigo}, {"estado", kDeSuCodigo},
         {"fecha_ingreso", "NULL"}}},
+      // a pending operation, by its screen's own calls: a change sends every column, the user types
+      // those the form leaves open (not its number, date or source), the code resets its state
+      {"marbo", "CEOPENDI", "CEMODPEN", "CEMODPEN", kAlta | kCambio | kBaja,
+       {"num_ope", "fec_ope", "ind_mer", "nem_emi", "nem_ins", "nem_ava", "tas_fac", "precio", "perio", "fec_ven", "fec_int", "fec_pla", "val_fa", "sal_pen", "pue_com", "suc_com", "pue_ven", "suc_ven", "mon_liq", "cus_sal", "sub_sal", "gar_rec", "dia_rec", "ind_paq", "des_tit", "ind_flu", "ind_amo", "est_ope", "ind_fue", "ope_ant", "nem_lug", "fec_emi"},
+       {"ind_mer", "nem_emi", "nem_ins", "nem_ava", "tas_fac", "precio", "perio", "fec_ven", "fec_int", "fec_pla", "val_fa", "sal_pen", "pue_com", "suc_com", "pue_ven", "suc_ven", "mon_liq", "cus_sal", "sub_sal", "gar_rec", "dia_rec", "ind_paq", "des_tit", "ind_flu", "ind_amo", "nem_lug", "fec_emi"},
+       {"est_ope", "ope_ant"}, true},
   };
   return t;
 }

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -105,10 +106,12 @@ QString LeaFuente(const QString& relativa) {
   return archivo.open(QIODevice::ReadOnly) ? QString::fromUtf8(archivo.readAll()) : QString();
 }
 
-const ConcesionSentencia* Concesion(const char* base, const char* tabla) {
+// The grants of a table: a row a group of screens.
+std::vector<const ConcesionSentencia*> Concesiones(const char* base, const char* tabla) {
+  std::vector<const ConcesionSentencia*> t;
   for (const ConcesionSentencia& k : servidor::dialecto::ConcesionesSentencias())
-    if (IgualesSinCaso(k.base, base) && IgualesSinCaso(k.tabla, tabla)) return &k;
-  return nullptr;
+    if (IgualesSinCaso(k.base, base) && IgualesSinCaso(k.tabla, tabla)) t.push_back(&k);
+  return t;
 }
 
 bool Nombra(const ConcesionSentencia& k, const char* item) {
@@ -133,15 +136,14 @@ TEST_F(ConcesionesSentencias, LoQueCadaPantallaEscribeSeLeConcede) {
   for (const Escritura& e : Escrituras()) {
     SCOPED_TRACE(std::string(e.fuente) + " " + e.tabla);
     EXPECT_TRUE(LeaFuente(QString::fromLatin1(e.fuente)).contains(QLatin1String(e.pieza)));
-    const ConcesionSentencia* k = Concesion(e.base, e.tabla);
-    if (!k) {
+    const auto ks = Concesiones(e.base, e.tabla);
+    if (ks.empty()) {
       ADD_FAILURE() << "granted to nobody";
       continue;
     }
-    if (e.item)
-      EXPECT_TRUE(Nombra(*k, e.item)) << e.item;
-    else
-      EXPECT_TRUE(k->pantallas.empty());
+    EXPECT_TRUE(std::any_of(ks.begin(), ks.end(), [&e](const ConcesionSentencia* k) {
+      return e.item ? Nombra(*k, e.item) : k->pantallas.empty();
+    })) << (e.item ? e.item : "every login");
   }
 }
 

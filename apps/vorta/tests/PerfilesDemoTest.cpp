@@ -28,7 +28,7 @@ const Perfil kPerfiles[] = {
                   "mnuCECONTAS"}},
     {"INTERNAC", {"mnuCIMAINST", "mnuCIMAREVE", "mnuCIPRASVE"}},
     {"FIRMANTE", {}},
-    {"CONSULTA", {"mnuCIMAINST", "mnuCIPRASVE", "mnuMEPREINF"}},
+    {"CONSULTA", {"mnuCIMAOPCU", "mnuCIMAOPPE", "mnuMEPREINF"}},
     {"SUPERVIS", {"mnuCIMAINST", "mnuCIPRASVE", "mnuCIMAACCI"}},
     {"CORREDOR", {"mnuCEMODPEN", "mnuCETITULO", "mnuCIMAANOT", "mnuCETRADEP", "mnuCETRAISI", "mnuCEAPRENT", "mnuMEPREINF", "mnuTBNOTAS", "mnuCIMAACCI", "mnuCRCONOPE", "mnuCRISIREC", "MNUCERTIMAC"}},
     {"GERENTEP", {}},

@@ -12,6 +12,7 @@
 
 #include "server/Funciones.h"
 #include "server/demo/FechasDemo.h"
+#include "server/dialect/Lexico.h"
 #include "server/procedures/Parametros.h"
 #include "server/procedures/Registro.h"
 #include "server/reglas/ConciliacionLibros.h"
@@ -202,6 +203,12 @@ std::string EscrituraDePrueba(const std::string& base, const std::string& sql) {
     servidor::RegistreProcedimiento(base, "sp_prueba_escriba", {servidor::ParametroProc::Requerido("@sql")},
                                     [](servidor::ContextoProc& c) { c.DevuelvaConsulta(c.Arg("@sql").Texto()); });
   return "execute " + base + "..sp_prueba_escriba @sql = " + procedimientos::LiteralSql(sql);
+}
+
+std::string SentenciaDePrueba(const std::string& base, const std::string& sql) {
+  const auto inicio = sql.find_first_not_of(" \t\r\n");
+  const std::string palabra = servidor::dialecto::Minusculas(sql.substr(inicio == std::string::npos ? 0 : inicio, 6));
+  return palabra == "insert" || palabra == "update" || palabra == "delete" ? EscrituraDePrueba(base, sql) : sql;
 }
 
 std::string PruebaConCarpeta::FilasOMensaje(const std::string& login, const std::string& base,

@@ -59,6 +59,9 @@ bool ConstruyaPlantillaProcedimientos(const std::filesystem::path& ruta);
 // no screen of a login makes, put by that login to the rules of the books alone, past the checks
 // of a program's call (a generic maintenance's hold to what the screens type).
 std::string EscrituraDePrueba(const std::string& base, const std::string& sql);
+// A plain statement (insert, update, delete) put to the rules of the books alone the same way: a
+// case's write that no screen of its login sends by statement; any other request as it is.
+std::string SentenciaDePrueba(const std::string& base, const std::string& sql);
 
 // A test suite sharing one such folder; batches run as the administrator. Once the suite is
 // done, whatever its procedures wrote, every value of a datetime column must be a stored date,

@@ -42,7 +42,8 @@ TEST_F(AtaquesContraparte, ElReceptorNoBorraLoQueElTenedorPresento) {
        "'BOREA', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @dep_com = 'BOREA', @suc_com = 'BOREA', @cod_est = '305', "
        "@hilera1 = '202601207804" "20260115" "000000780401" "001" "000000000000300000.00', @cuantos = '001', "
        "@observa = 'ISIN'"},
-      {"the chosen accounts by statement", "delete from marbo..CEDETTRA where num_ope = '202601207804'"},
+      {"the chosen accounts by statement",
+       pruebas::EscrituraDePrueba("marbo", "delete from marbo..CEDETTRA where num_ope = '202601207804'")},
   };
   for (const auto& a : ataques) {
     SCOPED_TRACE(a.caso);

@@ -62,6 +62,9 @@ struct Acto {
   const char* login;
   std::string sql;
   std::string respuesta = "-";
+  // a statement sent by the client as it is; otherwise a plain statement of a case, which no screen
+  // of its login need send so, is put to the rules of the books alone (SentenciaDePrueba)
+  bool propia = false;
 };
 struct Caso {
   const char* nombre;
@@ -76,7 +79,7 @@ class AtaquesDeclaraciones : public pruebas::PruebaConCarpeta {
  protected:
   // What a login gets from a request: its severe messages, else the first row it answered.
   std::string Respuesta(const Acto& a) {
-    const auto out = EjecuteComo(a.login, "marbo", a.sql);
+    const auto out = EjecuteComo(a.login, "marbo", a.propia ? a.sql : pruebas::SentenciaDePrueba("marbo", a.sql));
     const std::string errores = Errores(out);
     return errores.empty() ? TextoFilas(out.Resultado(), 1) : errores;
   }
@@ -326,14 +329,15 @@ TEST_F(AtaquesDeclaraciones, LosMontosEnOtraFormaLasLlavesAjenasYLoQueQuedaSeReh
   const std::string cara = Operacion("202601206100");
   const std::string decimales = "no es válido: tiene más de dos decimales.";
   std::vector<Caso> casos;
-  for (const char* valor : {"val_fa + 0.001", "'0.0050'", "5e-3", "100000.005", "convert(numeric(18,3), 100000.005)",
-                            "case when 1 = 1 then val_fa + 0.004 end"})
+  // (on the pending balance, which the withdrawal sets by statement)
+  for (const char* valor : {"sal_pen - 0.001", "'0.0050'", "5e-3", "99999.995", "convert(numeric(18,3), 99999.995)",
+                            "case when 1 = 1 then sal_pen - 0.004 end"})
     casos.push_back({valor,
                      {},
-                     {"CORREDOR", Cambio("CEOPENDI", std::string("val_fa = ") + valor, cara)},
+                     {"CORREDOR", Cambio("CEOPENDI", std::string("sal_pen = ") + valor, cara), "-", true},
                      decimales.c_str(),
-                     Estado("val_fa", "CEOPENDI", "202601206100"),
-                     {"CORREDOR", Cambio("CEOPENDI", "val_fa = val_fa + 0.01", cara)}});
+                     Estado("sal_pen", "CEOPENDI", "202601206100"),
+                     {"CORREDOR", Cambio("CEOPENDI", "sal_pen = sal_pen - 0.01", cara), "-", true}});
   for (const char* valor : {"-1", "0"})
     casos.push_back({valor,
                      {},
@@ -429,7 +433,8 @@ TEST_F(AtaquesDeclaraciones, LaEntregaYElCambioDeEmisionALaVezQuedanComoUnoSolo)
   const std::string operacion = Operacion("202601201300");
   const std::string entrega = Cambio("CEOPENDI", "est_ope = '011'", operacion) + "\n" +
                               Cambio("CETITULO", "est_tit = '011'", operacion);
-  const std::string cambio = Cambio("CEOPENDI", "nem_emi = 'BCNAL', nem_ins = 'CDP'", operacion);
+  const std::string cambio =
+      EscrituraDePrueba("marbo", Cambio("CEOPENDI", "nem_emi = 'BCNAL', nem_ins = 'CDP'", operacion));
   const std::string estado =
       "select o.nem_emi + '/' + o.nem_ins, o.est_ope, (select min(t.est_tit) + max(t.est_tit) from marbo..CETITULO t "
       "where t.num_ope = o.num_ope) from marbo..CEOPENDI o where o.num_ope = '202601201300'";
@@ -439,8 +444,10 @@ TEST_F(AtaquesDeclaraciones, LaEntregaYElCambioDeEmisionALaVezQuedanComoUnoSolo)
   for (int ronda = 0; ronda < 4; ++ronda) {
     SCOPED_TRACE(ronda);
     ASSERT_EQ(Errores(EjecuteComo("OPERADOR", "marbo",
-                                  Cambio("CEOPENDI", "est_ope = '000', nem_emi = 'FENIX', nem_ins = 'BFEN'", operacion) +
-                                      "\n" + Cambio("CETITULO", "est_tit = '000'", operacion))),
+                                  pruebas::SentenciaDePrueba(
+                                      "marbo", Cambio("CEOPENDI", "est_ope = '000', nem_emi = 'FENIX', nem_ins = 'BFEN'",
+                                                      operacion) +
+                                                   "\n" + Cambio("CETITULO", "est_tit = '000'", operacion)))),
               "");
     ASSERT_EQ(Fila("marbo", estado), "FENIX/BFEN |000|000000");
     const std::string libros = Fila("marbo", kLibros);

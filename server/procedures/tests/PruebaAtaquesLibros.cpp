@@ -234,11 +234,12 @@ TEST_F(AtaquesLibros, LoAjenoYLosMontosDeNadaSeRehusanYLoPropioPasa) {
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nombre);
     const std::string antes = Fila(k.base, k.estado), libros = Fila("custodia", kLibros);
-    const std::string errores = Errores(EjecuteComo(k.ataque.login, k.base, k.ataque.sql));
+    const std::string errores =
+        Errores(EjecuteComo(k.ataque.login, k.base, pruebas::SentenciaDePrueba(k.base, k.ataque.sql)));
     EXPECT_NE(errores.find(k.rechazo), std::string::npos) << errores;
     EXPECT_EQ(Fila(k.base, k.estado), antes);
     EXPECT_EQ(Fila("custodia", kLibros), libros);
-    EXPECT_EQ(Errores(EjecuteComo(k.suyo.login, k.base, k.suyo.sql)), "");
+    EXPECT_EQ(Errores(EjecuteComo(k.suyo.login, k.base, pruebas::SentenciaDePrueba(k.base, k.suyo.sql))), "");
     EXPECT_NE(Fila(k.base, k.estado), antes);
   }
 }

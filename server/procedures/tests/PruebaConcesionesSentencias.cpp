@@ -16,27 +16,44 @@ std::string Negado(const std::string& verbo, const std::string& tabla, const std
   return verbo + " permission denied on object '" + tabla + "', database '" + base + "', owner 'dbo'.\n";
 }
 
-class ConcesionesSentencias : public pruebas::PruebaConCarpeta {};
+struct Caso {
+  const char* nombre;
+  const char* login;
+  const char* base;
+  const char* sentencia;
+  std::string rechazo;
+  const char* duenio;  // holds the screen, and the rows
+  const char* estado;  // a select the refusal must not move, the holder's statement must
+  // the screen's own statement its holder sends instead, which need not move the state; null: the same
+  const char* propia = nullptr;
+};
+
+class ConcesionesSentencias : public pruebas::PruebaConCarpeta {
+ protected:
+  void Revise(const std::vector<Caso>& casos) {
+    for (const Caso& k : casos) {
+      SCOPED_TRACE(k.nombre);
+      const std::string antes = Fila(k.base, k.estado);
+      EXPECT_EQ(Errores(EjecuteComo(k.login, k.base, k.sentencia)), k.rechazo);
+      EXPECT_EQ(Fila(k.base, k.estado), antes);
+      EXPECT_EQ(Errores(EjecuteComo(k.duenio, k.base, k.propia ? k.propia : k.sentencia)), "");
+      if (!k.propia) EXPECT_NE(Fila(k.base, k.estado), antes);
+    }
+  }
+};
 
 TEST_F(ConcesionesSentencias, CadaLoginEscribeSoloLoQueEscribenSusPantallas) {
-  const struct {
-    const char* nombre;
-    const char* login;
-    const char* base;
-    const char* sentencia;
-    std::string rechazo;
-    const char* duenio;  // holds the screen, and the rows
-    const char* estado;  // a select the refusal must not move, the holder's statement must
-  } casos[] = {
-      {"a participant's pending operation deleted by the depository's query login", "CONSULTA", "marbo",
-       "delete marbo..CEOPENDI where num_ope = '202601200100'", Negado("DELETE", "CEOPENDI", "marbo"), "CORREDOR",
-       "select count(*) from marbo..CEOPENDI where num_ope = '202601200100'"},
+  Revise({
+      {"a participant's pending operation's title line deleted by the depository's query login", "CONSULTA", "marbo",
+       "delete marbo..CEDETITU where num_ope = '202601200100'", Negado("DELETE", "CEDETITU", "marbo"), "CORREDOR",
+       "select count(*) from marbo..CEDETITU where num_ope = '202601200100'"},
       {"a pending operation withdrawn by the depository's query login", "CONSULTA", "marbo",
        "update marbo..CEOPENDI set sal_pen = val_fa where num_ope = '202601200500'", Negado("UPDATE", "CEOPENDI", "marbo"),
        "DIRECTOR", "select sal_pen from marbo..CEOPENDI where num_ope = '202601200500'"},
-      {"its own sale deleted by a depositant's operator, who has no screen of pending operations", "DEPOSITA",
-       "marbo", "delete marbo..CEOPENDI where num_ope = '202601200300'", Negado("DELETE", "CEOPENDI", "marbo"),
-       "OPERADOR", "select count(*) from marbo..CEOPENDI where num_ope = '202601200300'"},
+      {"its own sale's title line deleted by a depositant's operator, who has no screen of pending operations",
+       "DEPOSITA", "marbo", "delete marbo..CEDETITU where num_ope = '202601201700'",
+       Negado("DELETE", "CEDETITU", "marbo"),
+       "OPERADOR", "select count(*) from marbo..CEDETITU where num_ope = '202601201700'"},
       {"an account closed by an issuer's login, who has not the accounts' screen", "EMISOR", "marbo",
        "update marbo..CECUENTA set estado = 'P' where nem_dep = 'ALDEB' and cod_sub = '112'",
        Negado("UPDATE", "CECUENTA", "marbo"), "CORREDOR",
@@ -51,15 +68,70 @@ TEST_F(ConcesionesSentencias, CadaLoginEscribeSoloLoQueEscribenSusPantallas) {
        "largo_minimo, largo_maximo, usable) values ('098', 'Prueba', '#', 'F', 'L', 1, 1, 1)",
        Negado("INSERT", "GEN_TIPO_PERSONA", "custodia"), "OPERADOR",
        "select count(*) from custodia..GEN_TIPO_PERSONA where tipo = '098'"},
-  };
-  for (const auto& k : casos) {
-    SCOPED_TRACE(k.nombre);
-    const std::string antes = Fila(k.base, k.estado);
-    EXPECT_EQ(Errores(EjecuteComo(k.login, k.base, k.sentencia)), k.rechazo);
-    EXPECT_EQ(Fila(k.base, k.estado), antes);
-    EXPECT_EQ(Errores(EjecuteComo(k.duenio, k.base, k.sentencia)), "");
-    EXPECT_NE(Fila(k.base, k.estado), antes);
-  }
+  });
+}
+
+// A table several screens write by statement takes from each only the columns its statements set
+// (a row a group of screens): any other column, or an insert or delete no screen sends, is refused
+// to the screens' own holders too, nothing written; beside each, the screen's own statement passes.
+TEST_F(ConcesionesSentencias, CadaPantallaFijaPorSentenciaSoloSusColumnas) {
+  Revise({
+      {"a pending operation's face raised tenfold by its seller", "CORREDOR", "marbo",
+       "update marbo..CEOPENDI set val_fa = val_fa * 10 where num_ope = '202601200100'",
+       Negado("UPDATE", "CEOPENDI", "marbo"), "CORREDOR",
+       "select val_fa from marbo..CEOPENDI where num_ope = '202601200100'",
+       "update marbo..CEOPENDI set sal_pen = val_fa where num_ope = '202601200100'"},
+      {"a pending operation deleted by its seller", "CORREDOR", "marbo",
+       "delete marbo..CEOPENDI where num_ope = '202601200100'", Negado("DELETE", "CEOPENDI", "marbo"), "CORREDOR",
+       "select count(*) from marbo..CEOPENDI where num_ope = '202601200100'",
+       "update marbo..CEOPENDI set est_ope = est_ope where num_ope = '202601200100'"},
+      {"a typed title's face", "CORREDOR", "marbo",
+       "update marbo..CETITULO set val_fa = val_fa * 10 where num_ope = '202601200100'",
+       Negado("UPDATE", "CETITULO", "marbo"), "CORREDOR",
+       "select sum(val_fa) from marbo..CETITULO where num_ope = '202601200100'",
+       "update marbo..CETITULO set conse = conse where num_ope = '202601200100'"},
+      {"a denomination's count of titles", "CORREDOR", "marbo",
+       "update marbo..CEOPEDEN set can_tit = 9 where num_ope = '202601200100'", Negado("UPDATE", "CEOPEDEN", "marbo"),
+       "CORREDOR", "select can_tit from marbo..CEOPEDEN where num_ope = '202601200100'",
+       "update marbo..CEOPEDEN set tit_dig = tit_dig where num_ope = '202601200100'"},
+      {"a transfer's chosen title's custody", "CORREDOR", "marbo",
+       "update marbo..CEDETTRA set cus_sal = 'ZZZ' where num_ope = '202601200100'",
+       Negado("UPDATE", "CEDETTRA", "marbo"), "CORREDOR", "select count(*) from marbo..CEDETTRA where cus_sal = 'ZZZ'",
+       "update marbo..CEDETTRA set cod_cta = cod_cta where num_ope = '202601200100'"},
+      {"a delivery's buyer changed by the returns' holder", "OPERADOR", "marbo",
+       "update marbo..CEDETITU set pue_com = 'DEPAL' where num_ope = '202601200100'",
+       Negado("UPDATE", "CEDETITU", "marbo"), "OPERADOR",
+       "select pue_com from marbo..CEDETITU where num_ope = '202601200100'",
+       "update marbo..CEDETITU set ind_dev = ind_dev where num_ope = '202601200100'"},
+      {"an account adjustment marked processed by its participant", "CORREDOR", "marbo",
+       "update marbo..AJUSTES_CUENTAS set estadoLeg = 'OK' where nem_dep = 'ALDEB'",
+       Negado("UPDATE", "AJUSTES_CUENTAS", "marbo"), "CORREDOR",
+       "select min(estadoLeg) from marbo..AJUSTES_CUENTAS where nem_dep = 'ALDEB'",
+       "update marbo..AJUSTES_CUENTAS set ultima = ultima where nem_dep = 'ALDEB'"},
+      {"an account's exemption moved to another issuer", "CORREDOR", "marbo",
+       "update marbo..CUENTAS_EMISORES_EXENTOS set nem_emi = 'FENIX' where nem_dep = 'ALDEB'",
+       Negado("UPDATE", "CUENTAS_EMISORES_EXENTOS", "marbo"), "CORREDOR",
+       "select count(*) from marbo..CUENTAS_EMISORES_EXENTOS where nem_emi = 'FENIX'",
+       "delete marbo..CUENTAS_EMISORES_EXENTOS where nem_dep = 'ALDEB' and nem_emi = 'ZZZZZ'"},
+      {"an identification type's format by the holders' screen", "DIRECTOR", "custodia",
+       "update custodia..GEN_TIPO_PERSONA set formato = '#' where tipo = '010'",
+       Negado("UPDATE", "GEN_TIPO_PERSONA", "custodia"), "DIRECTOR",
+       "select formato from custodia..GEN_TIPO_PERSONA where tipo = '010'",
+       "insert into custodia..GEN_TIPO_PERSONA (tipo, descripcion, formato, tipo_persona, nacionalidad, "
+       "largo_minimo, largo_maximo, usable) values ('096', 'Prueba', '#', 'F', 'L', 1, 1, 1)"},
+      // the notes' printed mark: only its printing sets it, and nothing else of the notes
+      {"a note's remark by the notes' printer", "CORREDOR", "liquid",
+       "update liquid..LINOTAS set observa = 'PAGADA' where consec_nota = 3", Negado("UPDATE", "LINOTAS", "liquid"),
+       "CORREDOR", "select observa from liquid..LINOTAS where consec_nota = 3",
+       "update liquid..LINOTAS set ind_imp = 'S' where consec_nota in (3)"},
+      {"a note deleted by the notes' printer", "CORREDOR", "liquid", "delete liquid..LINOTAS where consec_nota = 3",
+       Negado("DELETE", "LINOTAS", "liquid"), "CORREDOR", "select count(*) from liquid..LINOTAS where consec_nota = 3",
+       "update liquid..LINOTAS set ind_imp = 'S' where consec_nota in (3)"},
+      {"a note marked printed by a login without the notes' screen", "FIRMANTE", "liquid",
+       "update liquid..LINOTAS set ind_imp = 'S' where consec_nota = 2", Negado("UPDATE", "LINOTAS", "liquid"),
+       "CORRBORE", "select ind_imp from liquid..LINOTAS where consec_nota = 2",
+       "update liquid..LINOTAS set ind_imp = 'S' where consec_nota in (2)"},
+  });
 }
 
 // The login form and every program write the login's own user row and the log before any menu:
@@ -80,14 +152,18 @@ TEST_F(ConcesionesSentencias, LaEntradaYLaBitacoraSonDeTodos) {
   }
 }
 
-// The query login's profile holds the accounts' screen, which sets an account's state by
-// statement: it sets it while its profile holds the screen, and a connection opened after the
-// screen is taken out of the profile, or while its user is inactive, no longer does.
+// The accounts' screen sets an account's state by statement: the query login's profile, which holds
+// query screens only, does not; a connection opened after the screen is put in the profile does,
+// one opened after it is taken out again, or while its user is inactive, no longer does.
 TEST_F(ConcesionesSentencias, LaConcesionSigueAlPerfil) {
   const std::string marca =
       "begin tran update marbo..CECUENTA set estado='I' where nem_dep='ALDEB' and cod_sub='112' rollback";
-  EXPECT_EQ(Errores(EjecuteComo("CONSULTA", "marbo", marca)), "");
+  EXPECT_EQ(Errores(EjecuteComo("CONSULTA", "marbo", marca)), Negado("UPDATE", "CECUENTA", "marbo"));
   const std::string perfil = "seguridad..SEPERPRO where nemo_per = 'GCONS' and nom_pro = 'CIMACUEN'";
+  ASSERT_EQ(Errores(Ejecute("seguridad", "insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values "
+                                         "('VORTA', 'GCONS', 'CIMACUEN')")),
+            "");
+  EXPECT_EQ(Errores(EjecuteComo("CONSULTA", "marbo", marca)), "");
   ASSERT_EQ(Errores(Ejecute("seguridad", "delete " + perfil)), "");
   EXPECT_EQ(Errores(EjecuteComo("CONSULTA", "marbo", marca)), Negado("UPDATE", "CECUENTA", "marbo"));
   ASSERT_EQ(Errores(Ejecute("seguridad", "insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values "

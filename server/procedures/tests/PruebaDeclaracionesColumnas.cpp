@@ -440,7 +440,8 @@ TEST_F(DeclaracionesColumnas, LoDerivadoLosEstadosYLasReferenciasSeRehusanYLoPro
     SCOPED_TRACE(k.nombre);
     const std::string antes = Fila(k.base, k.estado);
     const auto como = [this, &k](const std::string& login, const std::string& sql) {
-      return Errores(login == kAdministrador ? Ejecute(k.base, sql) : EjecuteComo(login, k.base, sql));
+      return Errores(login == kAdministrador ? Ejecute(k.base, sql)
+                                             : EjecuteComo(login, k.base, pruebas::SentenciaDePrueba(k.base, sql)));
     };
     const std::string errores = como(k.login, k.llamada);
     EXPECT_NE(errores.find(k.rechazo), std::string::npos) << errores;
@@ -464,7 +465,7 @@ TEST_F(DeclaracionesColumnas, UnaOperacionRecibidaNoSeBorraBajoSuDistribucion) {
   for (const char* borrado : {"delete from marbo..CETITULO where num_ope = '202601207404'",
                               "delete from marbo..CEOPENDI where num_ope = '202601207404'"}) {
     SCOPED_TRACE(borrado);
-    const std::string errores = Errores(EjecuteComo("CORRBORE", "marbo", borrado));
+    const std::string errores = Errores(EjecuteComo("CORRBORE", "marbo", pruebas::SentenciaDePrueba("marbo", borrado)));
     EXPECT_NE(errores.find("La distribución del título 202601207404 000000740401"), std::string::npos)
         << errores;
     EXPECT_EQ(Fila("marbo", libros), antes);

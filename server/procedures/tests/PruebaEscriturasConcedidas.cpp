@@ -5,9 +5,13 @@
 // beside each, a screen's own save through the same table accepted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "CarpetaPrueba.h"
+#include "server/procedures/Concesiones.h"
+#include "server/reglas/EscriturasPantallas.h"
 
 namespace prueba_escrituras_concedidas_cpp {
 
@@ -56,6 +60,7 @@ TEST_F(EscriturasConcedidas, LoQueNingunaPantallaTecleaSeRehusaYLoDeLaPantallaPa
   const std::string titulo = "select * from custodia..INT_TMP_TITULO where lote = 2 and num_titulo = '000000002001'";
   const std::string ventas = "select count(*) from custodia..INT_OPERACION_VENTA";
   const std::string traspasos = "select count(*) from custodia..INT_TRASPASO_DIRECTO";
+  const std::string pendiente = "select * from marbo..CEOPENDI where num_ope = '202601200100'";
   const std::vector<Caso> casos = {
       {"a position's entry date by its holder", "CORREDOR", kPosicion049 + std::string("'20301231'"),
        "Ninguna pantalla del usuario CORREDOR modifica la columna fecha_ingreso de la tabla INT_CUSTODIA.", posicion,
@@ -92,6 +97,14 @@ TEST_F(EscriturasConcedidas, LoQueNingunaPantallaTecleaSeRehusaYLoDeLaPantallaPa
        "Ninguna pantalla del usuario CORREDOR da ese valor a la columna fecha_recibo al incluir filas en la tabla "
        "INT_TRASPASO_DIRECTO.",
        traspasos, "CORREDOR", TraspasoDirecto("null", "null")},
+      {"a pending operation's date, which its screen leaves closed on a change", "CORRNORT",
+       "exec marbo..sp_cambio_CEOPENDI @num_ope = '202601200100', @fec_ope = '20300101'",
+       "Ninguna pantalla del usuario CORRNORT modifica la columna fec_ope de la tabla CEOPENDI.", pendiente,
+       "CORRNORT", "exec marbo..sp_cambio_CEOPENDI @num_ope = '202601200100', @val_fa = 100000"},
+      {"a pending operation's source, which its screen leaves closed on a change", "CORRNORT",
+       "exec marbo..sp_cambio_CEOPENDI @num_ope = '202601200100', @ind_fue = '1'",
+       "Ninguna pantalla del usuario CORRNORT modifica la columna ind_fue de la tabla CEOPENDI.", pendiente,
+       "CORRNORT", "exec marbo..sp_cambio_CEOPENDI @num_ope = '202601200100', @val_fa = 100000"},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nombre);
@@ -99,6 +112,57 @@ TEST_F(EscriturasConcedidas, LoQueNingunaPantallaTecleaSeRehusaYLoDeLaPantallaPa
     EXPECT_EQ(Errores(EjecuteComo(k.login, "custodia", k.llamada)), k.rechazo + "\n");
     EXPECT_EQ(Fila("custodia", k.estado), antes);
     EXPECT_EQ(Errores(EjecuteComo(k.suyo, "custodia", k.guardado)), "");
+  }
+}
+
+// Every table whose maintenance procedures a screen is granted is in the map of what the screens
+// write, whether by a form or by the screen's own calls: no generic write escapes the hold.
+TEST(EscriturasConcedidasMapa, CadaTablaConcedidaEstaEnElMapa) {
+  for (const procedimientos::Concesion& k : procedimientos::ConcesionesTablas()) {
+    const auto& mapa = procedimientos::EscriturasPantallas();
+    EXPECT_TRUE(std::any_of(mapa.begin(), mapa.end(), [&k](const procedimientos::EscrituraPantalla& e) {
+      return std::string(e.base) == k.base && std::string(e.tabla) == k.objeto;
+    })) << k.base << ".." << k.objeto;
+  }
+}
+
+// A change or a deletion whose text keys are written in another case or with blanks names the row
+// as the books compare codes: it reaches that row, and the hold judges it as any other; a key
+// that names no row still finds none.
+TEST_F(EscriturasConcedidas, UnaLlaveEnOtraFormaLlegaALaFila) {
+  const std::string ingreso = "'" + Fila("custodia", kFechaIngreso049) + "'";
+  const auto otraForma = [](std::string t) {
+    for (const auto& [de, a] : {std::pair<std::string, std::string>{"@nem_dep = 'ALDEB'", "@nem_dep = 'aldeb'"},
+                                {"@nem_ins = 'tbill'", "@nem_ins = 'TBILL '"}}) {
+      const auto i = t.find(de);
+      if (i != std::string::npos) t.replace(i, de.size(), a);
+    }
+    return t;
+  };
+  const std::string posicion = "select * from custodia..INT_CUSTODIA where operacion = '202600000049'";
+  const std::string venta = "select count(*) from custodia..INT_OPERACION_VENTA where venta = '000260000026'";
+  const struct {
+    const char* nombre;
+    const char* login;
+    std::string llamada, errores, estado;
+    bool mueve;  // whether the row moves
+  } casos[] = {
+      {"a position's entry date, its keys in other cases", "CORREDOR",
+       otraForma(kPosicion049 + std::string("'20301231'")),
+       "Ninguna pantalla del usuario CORREDOR modifica la columna fecha_ingreso de la tabla INT_CUSTODIA.\n", posicion,
+       false},
+      {"the position saved by its screen, its keys in other cases", "CORREDOR", otraForma(kPosicion049 + ingreso), "",
+       kFechaIngreso049, false},
+      {"an operation deleted by the exchange, its key with a trailing blank", "OPERADOR",
+       "exec custodia..sp_baja_INT_OPERACION_VENTA @venta = '000260000026 '", "", venta, true},
+      {"a key that names no row", "OPERADOR", "exec custodia..sp_baja_INT_OPERACION_VENTA @venta = '000269999999'",
+       "El registro no existe en INT_OPERACION_VENTA; pudo haber sido eliminado por otro usuario.\n", venta, false},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    const std::string antes = Fila("custodia", k.estado);
+    EXPECT_EQ(Errores(EjecuteComo(k.login, "custodia", k.llamada)), k.errores);
+    EXPECT_EQ(Fila("custodia", k.estado) != antes, k.mueve);
   }
 }
 

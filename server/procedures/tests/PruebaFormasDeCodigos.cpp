@@ -135,8 +135,8 @@ TEST_F(PosicionesSinLote, NingunaPeticionCreaNiCambiaLaCaraDeUnaPosicion) {
   // as it stands is no change.
   EXPECT_EQ(Llame(EscrituraDePrueba("custodia", cambio049 + "@costo=65000")), "0|Registro modificado");
   EXPECT_EQ(Llame(cambio049 + "@facial=64000.00"), "0|Registro modificado");
-  EXPECT_EQ(Llame(EnOtraForma(cambio049 + "@facial=64000.000")),
-            "!El registro no existe en INT_CUSTODIA; pudo haber sido eliminado por otro usuario.");
+  // its codes in another case name the same row, whose face as it stands is no change
+  EXPECT_EQ(Llame(EnOtraForma(cambio049 + "@facial=64000.000")), "0|Registro modificado");
   EXPECT_EQ(Llame(cambio049 + "@facial=64000.000"), "0|Registro modificado");
   // a face of more decimals than it keeps is no face as it stands: refused before it is compared
   EXPECT_EQ(Llame(cambio049 + "@facial=64000.004"), "!El monto 64000.004 no es válido: tiene más de dos decimales.");

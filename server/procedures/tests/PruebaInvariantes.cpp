@@ -287,13 +287,15 @@ TEST_F(InvariantesDeLaEntrega, SeEntregaYSeRecibeConSusTitulos) {
        "!El usuario CORRNORT no puede modificar una fila de CEOPENDI que no es de su empresa: no se grabó nada."},
       {"a delivered title deleted by its seller", "CORRBORE", "delete marbo..CETITULO where num_ope = '202601207602'",
        kEntrega + std::string("202601207602 (011, facial 3000.00, títulos 0.00).")},
-      {"or given another maturity", "CORRBORE", Cambio("fec_ven = '20991231'", "CETITULO", "202601207602"),
+      {"or given another maturity", "CORRBORE",
+       EscrituraDePrueba("marbo", Cambio("fec_ven = '20991231'", "CETITULO", "202601207602")),
        "!El facial y el vencimiento del título 202601207602 000000760201 se digitan mientras está digitado ('000'); en "
        "'011' solo el depósito los cambia: no se grabó nada."},
       {"a delivery received by its buyer's statement", "CORREDOR",
        Cambio("est_ope = '002'", "CEOPENDI", "202601207602"),
        "!La operación 202601207602 queda recibida solo con todos sus títulos recibidos: no se grabó nada."},
-      {"a typed title retyped by its issuer", "EMISOR", Cambio("val_fa = 1", "CETITULO", "202601201300"), "-"},
+      {"a typed title retyped by its issuer", "EMISOR",
+       EscrituraDePrueba("marbo", Cambio("val_fa = 1", "CETITULO", "202601201300")), "-"},
       {"and handed to its buyer short of its face", "EMISOR", Cambio("est_ope = '011'", "CEOPENDI", "202601201300"),
        kEntrega + std::string("202601201300 (011, facial 3000.00, títulos 1.00).")},
       {"a typed operation's face raised past its titles by its seller", "CORRNORT",
@@ -311,7 +313,7 @@ TEST_F(InvariantesDeLaEntrega, SeEntregaYSeRecibeConSusTitulos) {
             "202601201400|000|8000.00|0|0.00|-|0.00;202601207602|011|3000.00|1|3000.00|20290315|0.00");
   // The rightful acts: the title retyped to its face and the face to its titles, each handed over,
   // each delivery received title by title with its distribution.
-  EXPECT_EQ(Llame("EMISOR", Cambio("val_fa = 3000", "CETITULO", "202601201300")), "-");
+  EXPECT_EQ(Llame("EMISOR", EscrituraDePrueba("marbo", Cambio("val_fa = 3000", "CETITULO", "202601201300"))), "-");
   EXPECT_EQ(Llame("EMISOR", Cambio("est_ope = '011'", "CEOPENDI", "202601201300") + "\n" +
                                 Cambio("est_tit = '011'", "CETITULO", "202601201300")),
             "-");

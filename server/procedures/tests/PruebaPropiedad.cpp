@@ -67,7 +67,8 @@ TEST_F(Propiedad, NadieEscribeFilasAjenas) {
        "update marbo..CEOPENDI set sal_pen = val_fa where num_ope = '202601200100'", "CORRBORE", kAjena, "CORREDOR",
        "select sal_pen from marbo..CEOPENDI where num_ope = '202601200100'"},
       {"a pending operation deleted by statement", "marbo",
-       "delete marbo..CEOPEDEN where num_ope = '202601200100'\ndelete marbo..CEOPENDI where num_ope = '202601200100'",
+       EscrituraDePrueba("marbo", "delete marbo..CEOPEDEN where num_ope = '202601200100'\n"
+                                  "delete marbo..CEOPENDI where num_ope = '202601200100'"),
        "CORRBORE", kAjena, nullptr, "select count(*) from marbo..CEOPENDI where num_ope = '202601200100'"},
       // the other tables answer a missing grant, for every login but the administrator
       {"an operation moved by statement", "marbo",
@@ -246,9 +247,10 @@ TEST_F(Propiedad, UnaFilaNuevaSeLeeDeNuevoAlTerminar) {
            "), (select count(*) from custodia..INT_TRANS_EFECTIVO where instruccion = " + n + ")";
   };
   const auto titulo = [](const std::string& operacion) {
-    return "insert marbo..CEDETTRA (num_ope, fec_ope, num_tit, conse, cus_sal, sub_sal, ind_neg, cod_cta, cod_sub) "
-           "select '" + operacion + "', fec_ope, num_tit, 9, cus_sal, sub_sal, ind_neg, cod_cta, cod_sub from "
-           "marbo..CEDETTRA where num_ope = '202601207804' and conse = 1";
+    return EscrituraDePrueba("marbo",
+                             "insert marbo..CEDETTRA (num_ope, fec_ope, num_tit, conse, cus_sal, sub_sal, ind_neg, "
+                             "cod_cta, cod_sub) select '" + operacion + "', fec_ope, num_tit, 9, cus_sal, sub_sal, "
+                             "ind_neg, cod_cta, cod_sub from marbo..CEDETTRA where num_ope = '202601207804' and conse = 1");
   };
   const auto titulos = [](const std::string& operacion) {
     return "select count(*) from marbo..CEDETTRA where num_ope = '" + operacion + "' and conse = 9";
@@ -423,9 +425,11 @@ TEST_F(Propiedad, ElCompradorSoloDaSuPaso) {
   // depository's does it for him
   const std::vector<Caso> ajenas = {
       {"a pending operation's face by its buyer", "marbo",
-       "update marbo..CEOPENDI set val_fa = 30000 where num_ope = '202601207401'", "CORRBORE", kAjena, "OPERADOR",
+       EscrituraDePrueba("marbo", "update marbo..CEOPENDI set val_fa = 30000 where num_ope = '202601207401'"),
+       "CORRBORE", kAjena, "OPERADOR",
        "select val_fa from marbo..CEOPENDI where num_ope = '202601207401'"},
-      {"its titles' face by the buyer", "marbo", "update marbo..CETITULO set val_fa = 1 where num_ope = '202601207401'",
+      {"its titles' face by the buyer", "marbo",
+       EscrituraDePrueba("marbo", "update marbo..CETITULO set val_fa = 1 where num_ope = '202601207401'"),
        "CORRBORE", kAjena, "OPERADOR", "select sum(val_fa) from marbo..CETITULO where num_ope = '202601207401'"},
       {"a sale's face by its buyer", "custodia",
        EscrituraDePrueba("custodia",
@@ -495,12 +499,15 @@ TEST_F(Propiedad, CadaContraparteSoloSuPaso) {
   const std::string enlaceAjeno = enlace + "'A000000001'", enlaceNuevo = enlace + "'A000000051'";
   const std::vector<Caso> ajenas = {
       {"another seller's terms by the issuer", "marbo",
-       "update marbo..CEOPENDI set precio = 1.00, pue_com = 'DEPAL', suc_com = 'DEPAL' where num_ope = '202601207602'",
+       EscrituraDePrueba("marbo", "update marbo..CEOPENDI set precio = 1.00, pue_com = 'DEPAL', suc_com = 'DEPAL' "
+                                  "where num_ope = '202601207602'"),
        "EMISOR", kAjena, "OPERADOR", "select precio, pue_com from marbo..CEOPENDI where num_ope = '202601207602'"},
-      {"a pending operation deleted by its issuer", "marbo", "delete marbo..CEOPENDI where num_ope = '202601205500'",
+      {"a pending operation deleted by its issuer", "marbo",
+       EscrituraDePrueba("marbo", "delete marbo..CEOPENDI where num_ope = '202601205500'"),
        "EMISOR", kAjena, nullptr, "select count(*) from marbo..CEOPENDI where num_ope = '202601205500'"},
       {"a delivered title's face by its issuer", "marbo",
-       "update marbo..CETITULO set val_fa = 1 where num_ope = '202601207602'", "EMISOR", kAjena, nullptr,
+       EscrituraDePrueba("marbo", "update marbo..CETITULO set val_fa = 1 where num_ope = '202601207602'"), "EMISOR",
+       kAjena, nullptr,
        "select sum(val_fa) from marbo..CETITULO where num_ope = '202601207602'"},
       {"a sale assigned beyond its amount by its buyer", "custodia",
        EscrituraDePrueba("custodia",
