@@ -253,13 +253,14 @@ class InvariantesDeLaEntrega : public Invariantes {
     const char* caso;
     const char* login;
     std::string sql, respuesta;  // "-" or a procedure's row when accepted; "!" and the refusal
+    bool dePantalla = false;     // a screen's own statements, sent as they are; any other put to the rules alone
   };
   // Each step in turn: a refusal leaves the operations as they stood.
   void Recorra(const std::vector<Paso>& pasos, const std::string& operaciones) {
     for (const Paso& p : pasos) {
       SCOPED_TRACE(p.caso);
       const std::string antes = Operaciones(operaciones);
-      EXPECT_EQ(Pida(p.login, p.sql), p.respuesta);
+      EXPECT_EQ(Pida(p.login, p.dePantalla || std::string(p.login) == "sa" ? p.sql : pruebas::SentenciaDePrueba("marbo", p.sql)), p.respuesta);
       if (p.respuesta.substr(0, 1) == "!") EXPECT_EQ(Operaciones(operaciones), antes);
     }
   }
@@ -413,10 +414,10 @@ TEST_F(InvariantesDeLaEntrega, ElEmisorEntregaElResto) {
        "0|"},
       {"a second buyer named by the seller", "CORRBORE",
        Cambio("pue_com = 'DEPAL', suc_com = 'DEPAL'", "CEOPENDI", "202601207601"),
-       "!La operación 202601207601 tiene títulos que su comprador ya recibió: su comprador, su emisor y su facial "
-       "quedan como los recibió; no se grabó nada."},
+       "!La operación 202601207601 tiene títulos que su comprador ya recibió: su comprador, su emisor, su facial y su "
+       "custodia de salida quedan como los recibió; no se grabó nada."},
       {"the received title set back by its issuer outside a delivery", "EMISOR", devuelto, paso},
-      {"the rest delivered by its issuer's delivery screen", "EMISOR", entrega, "-"},
+      {"the rest delivered by its issuer's delivery screen", "EMISOR", entrega, "-", true},
       {"the received title set back by its issuer with another column", "EMISOR",
        Cambio("est_tit = '011', ind_imp = '1'", "CETITULO", "202601207601"), recibido},
       {"the received title set back by the seller", "CORRBORE", devuelto, paso},
