@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "server/dialect/Lexico.h"
+#include "server/procedures/Concesiones.h"
 #include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/Mantenimiento.h"
 #include "server/procedures/Parametros.h"
@@ -61,6 +62,12 @@ bool ComoEsta(ContextoProc& c, const TablaMantenimiento& t, const std::string& c
   return r.ok && r.Valor(0, 0) == "0";
 }
 
+// Whether the screen offers the login the mode, as the screen decides by the login's company and
+// profile.
+bool LeOfrece(const EmpresaLogin& s, const EscrituraPantalla& e, unsigned modo) {
+  return (e.modos & modo) && (!(e.soloBolsa & modo) || s.EsBolsa()) && ActuaPorPantalla(s, e.pantalla);
+}
+
 // The rows of the map for the table that the login's screens write in `modo`; `delMapa` tells
 // whether the map holds the table at all.
 std::vector<const EscrituraPantalla*> Propias(ContextoProc& c, const std::string& tabla, unsigned modo, bool& delMapa) {
@@ -70,7 +77,7 @@ std::vector<const EscrituraPantalla*> Propias(ContextoProc& c, const std::string
   for (const EscrituraPantalla& e : EscriturasPantallas()) {
     if (!IgualesSinCaso(e.base, c.Base()) || !IgualesSinCaso(e.tabla, tabla)) continue;
     delMapa = true;
-    if ((e.modos & modo) && s.TienePantalla(Mayusculas(e.pantalla))) propias.push_back(&e);
+    if (LeOfrece(s, e, modo)) propias.push_back(&e);
   }
   return propias;
 }

@@ -1,6 +1,6 @@
 // What each screen of the programs types into a table through the maintenance engine: the menu
 // item that opens it, the process code it sends, the modes its bar offers to the depository's
-// logins (a screen may hide one from other companies) and the columns typed in each mode (a field
+// logins and those it offers only to them, and the columns typed in each mode (a field
 // whose attribute the screen changes at run time counts as typed), with what its code sets. Kept beside the columns'
 // declarations, free of the screens' code; a test of the programs builds every engine screen and
 // compares what it types with this map, both ways.
@@ -25,6 +25,8 @@ struct EscrituraPantalla {
   // Written by the screen's own calls of the generic procedures rather than by its engine form: no
   // form to read, the screen's end-to-end test checks it.
   bool porLlamadas = false;
+  // The modes the screen offers only to the depository's logins (a participant's bar hides them).
+  unsigned soloBolsa = 0;
 };
 
 // The map, one row a screen's form, ordered by database and table.

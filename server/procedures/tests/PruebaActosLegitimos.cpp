@@ -137,17 +137,18 @@ TEST_F(ActosLegitimos, CadaActoDebidoSeAcepta) {
        kEntrega7601,
        "aldebaldeb011|011011",
        "aldebaldeb000|000000"},
-      // a pledge is lifted whatever the state its account stands in now
+      // a pledge is lifted whatever the state its account stands in now (by the depository, whose
+      // screen alone deletes an annotation's line)
       {"a pledge lifted on a suspended account",
        {{kAdministrador, "marbo", EstadoCuenta("DEPAL", "000187", "S")}},
-       {"DEPOSITA", "custodia", kLiberacion},
+       {"OPERADOR", "custodia", kLiberacion},
        "0|Registro eliminado",
        kPosicion1203,
        "25000.00|1",
        "10000.00|0"},
       {"a pledge lifted on a pending account",
        {{kAdministrador, "marbo", EstadoCuenta("DEPAL", "000187", "P")}},
-       {"DEPOSITA", "custodia", kLiberacion},
+       {"OPERADOR", "custodia", kLiberacion},
        "0|Registro eliminado",
        kPosicion1203,
        "25000.00|1",

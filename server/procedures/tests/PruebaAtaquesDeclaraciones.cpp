@@ -201,7 +201,7 @@ TEST_F(AtaquesDeclaraciones, LoRecibidoOLiquidadoNoLoEliminaNiLoCambiaSuVendedor
        {"CORREDOR", "delete marbo..AJUSTES_CUENTAS where nem_dep = 'ALDEB' and estadoLeg = 'PEND' and ultima = 'S'"}},
       {"a settled sale deleted by its seller's generic maintenance",
        {},
-       {"CORREDOR", "exec custodia..sp_baja_INT_OPERACION_VENTA @venta = '000260000052'"},
+       {"CORREDOR", EscrituraDePrueba("custodia", "exec custodia..sp_baja_INT_OPERACION_VENTA @venta = '000260000052'")},
        "La venta 000260000052 ya está liquidada ('L'): solo el depósito la cambia o la elimina",
        "select count(*) from custodia..INT_OPERACION_VENTA where venta = '000260000052'",
        {"OPERADOR", "exec custodia..sp_baja_INT_OPERACION_VENTA @venta = '000260000052'", "0|Registro eliminado"}},

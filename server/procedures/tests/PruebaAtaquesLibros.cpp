@@ -110,7 +110,7 @@ TEST_F(AtaquesLibros, LoAjenoYLosMontosDeNadaSeRehusanYLoPropioPasa) {
        {"OPERADOR", "exec custodia..sp_cambio_INT_ANOTACION_CUSTOD " + kLinea6 + ", @monto = 9000"}},
       {"a pledge's line deleted by the pledged holder",
        "custodia",
-       {"DEPOSITA", "exec custodia..sp_baja_INT_ANOTACION_CUSTODIA " + kLinea6},
+       {"DEPOSITA", EscrituraDePrueba("custodia", "exec custodia..sp_baja_INT_ANOTACION_CUSTODIA " + kLinea6)},
        kLineaAjena,
        kAnotacion6,
        {"OPERADOR", "exec custodia..sp_baja_INT_ANOTACION_CUSTODIA " + kLinea6}},

@@ -183,7 +183,7 @@ TEST_F(Concesiones, ElAdministradorYLosDeLaPantallaMantienen) {
   EXPECT_EQ(procedimientos::TablaDeMantenimiento("marbo", "sp_CUST_consulta_operacion"), "");
   const std::string baja = "exec custodia..sp_baja_INT_OPERACION_VENTA @venta='NOHAY'";
   EXPECT_EQ(Errores(EjecuteComo("EMIALIM", "custodia", baja)), Negado("sp_baja_INT_OPERACION_VENTA", "custodia"));
-  EXPECT_NE(Errores(EjecuteComo("CORREDOR", "custodia", baja)).find("no existe en INT_OPERACION_VENTA"), std::string::npos);
+  EXPECT_NE(Errores(EjecuteComo("OPERADOR", "custodia", baja)).find("no existe en INT_OPERACION_VENTA"), std::string::npos);
 }
 
 // The grant comes before the arguments: a procedure the login may not run answers the same
