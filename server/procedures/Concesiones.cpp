@@ -45,6 +45,10 @@ const std::vector<PantallaDeConsulta>& PantallasDeConsulta() {
 bool TieneDerecho(ContextoProc& c, const Concesion& k) {
   const EmpresaLogin s = c.sesion().Identidad();
   if (k.soloBolsa) return s.EsBolsa() && s.activo && !s.pantallas.empty();
+  if (k.botonDelDeposito && !s.EsBolsa()) return false;
+  if (std::any_of(k.perfilesSinBoton.begin(), k.perfilesSinBoton.end(),
+                  [&s](const char* perfil) { return s.TienePerfilEn("VORTA", perfil); }))
+    return false;
   return s.activo &&
          std::any_of(k.pantallas.begin(), k.pantallas.end(), [&s](const char* p) { return ActuaPorPantalla(s, p); });
 }
@@ -105,7 +109,8 @@ const std::vector<Concesion>& ConcesionesPasos() {
   static const std::vector<Concesion> t = {
       {"marbo", "sp_ACC_ConfirmeAccionista", {}, true},
       {"custodia", "sp_INT_ReversaVencimientos", {"CIMAREVE"}},
-      {"custodia", "sp_alta_INT_INSTRUCCION_TMP", {"CIMAINST"}},
+      // sending and closing instructions: the depository's, not its international desk's
+      {"custodia", "sp_alta_INT_INSTRUCCION_TMP", {"CIMAINST"}, false, true, {"CEINT"}},
       {"custodia", "sp_INT_ConfirmaLote", {"CIMAVALO"}},
       // The custody line's change: its maintenance name, cut to 30, is the coupon line's.
       {"custodia", "sp_cambio_INT_MOV_ANOTACION_CS", {"CIMAMOAN"}},
@@ -149,7 +154,7 @@ const std::vector<Concesion>& ConcesionesPasos() {
       {"marbo", "sp_ACC_RelacionAccionistaCta", {"CIMAACCI"}},
       // the international batches and instructions
       {"custodia", "sp_INT_AnuleLote", {"CIMAVALO"}},
-      {"custodia", "sp_INT_AplicaAccionInstru", {"CIMAINST"}},
+      {"custodia", "sp_INT_AplicaAccionInstru", {"CIMAINST"}, false, true, {"CEINT"}},
       {"custodia", "sp_INT_AgregaDetalleCompra", {"CIMAINST"}},
       {"custodia", "sp_INT_AutorizaInstruccion", {"CIMAINST"}},
       {"custodia", "sp_INT_AnulaInstruccion", {"CIMAINST"}},

@@ -23,6 +23,10 @@ struct Concesion {
   const char* objeto;  // a table (every maintenance procedure of it) or a procedure
   std::vector<const char*> pantallas;
   bool soloBolsa = false;
+  // The screens show the step's button only to the depository's logins, and hide it from these of
+  // its profiles (of VORTA): a step of the depository's through a screen the participants hold too.
+  bool botonDelDeposito = false;
+  std::vector<const char*> perfilesSinBoton = {};
 };
 
 // Whether the login acts through the screen (a menu code): one of its profiles opens it, and its

@@ -66,4 +66,34 @@ TEST_F(AtaquesPantallas, LoQueLaBarraNoOfreceAlLoginSeRehusa) {
   Compruebe(casos);
 }
 
+// A batch of the instructions' screen sending ('E') or closing ('C') one instruction, by `login`.
+std::string Lote(const char* login, int llave, int instruccion, const char* accion) {
+  const std::string k = std::to_string(llave), usuario = std::string("'") + login + "'";
+  return "exec custodia..sp_alta_INT_INSTRUCCION_TMP @instruccion = " + std::to_string(instruccion) +
+         ", @usuario = " + usuario + ", @accion = '" + accion + "', @llave = " + k + ", @tiquete = 'TQ" + k +
+         "'\nexec custodia..sp_INT_AplicaAccionInstru @llave = " + k + ", @usuario = " + usuario +
+         ", @sistema = 'VORTA', @proceso = 'CIMAINST'";
+}
+std::string Instruccion(int instruccion) {
+  return "select estado + '|' + isnull(convert(varchar, instr_custodio), '') from custodia..INT_INSTRUCCION where "
+         "instruccion = " + std::to_string(instruccion);
+}
+
+// Only the depository sends an instruction to its custodian and closes it, and not its international
+// desk: the instructions' screen shows neither button to anyone else.
+TEST_F(AtaquesPantallas, SoloElDepositoEnviaYCierraLasInstrucciones) {
+  const std::vector<Caso> casos = {
+      {"a broker's authorised instruction sent by the broker", "custodia", {"CORRBORE", Lote("CORRBORE", 9101, 2, "E")},
+       "El usuario CORRBORE no tiene la pantalla que hace este paso.", Instruccion(2),
+       {"OPERADOR", Lote("OPERADOR", 9102, 2, "E")}},
+      {"a sent instruction closed by its broker", "custodia", {"CORREDOR", Lote("CORREDOR", 9103, 3, "C")},
+       "El usuario CORREDOR no tiene la pantalla que hace este paso.", Instruccion(3),
+       {"OPERADOR", Lote("OPERADOR", 9104, 3, "C")}},
+      {"an instruction sent by the depository's international desk", "custodia",
+       {"INTERNAC", Lote("INTERNAC", 9105, 7, "E")}, "El usuario INTERNAC no tiene la pantalla que hace este paso.",
+       Instruccion(7), {"DIRECTOR", Lote("DIRECTOR", 9106, 7, "E")}},
+  };
+  Compruebe(casos);
+}
+
 }  // namespace prueba_ataques_pantallas_cpp
