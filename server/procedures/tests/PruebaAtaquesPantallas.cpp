@@ -96,4 +96,18 @@ TEST_F(AtaquesPantallas, SoloElDepositoEnviaYCierraLasInstrucciones) {
   Compruebe(casos);
 }
 
+// A participant annuls its instruction while included or authorised; once sent to the custodian
+// only the depository annuls it, whatever path writes its state.
+TEST_F(AtaquesPantallas, UnaInstruccionEnviadaSoloLaAnulaElDeposito) {
+  CarpetaNueva();
+  const auto gerente = AbraComo("GERENTEP");  // the broker's authorising user, as the screen asks him
+  const std::string anula = "exec custodia..sp_INT_AnulaInstruccion @llamada = 'e', @instruccion = 3, "
+                            "@usuario = 'GERENTEP', @sistema = 'VORTA', @proceso = 'CIMAINST', @empresa = 'ALDEB'";
+  const std::vector<Caso> casos = {
+      {"a sent instruction annulled by its broker", "custodia", {"CORREDOR", anula}, "no pasa de 'E' a 'N'",
+       Instruccion(3), {"OPERADOR", Anula("OPERADOR").replace(Anula("OPERADOR").find("= 1,"), 4, "= 3,")}},
+  };
+  Compruebe(casos);
+}
+
 }  // namespace prueba_ataques_pantallas_cpp
