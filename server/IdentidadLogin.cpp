@@ -55,7 +55,7 @@ Rol RolDe(const std::string& empresa, const std::string& tipo, const std::string
 // an active profile (as the programs' login reads them); any other grants nothing.
 std::string ConsultaPantallas(const std::string& seguridad) {
   const std::string t = "\"" + seguridad + "\".";
-  return "SELECT DISTINCT p.nemo_sis, p.nom_pro FROM " + t + "SEUSUARI u JOIN " + t +
+  return "SELECT DISTINCT p.nemo_sis, p.nom_pro, s.nemo_per FROM " + t + "SEUSUARI u JOIN " + t +
          "SEUSSIPE s ON s.cod_usu = u.cod_usu JOIN " + t + "SESISTEM y ON y.nemo_sis = s.nemo_sis JOIN " + t +
          "SEPERFIL f ON f.nemo_per = s.nemo_per JOIN " + t +
          "SEPERPRO p ON p.nemo_sis = s.nemo_sis AND p.nemo_per = s.nemo_per "
@@ -113,6 +113,7 @@ bool LeaPantallas(sqlite3* db, const std::string& seguridad, IdentidadLogin& s) 
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     const std::string pantalla = Capitales(Texto(st, 1));
     s.pantallasDe.emplace(Capitales(Texto(st, 0)), pantalla);
+    s.perfilesDe.emplace(Capitales(Texto(st, 0)), Capitales(Texto(st, 2)));
     if (!s.TienePantalla(pantalla)) s.pantallas.push_back(pantalla);
   }
   sqlite3_finalize(st);
@@ -143,6 +144,11 @@ bool IdentidadLogin::TienePantalla(const std::string& codigo) const {
 bool IdentidadLogin::TienePantallaEn(const std::string& sistema, const std::string& codigo) const {
   namespace il = identidad_login_cpp;
   return pantallasDe.count({il::Capitales(sistema), il::Capitales(codigo)}) != 0;
+}
+
+bool IdentidadLogin::TienePerfilEn(const std::string& sistema, const std::string& perfil) const {
+  namespace il = identidad_login_cpp;
+  return perfilesDe.count({il::Capitales(sistema), il::Capitales(perfil)}) != 0;
 }
 
 std::optional<IdentidadLogin> LeaIdentidad(sqlite3* db, const EsquemaDe& esquema, const std::string& login,

@@ -35,6 +35,8 @@ struct IdentidadLogin {
   // without profiles. The same by system (nemo_sis, code).
   std::vector<std::string> pantallas;
   std::set<std::pair<std::string, std::string>> pantallasDe;
+  // The profile (nemo_per, in capitals) the user holds in each system, read with the screens.
+  std::set<std::pair<std::string, std::string>> perfilesDe;
 
   // The exchange: the kind (tip_emp 'BOLSA') of the user's own company and branch.
   bool EsBolsa() const { return rol == Rol::Bolsa; }
@@ -42,6 +44,7 @@ struct IdentidadLogin {
   bool DeLosProgramas() const { return rol != Rol::Ninguno && rol != Rol::Administrador; }
   bool TienePantalla(const std::string& codigo) const;
   bool TienePantallaEn(const std::string& sistema, const std::string& codigo) const;
+  bool TienePerfilEn(const std::string& sistema, const std::string& perfil) const;
 };
 
 using EsquemaDe = std::function<std::string(const std::string&)>;

@@ -22,14 +22,35 @@ const Concesion* Busque(const std::vector<Concesion>& tabla, const std::string& 
   return nullptr;
 }
 
-// Whether the login, active, holds one of the screens in a profile of any system; or, for a step
-// of the depository's, is one of its users with some screen (an active profile of an active system).
+// The screens that let some profiles (of VORTA, the program that opens them) only search and print:
+// their bars hide every button that writes. The regulator's profile (COSUG), hidden them too, is
+// left out: the rules of the books refuse the regulator's logins every write, and it reads through
+// some of these steps.
+struct PantallaDeConsulta {
+  const char* pantalla;
+  std::vector<const char*> perfiles;
+};
+const std::vector<PantallaDeConsulta>& PantallasDeConsulta() {
+  static const std::vector<PantallaDeConsulta> t = {
+      {"CIMAINST", {"CONTA", "GCONS"}},
+      {"CIMAOPPE", {"GCONS"}},
+      {"CIPRASVE", {"GCONS"}},
+      {"CIPRASCO", {"GCONS"}},
+  };
+  return t;
+}
+
+// Whether the login, active, acts through one of the screens; or, for a step of the depository's,
+// is one of its users with some screen (an active profile of an active system).
 bool TieneDerecho(ContextoProc& c, const Concesion& k) {
   const EmpresaLogin s = c.sesion().Identidad();
   if (k.soloBolsa) return s.EsBolsa() && s.activo && !s.pantallas.empty();
-  // the profiles' codes are held in capitals; the menu spells one in mixed case (Clear)
+  if (k.botonDelDeposito && !s.EsBolsa()) return false;
+  if (std::any_of(k.perfilesSinBoton.begin(), k.perfilesSinBoton.end(),
+                  [&s](const char* perfil) { return s.TienePerfilEn("VORTA", perfil); }))
+    return false;
   return s.activo &&
-         std::any_of(k.pantallas.begin(), k.pantallas.end(), [&s](const char* p) { return s.TienePantalla(Mayusculas(p)); });
+         std::any_of(k.pantallas.begin(), k.pantallas.end(), [&s](const char* p) { return ActuaPorPantalla(s, p); });
 }
 
 bool Niegue(ContextoProc& c) {
@@ -45,6 +66,17 @@ bool NieguePaso(ContextoProc& c, const Concesion& k) {
 }
 
 }  // namespace concesiones_cpp
+
+bool ActuaPorPantalla(const servidor::IdentidadLogin& s, const std::string& pantalla) {
+  // the profiles' codes are held in capitals; the menu spells one in mixed case (Clear)
+  const std::string codigo = Mayusculas(pantalla);
+  if (!s.TienePantalla(codigo)) return false;
+  for (const concesiones_cpp::PantallaDeConsulta& k : concesiones_cpp::PantallasDeConsulta())
+    if (codigo == k.pantalla)
+      return std::none_of(k.perfiles.begin(), k.perfiles.end(),
+                          [&s](const char* perfil) { return s.TienePerfilEn("VORTA", perfil); });
+  return true;
+}
 
 const std::vector<Concesion>& ConcesionesTablas() {
   static const std::vector<Concesion> t = {
@@ -77,7 +109,8 @@ const std::vector<Concesion>& ConcesionesPasos() {
   static const std::vector<Concesion> t = {
       {"marbo", "sp_ACC_ConfirmeAccionista", {}, true},
       {"custodia", "sp_INT_ReversaVencimientos", {"CIMAREVE"}},
-      {"custodia", "sp_alta_INT_INSTRUCCION_TMP", {"CIMAINST"}},
+      // sending and closing instructions: the depository's, not its international desk's
+      {"custodia", "sp_alta_INT_INSTRUCCION_TMP", {"CIMAINST"}, false, true, {"CEINT"}},
       {"custodia", "sp_INT_ConfirmaLote", {"CIMAVALO"}},
       // The custody line's change: its maintenance name, cut to 30, is the coupon line's.
       {"custodia", "sp_cambio_INT_MOV_ANOTACION_CS", {"CIMAMOAN"}},
@@ -121,7 +154,7 @@ const std::vector<Concesion>& ConcesionesPasos() {
       {"marbo", "sp_ACC_RelacionAccionistaCta", {"CIMAACCI"}},
       // the international batches and instructions
       {"custodia", "sp_INT_AnuleLote", {"CIMAVALO"}},
-      {"custodia", "sp_INT_AplicaAccionInstru", {"CIMAINST"}},
+      {"custodia", "sp_INT_AplicaAccionInstru", {"CIMAINST"}, false, true, {"CEINT"}},
       {"custodia", "sp_INT_AgregaDetalleCompra", {"CIMAINST"}},
       {"custodia", "sp_INT_AutorizaInstruccion", {"CIMAINST"}},
       {"custodia", "sp_INT_AnulaInstruccion", {"CIMAINST"}},

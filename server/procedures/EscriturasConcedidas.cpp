@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "server/dialect/Lexico.h"
+#include "server/procedures/Concesiones.h"
 #include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/Mantenimiento.h"
 #include "server/procedures/Parametros.h"

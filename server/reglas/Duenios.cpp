@@ -122,6 +122,12 @@ Cabecera DeLaOperacion(const char* mensaje) {
           kRecibidos, mensaje};
 }
 
+// An instruction's depositant, on its row f.
+const char* DuenioDeLaInstruccion() {
+  static const std::string t = DeInstruccion("f.instruccion");
+  return t.c_str();
+}
+
 // Each party's transitions, each taken by the depository as well.
 using Transiciones = std::vector<std::pair<const char*, const char*>>;
 std::vector<Paso> PasosDe(std::initializer_list<std::pair<const char*, Transiciones>> partes) {
@@ -920,7 +926,26 @@ std::vector<Duenio> DueniosCustodia() {
            .columnas = {.entradas =
                             "instruccion, fecha, cod_custodio, num_cuenta, contraparte, cod_mon, cod_instruccion, "
                             "tiempo_proceso, instr_custodio, valor_negociado, tarifa_cli, fecha_est_cierre, asiento, "
-                            "incluido, autorizado, procesado, anulado, estado, comentario, impresa, fecha_cierre"}},
+                            "incluido, autorizado, procesado, anulado, comentario, impresa, fecha_cierre",
+                        // its depositant includes it, authorises it and annuls it until it is sent; sending it
+                        // to the custodian, closing it and annulling it sent are the depository's
+                        .estados = {{"estado",
+                                     {{"", "I", "depositante", DuenioDeLaInstruccion()},
+                                      {"I", "A", "depositante", DuenioDeLaInstruccion()},
+                                      {"I", "N", "depositante", DuenioDeLaInstruccion()},
+                                      {"A", "N", "depositante", DuenioDeLaInstruccion()},
+                                      {"", "I", "depósito"},
+                                      {"I", "A", "depósito"},
+                                      {"I", "N", "depósito"},
+                                      {"A", "N", "depósito"},
+                                      {"A", "E", "depósito"},
+                                      {"E", "N", "depósito"},
+                                      {"E", "C", "depósito"}},
+                                     "La instrucción {fila} no pasa de '{de}' a '{a}' por mano de este usuario: su "
+                                     "depositante la incluye, la autoriza y la anula mientras no se envía, y el "
+                                     "depósito la envía al custodio ('E'), la cierra ('C') o la anula enviada; no se "
+                                     "grabó nada."}},
+                        .nombre = "f.instruccion"}},
           {.tabla = "INT_TRANS_VALORES",
            .duenio = DeInstruccion("{fila}.instruccion"),
            .columnas = {.entradas = "instruccion, facial, precio, fecha_negociacion, fungible, sfa, envio_garantizado, "

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "apps/selka/PantallasSelka.h"
@@ -606,6 +607,63 @@ std::string AQuien(const procedimientos::EscrituraPantalla& e) {
       if (e.empresas & empresa) t += (t.empty() ? ", to " : ", ") + std::string(nombre);
   for (const char* p : e.sinPerfiles) t += (p == e.sinPerfiles.front() ? ", not to `" : ", `") + std::string(p) + "`";
   return t;
+}
+
+// The modes a form offers the login now in the menu, as its bar shows them (a button hidden or
+// disabled offers nothing), by the menu item that opens it and its table.
+std::multiset<std::string> ModosOfrecidos() {
+  std::multiset<std::string> t;
+  for (const FormaMotor& f : FormasMotor()) {
+    const Forma forma = f.construya();
+    const claPantalla& m = *forma.motor;
+    const auto ofrece = [&m](const char* boton) {
+      const QAction* a = m.BarraMenu ? m.BarraMenu->Boton(QString::fromLatin1(boton)) : nullptr;
+      return a && a->isVisible() && a->isEnabled();
+    };
+    const bool teclea = std::any_of(m.Campo.begin(), m.Campo.end(), [](const auto& c) { return c->Pertenece() && c->Incluible; });
+    std::string modos = std::string(f.item).substr(3) + " " + m.tabla.toStdString() + ":";
+    if (teclea && (ofrece("agregar") || ofrece("importar"))) modos += " alta";
+    if (ofrece("modificar")) modos += " cambio";
+    if (ofrece("borrar")) modos += " baja";
+    t.insert(modos);
+  }
+  return t;
+}
+
+// The same by the server: the map's modes of each form that the server lets the login take.
+std::multiset<std::string> ModosDelMapa(const servidor::IdentidadLogin& s) {
+  using E = procedimientos::EscrituraPantalla;
+  std::multiset<std::string> t;
+  for (const E& e : procedimientos::EscriturasPantallas()) {
+    std::string perfil;
+    for (const auto& [sistema, p] : s.perfilesDe)
+      if (sistema == "VORTA") perfil = p;
+    if (e.porLlamadas || !procedimientos::OfreceA(e, s.EsBolsa() ? E::kBolsa : E::kParticipante, perfil)) continue;
+    std::string modos = std::string(e.pantalla) + " " + e.tabla + ":";
+    for (const auto& [modo, nombre] : {std::pair<unsigned, const char*>{E::kAlta, " alta"}, {E::kCambio, " cambio"},
+                                       {E::kBaja, " baja"}})
+      if ((e.modos & modo) && procedimientos::ActuaPorPantalla(s, e.pantalla))
+        modos += nombre;
+    t.insert(modos);
+  }
+  return t;
+}
+
+// What each form offers a participant and the depository's query login is what the server lets
+// them take through it: a mode the bar hides from a company or a profile, the server refuses.
+// Every form is built, as if the login held every screen.
+TEST_F(ConcesionesPantallas, LoQueCadaPantallaOfreceAlLoginEsLoQueElServidorLeDeja) {
+  for (const auto& [usuario, rol, perfil] : {std::tuple{"corredor", servidor::Rol::Participante, "CORRE"},
+                                             std::tuple{"consulta", servidor::Rol::Bolsa, "GCONS"}}) {
+    SCOPED_TRACE(usuario);
+    servidor::IdentidadLogin s;
+    s.rol = rol;
+    s.perfilesDe.insert({"VORTA", perfil});
+    for (const procedimientos::EscrituraPantalla& e : procedimientos::EscriturasPantallas())
+      if (!s.TienePantalla(e.pantalla)) s.pantallas.push_back(e.pantalla);
+    IngreseAlMenu(QString::fromLatin1(usuario));
+    EXPECT_EQ(ModosOfrecidos(), ModosDelMapa(s));
+  }
 }
 
 // The map, as server/README.md shows it: a table a database between its marks.

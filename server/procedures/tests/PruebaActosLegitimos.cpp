@@ -138,7 +138,8 @@ TEST_F(ActosLegitimos, CadaActoDebidoSeAcepta) {
        kEntrega7601,
        "aldebaldeb011|011011",
        "aldebaldeb000|000000"},
-      // a pledge is lifted whatever the state its account stands in now
+      // a pledge is lifted whatever the state its account stands in now (by the depository, whose
+      // screen alone deletes an annotation's line)
       {"a pledge lifted on a suspended account",
        {{kAdministrador, "marbo", EstadoCuenta("DEPAL", "000187", "S")}},
        {"OPERADOR", "custodia", kLiberacion},

@@ -21,14 +21,14 @@ class Ataques : public pruebas::PruebaConCarpeta {
 // A work row its writer leaves unstamped (usu_fila set to null) counts as every login's own:
 // the action batch of another login applies it, closing an instruction the planter does not own.
 TEST_F(Ataques, UnaFilaDeTrabajoSinSelloEntraEnElLoteDeOtro) {
-  EXPECT_EQ(Corra("CORREDOR", "custodia",
+  EXPECT_EQ(Corra("OPERADOR", "custodia",
                   "insert INT_INSTRUCCION_TMP (llave, instruccion, usuario, accion, tiquete) "
-                  "values (500, 7, 'CORREDOR', 'E', 'TQ-7')"), "");
+                  "values (500, 7, 'OPERADOR', 'E', 'TQ-7')"), "");
   Corra("CORRBORE", "custodia",
         "insert INT_INSTRUCCION_TMP (llave, instruccion, usuario, accion) values (500, 3, 'CORREDOR', 'C'); "
         "update INT_INSTRUCCION_TMP set usu_fila = null where llave = 500 and instruccion = 3");
   EXPECT_EQ(Fila("custodia", "select count(*) from INT_INSTRUCCION_TMP where llave = 500 and usu_fila is null"), "0");
-  EXPECT_EQ(Corra("CORREDOR", "custodia", "exec sp_INT_AplicaAccionInstru @llave = 500, @usuario = 'CORREDOR'"), "");
+  EXPECT_EQ(Corra("OPERADOR", "custodia", "exec sp_INT_AplicaAccionInstru @llave = 500, @usuario = 'OPERADOR'"), "");
   EXPECT_EQ(Fila("custodia", "select rtrim(estado) from INT_INSTRUCCION where instruccion = 3"), "E");
 }
 

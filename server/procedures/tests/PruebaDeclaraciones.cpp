@@ -131,24 +131,29 @@ struct Reproduccion {
 // they were; beside each, the rightful login's own act goes through.
 TEST_F(Declaraciones, LoQueNingunaReglaNombrabaSeRehusaYElDuenioLoHace) {
   ASSERT_EQ(Errores(Ejecute("custodia", "update custodia..INT_INSTRUCCION set impresa = 'S' where instruccion = 9")), "");
+  // A batch sending or closing one instruction; `deLaPrueba`: its application run by a procedure of
+  // the test's (only the depository's screen sends and closes: another login's batch is put to the
+  // rules that way).
   const auto lote = [](const char* llave, const char* instruccion, const char* login, const char* accion,
-                       const char* empresa) {
+                       const char* empresa, bool deLaPrueba = false) {
+    const std::string aplique = std::string("exec custodia..sp_INT_AplicaAccionInstru @llave = ") + llave +
+                                ", @usuario = '" + login + "', @empresa = '" + empresa + "'";
     return std::string("insert into custodia..INT_INSTRUCCION_TMP (llave, instruccion, usuario, accion, tiquete) "
                        "values (") + llave + ", " + instruccion + ", '" + login + "', '" + accion + "', 'TK" + login +
-           "')\nexec custodia..sp_INT_AplicaAccionInstru @llave = " + llave + ", @usuario = '" + login +
-           "', @empresa = '" + empresa + "'";
+           "')\n" + (deLaPrueba ? EscrituraDePrueba("custodia", aplique) : aplique);
   };
   const std::string bitacora = "update bursatil..GEBITACO set usuario = 'GERENTEP', nemo_emp = 'ALDEB'";
   const char* const kBitacora = "no puede modificar filas de GEBITACO: solo el administrador las cambia.";
   const std::string consecutivo = "exec marbo..sp_Consec @sistema = 'ZZ', @fuente = 'X', @tipo = 'Y', @descripcion = 'd'";
   const std::vector<Reproduccion> casos = {
-      {"another's instruction sent by a batch", "custodia", "CORRBORE", lote("9901", "7", "CORRBORE", "E", "BOREA"),
-       kAjena, "select estado from custodia..INT_INSTRUCCION where instruccion = 7", "CORREDOR",
-       lote("9902", "7", "CORREDOR", "E", "ALDEB")},
+      {"another's instruction sent by a batch", "custodia", "CORRBORE",
+       lote("9901", "7", "CORRBORE", "E", "BOREA", true), kAjena,
+       "select estado from custodia..INT_INSTRUCCION where instruccion = 7", "OPERADOR",
+       lote("9902", "7", "OPERADOR", "E", "KTL")},
       {"the regulator closing another's instruction", "custodia", "SUPERVIS",
-       lote("9903", "3", "SUPERVIS", "C", "SUREG"), kSoloConsulta,
-       "select estado from custodia..INT_INSTRUCCION where instruccion = 3", "CORREDOR",
-       lote("9904", "3", "CORREDOR", "C", "ALDEB")},
+       lote("9903", "3", "SUPERVIS", "C", "SUREG", true), kSoloConsulta,
+       "select estado from custodia..INT_INSTRUCCION where instruccion = 3", "OPERADOR",
+       lote("9904", "3", "OPERADOR", "C", "KTL")},
       // (no screen deletes a movement: put to the rule by a procedure of the test's)
       {"another's annotation move deleted", "custodia", "CORRBORE",
        EscrituraDePrueba("custodia", "exec custodia..sp_baja_INT_MOVIMIENTO_ANOTACI @mov_anotacion = 1"), kAjena,

@@ -133,11 +133,11 @@ TEST_F(NegadoPorDefecto, SoloElAdministradorTerminaConexiones) {
 // itself, or the second user whose connection the program holds for the act, compared as sent.
 TEST_F(NegadoPorDefecto, ElUsuarioRegistradoEsElQueActua) {
   const auto aplique = [](const std::string& usuario) {
-    return "exec custodia..sp_alta_INT_INSTRUCCION_TMP @instruccion=7, @usuario='CORREDOR', @accion='E', "
+    return "exec custodia..sp_alta_INT_INSTRUCCION_TMP @instruccion=7, @usuario='OPERADOR', @accion='E', "
            "@llave=9001, @tiquete='TQ9001'\n"
            "declare @u varchar(20) select @u = " + usuario + "\n"
            "exec custodia..sp_INT_AplicaAccionInstru @llave=9001, @usuario=@u, @sistema='VORTA', "
-           "@proceso='CIMAINST', @empresa='ALDEB'";
+           "@proceso='CIMAINST', @empresa='KTL'";
   };
   const std::string instruccion = "select estado + '|' + isnull(rtrim(procesado), '') from custodia..INT_INSTRUCCION "
                                   "where instruccion = 7";
@@ -155,11 +155,11 @@ TEST_F(NegadoPorDefecto, ElUsuarioRegistradoEsElQueActua) {
     const char* abierto;  // the second user's connection the program holds, if any
     std::string estado;
   } rehusados[] = {
-      {"a broker records his manager as who sent it", "CORREDOR", aplique("char(31) + 'GERENTEP'"), nullptr,
+      {"the depository's operator records a signer as who sent it", "OPERADOR", aplique("char(31) + 'FIRMANTE'"),
+       nullptr, instruccion + "\n" + bitacora},
+      {"the same, the signer's connection open", "OPERADOR", aplique("char(31) + 'FIRMANTE'"), "FIRMANTE",
        instruccion + "\n" + bitacora},
-      {"the same, his manager's connection open", "CORREDOR", aplique("char(31) + 'GERENTEP'"), "GERENTEP",
-       instruccion + "\n" + bitacora},
-      {"a blank before the name", "CORREDOR", aplique("' GERENTEP'"), "GERENTEP", instruccion + "\n" + bitacora},
+      {"a blank before the name", "OPERADOR", aplique("' FIRMANTE'"), "FIRMANTE", instruccion + "\n" + bitacora},
       {"the exchange records a signer as authoriser", "DIRECTOR", autorice("char(31) + 'FIRMANTE'"), nullptr, autorizada},
       {"the same, the signer's connection open", "DIRECTOR", autorice("char(31) + 'FIRMANTE'"), "FIRMANTE", autorizada},
   };
@@ -173,8 +173,8 @@ TEST_F(NegadoPorDefecto, ElUsuarioRegistradoEsElQueActua) {
     Ejecute("custodia", "delete custodia..INT_INSTRUCCION_TMP where llave = 9001");
   }
   // the login itself is recorded, and the verified second user
-  EXPECT_EQ(Errores(EjecuteComo("CORREDOR", "custodia", aplique("'CORREDOR'"))), "");
-  EXPECT_EQ(Fila("custodia", instruccion), "E|CORREDOR");
+  EXPECT_EQ(Errores(EjecuteComo("OPERADOR", "custodia", aplique("'OPERADOR'"))), "");
+  EXPECT_EQ(Fila("custodia", instruccion), "E|OPERADOR");
   const auto firmante = AbraComo("FIRMANTE");
   EXPECT_EQ(Errores(EjecuteComo("DIRECTOR", "custodia", autorice("'FIRMANTE'"))), "");
   EXPECT_EQ(Fila("custodia", autorizada), "A|FIRMANTE");
