@@ -633,18 +633,25 @@ std::multiset<std::string> ModosOfrecidos() {
 // The same by the server: the map's modes of each form that the server lets the login take.
 std::multiset<std::string> ModosDelMapa(const servidor::IdentidadLogin& s) {
   using E = procedimientos::EscrituraPantalla;
-  std::multiset<std::string> t;
+  std::string perfil;
+  for (const auto& [sistema, p] : s.perfilesDe)
+    if (sistema == "VORTA") perfil = p;
+  // a form the map splits by company kind or profile: the modes of the rows offered to the login
+  std::map<std::string, unsigned> porForma;
   for (const E& e : procedimientos::EscriturasPantallas()) {
-    std::string perfil;
-    for (const auto& [sistema, p] : s.perfilesDe)
-      if (sistema == "VORTA") perfil = p;
-    if (e.porLlamadas || !procedimientos::OfreceA(e, s.EsBolsa() ? E::kBolsa : E::kParticipante, perfil)) continue;
-    std::string modos = std::string(e.pantalla) + " " + e.tabla + ":";
+    if (e.porLlamadas) continue;
+    unsigned& modos = porForma[std::string(e.pantalla) + " " + e.tabla + ":"];
+    if (procedimientos::OfreceA(e, s.EsBolsa() ? E::kBolsa : E::kParticipante, perfil) &&
+        procedimientos::ActuaPorPantalla(s, e.pantalla))
+      modos |= e.modos;
+  }
+  std::multiset<std::string> t;
+  for (const auto& [forma, modos] : porForma) {
+    std::string texto = forma;
     for (const auto& [modo, nombre] : {std::pair<unsigned, const char*>{E::kAlta, " alta"}, {E::kCambio, " cambio"},
                                        {E::kBaja, " baja"}})
-      if ((e.modos & modo) && procedimientos::ActuaPorPantalla(s, e.pantalla))
-        modos += nombre;
-    t.insert(modos);
+      if (modos & modo) texto += nombre;
+    t.insert(texto);
   }
   return t;
 }
