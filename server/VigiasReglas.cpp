@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -274,28 +275,33 @@ void Vigie(sqlite3_context* ctx, int n, sqlite3_value** valores) {
   sqlite3_result_null(ctx);
 }
 
+// The text of a key as the rules read it (to its first NUL, as a C string).
+std::string_view TextoDe(sqlite3_value* v) {
+  const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+  return t ? std::string_view(t) : std::string_view();
+}
+
 // The parts of a key's text between its '|' (as the rules split them), for their selects over the
 // keys: tsql_partes(texto) how many, tsql_parte(texto, i) the i-th from 1 (null past the last).
-std::vector<std::string> PartesDe(sqlite3_value* v) {
-  std::vector<std::string> partes(1);
-  const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
-  for (const char* c = t ? t : ""; *c; ++c)
-    if (*c == '|') partes.emplace_back();
-    else partes.back() += *c;
-  return partes;
-}
 
 void Partes(sqlite3_context* ctx, int, sqlite3_value** valores) {
   if (sqlite3_value_type(valores[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-  sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(PartesDe(valores[0]).size()));
+  const std::string_view t = TextoDe(valores[0]);
+  sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(std::count(t.begin(), t.end(), '|') + 1));
 }
 
 void Parte(sqlite3_context* ctx, int, sqlite3_value** valores) {
   if (sqlite3_value_type(valores[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
-  const auto partes = PartesDe(valores[0]);
-  const sqlite3_int64 i = sqlite3_value_int64(valores[1]);
-  if (i < 1 || i > static_cast<sqlite3_int64>(partes.size())) return sqlite3_result_null(ctx);
-  sqlite3_result_text(ctx, partes[static_cast<std::size_t>(i - 1)].c_str(), -1, SQLITE_TRANSIENT);
+  const std::string_view t = TextoDe(valores[0]);
+  std::size_t desde = 0;
+  for (sqlite3_int64 i = sqlite3_value_int64(valores[1]); i > 1; --i) {
+    const std::size_t barra = t.find('|', desde);
+    if (barra == std::string_view::npos) return sqlite3_result_null(ctx);
+    desde = barra + 1;
+  }
+  if (sqlite3_value_int64(valores[1]) < 1 || desde > t.size()) return sqlite3_result_null(ctx);
+  const std::size_t hasta = std::min(t.find('|', desde), t.size());
+  sqlite3_result_text(ctx, t.data() + desde, static_cast<int>(hasta - desde), SQLITE_TRANSIENT);
 }
 
 // A statement begins on the connection (not a trigger's program, which SQLite names by a text of
