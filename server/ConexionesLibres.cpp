@@ -84,7 +84,9 @@ bool VacieTemporal(sqlite3* db) {
   }
   if (sqlite3_exec(db, suelte.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
   const std::size_t llaves = quedan.count(VigiasReglas::kTablaDeLlaves) + quedan.count(VigiasReglas::kTablaDeRevisadas);
-  if (quedan.count(VigiasReglas::kTablaDeLlaves) && !VigiasReglas::Olvide(db)) return false;
+  if (quedan.count(VigiasReglas::kTablaDeLlaves) &&
+      !VigiasReglas::Olvide(db, quedan.count(VigiasReglas::kTablaDeRevisadas) > 0))
+    return false;
   // the catalog is there whole or not at all (a connection the server did not start)
   const std::size_t catalogo = quedan.size() - llaves;
   if (catalogo > 0 && (catalogo != std::size(Servidor::kCatalogoTempdb) || !Servidor::VacieTempdb(db))) return false;

@@ -1115,17 +1115,14 @@ std::optional<std::set<std::vector<std::string>>> VigiasReglas::Sospechosas(cons
 bool VigiasReglas::Olvide() {
   OlvideRepetidas();
   sqlite3_stmt* st = Consulta(db_, vigias_reglas_cpp::BorreLlaves());
-  if (!st) return Olvide(db_);
+  if (!st) return Olvide(db_, false);
   const bool hecho = sqlite3_step(st) == SQLITE_DONE;
   sqlite3_reset(st);
   return hecho;
 }
 
-bool VigiasReglas::Olvide(sqlite3* db) {
+bool VigiasReglas::Olvide(sqlite3* db, bool revisadas) {
   using namespace vigias_reglas_cpp;
-  const bool revisadas =
-      !Nombres(db, std::string("SELECT name FROM temp.sqlite_master WHERE type = 'table' AND name = '") +
-                       kTablaDeRevisadas + "'").empty();
   return Exec(db, BorreLlaves()) && (!revisadas || Exec(db, std::string("DELETE FROM temp.") + kTablaDeRevisadas));
 }
 

@@ -73,8 +73,9 @@ class VigiasReglas {
   std::optional<std::set<std::vector<std::string>>> Sospechosas(const std::string& regla, const std::string& sql);
   // Forgets the keys recorded (all checked).
   bool Olvide();
-  // The same on any connection (one the server keeps for the next session).
-  static bool Olvide(sqlite3* db);
+  // The same on any connection (one the server keeps for the next session), with the keys kept
+  // aside when `revisadas` (their table stands there).
+  static bool Olvide(sqlite3* db, bool revisadas);
   // Makes the next `veces` reads of the catalog of database `base` fail, on every connection (tests).
   static void FalleLecturaDeCatalogo(const std::string& base, int veces = 1);
   // The connection's temp table of the keys recorded.
