@@ -32,7 +32,9 @@
 // 5.6 times, once the watches' triggers left out the selects that answer nothing and the new row's
 // select when its values are the old row's, and a select is not run again on the same values
 // within a statement: what remains is the rules' reads of each row run by SQLite, not their
-// preparation; docs/rendimiento-servidor.md). "ImportacionTenedores": see below. Times are the
+// preparation; at load 5 to 8, 0.107 s against 0.0224 s, 4.8 times, 5.0 in instructions, once the
+// titles' faces and the local rows were picked by one select over the keys before their check;
+// docs/rendimiento-servidor.md). "ImportacionTenedores": see below. Times are the
 // fastest of the runs.
 #include <benchmark/benchmark.h>
 

@@ -40,8 +40,8 @@ const std::map<std::string, std::string>& ComoLasHaceElServidor() {
       sqlite3_finalize(st);
     }
     sqlite3_close(db);
-    r[VigiasReglas::kTablaDeLlaves] =
-        std::string("CREATE TABLE ") + VigiasReglas::kTablaDeLlaves + " " + VigiasReglas::kColumnasDeLlaves;
+    for (const char* llaves : {VigiasReglas::kTablaDeLlaves, VigiasReglas::kTablaDeRevisadas})
+      r[llaves] = std::string("CREATE TABLE ") + llaves + " " + VigiasReglas::kColumnasDeLlaves;
     return r;
   }());
   return *tablas;
@@ -83,9 +83,12 @@ bool VacieTemporal(sqlite3* db) {
     suelte += "\";";
   }
   if (sqlite3_exec(db, suelte.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-  if (quedan.count(VigiasReglas::kTablaDeLlaves) && !VigiasReglas::Olvide(db)) return false;
+  const std::size_t llaves = quedan.count(VigiasReglas::kTablaDeLlaves) + quedan.count(VigiasReglas::kTablaDeRevisadas);
+  if (quedan.count(VigiasReglas::kTablaDeLlaves) &&
+      !VigiasReglas::Olvide(db, quedan.count(VigiasReglas::kTablaDeRevisadas) > 0))
+    return false;
   // the catalog is there whole or not at all (a connection the server did not start)
-  const std::size_t catalogo = quedan.size() - quedan.count(VigiasReglas::kTablaDeLlaves);
+  const std::size_t catalogo = quedan.size() - llaves;
   if (catalogo > 0 && (catalogo != std::size(Servidor::kCatalogoTempdb) || !Servidor::VacieTempdb(db))) return false;
   // what stays is those tables and their keys' indexes alone
   std::string sql = "SELECT 1 FROM temp.sqlite_master WHERE NOT ((type = 'table' AND name IN (";

@@ -21,6 +21,9 @@ void RevisionReglas::AsegureVigias() {
 }
 
 constexpr int kVueltasReglas = 8;  // rounds of the rules over what they wrote themselves
+// Keys of a rule past which its own select over them (ReglaDatos::sospechosas) picks those to check:
+// one statement in place of one a key; below it, a write of a few rows pays for no more than it reads.
+constexpr std::size_t kLlavesEnConjunto = 32;
 
 // The refusal of a rule that could not read what it checks, naming the tables it watches.
 std::string NoPudoLeer(const ReglaDatos& regla) {
@@ -31,6 +34,17 @@ std::string NoPudoLeer(const ReglaDatos& regla) {
   for (const std::string& t : tablas) lista += (lista.empty() ? "" : ", ") + t;
   return "La regla " + regla.nombre + " no pudo leer las filas que revisa de " + (lista.empty() ? "las tablas" : lista) +
          ": no se grabó nada.";
+}
+
+// The keys of the rule its own select over them leaves to check, in their order; all of them when
+// they were not kept aside or the select failed.
+void RevisionReglas::Sospechosas(const ReglaDatos& regla, std::vector<std::vector<std::string>>& tocadas) {
+  const auto sospechosas = e_.vigias->Sospechosas(regla.nombre, regla.sospechosas);
+  if (!sospechosas) return;
+  std::vector<std::vector<std::string>> quedan;
+  for (auto& llave : tocadas)
+    if (sospechosas->count(llave)) quedan.push_back(std::move(llave));
+  tocadas = std::move(quedan);
 }
 
 std::optional<MensajeSql> RevisionReglas::Revise(const std::string& base, const std::string& nombre,
@@ -61,6 +75,9 @@ std::optional<MensajeSql> RevisionReglas::Revise(const std::string& base, const 
   // What a rule writes as it checks (the day's price revaluation) is checked as the request's own
   // writes: the rules go round again until they write nothing more that is watched.
   const auto reglas = Reglas();
+  std::set<std::string> enConjunto;
+  for (const auto& regla : reglas)
+    if (!regla->sospechosas.empty()) enConjunto.insert(regla->nombre);
   for (int vuelta = 0; vuelta == 0 || e_.vigias->tocado; ++vuelta) {
     if (vuelta == kVueltasReglas) return rehuse(nullptr, nullptr);  // never settles: nothing is kept
     if (const std::string error = e_.vigias->Asiente(); !error.empty()) {
@@ -70,12 +87,15 @@ std::optional<MensajeSql> RevisionReglas::Revise(const std::string& base, const 
       return m;
     }
     e_.vigias->tocado = false;
-    auto todas = e_.vigias->Tocadas();
+    auto todas = e_.vigias->Tocadas([&enConjunto](const std::string& regla, std::size_t n) {
+      return n > kLlavesEnConjunto && enConjunto.count(regla);
+    });
     if (!todas) return rehuse(nullptr, nullptr, "Las reglas de los libros no pudieron leer lo que se escribió: no se grabó nada.");
     for (const auto& regla : reglas) {
       const auto suyas = todas->find(regla->nombre);
       if (suyas == todas->end()) continue;
       auto& tocadas = suyas->second;
+      if (!regla->sospechosas.empty()) Sospechosas(*regla, tocadas);
       for (auto& llave : tocadas) llave.resize(static_cast<std::size_t>(regla->columnas));
       const auto quebrada = regla->Quebrada(ctx, tocadas);
       // a rule whose read failed cannot tell, whatever it answered: the write is refused

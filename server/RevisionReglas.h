@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/SesionEstado.h"
 
@@ -40,6 +41,7 @@ class RevisionReglas {
   std::optional<MensajeSql> Revise(const std::string& base, const std::string& nombre, const std::function<void()>& deshaga);
 
  private:
+  void Sospechosas(const ReglaDatos& regla, std::vector<std::vector<std::string>>& tocadas);
   Sesion& s_;
   Sesion::Estado& e_;
 };

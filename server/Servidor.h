@@ -343,6 +343,12 @@ struct ReglaDatos {
   std::function<std::optional<std::vector<std::string>>(ContextoProc&, const std::vector<std::vector<std::string>>&)>
       Quebrada;
   std::function<void(ContextoProc&, const std::vector<std::string>&)> Rehuse;
+  // Optional, for requests that touch many keys: one SQLite select over "{llaves} x", the keys the
+  // request touched of this rule (x.k1 to x.k4, as recorded), answering x.k1, x.k2, x.k3, x.k4 of
+  // those `Quebrada` may find broken, and of those it reads to decide (every key it leaves out holds
+  // on the tables as they stand). Run once, right before `Quebrada`, which is then asked of those
+  // alone, in the same order; when it fails, of every key.
+  std::string sospechosas = {};
 };
 void RegistreRegla(ReglaDatos regla);
 

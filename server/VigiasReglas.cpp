@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -272,6 +273,35 @@ void Vigie(sqlite3_context* ctx, int n, sqlite3_value** valores) {
   if (!v->Registre(id ? reinterpret_cast<const char*>(id) : "", n - 1, valores + 1, error))
     return sqlite3_result_error(ctx, ("TSQL|50000|16|" + error).c_str(), -1);
   sqlite3_result_null(ctx);
+}
+
+// The text of a key as the rules read it (to its first NUL, as a C string).
+std::string_view TextoDe(sqlite3_value* v) {
+  const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+  return t ? std::string_view(t) : std::string_view();
+}
+
+// The parts of a key's text between its '|' (as the rules split them), for their selects over the
+// keys: tsql_partes(texto) how many, tsql_parte(texto, i) the i-th from 1 (null past the last).
+
+void Partes(sqlite3_context* ctx, int, sqlite3_value** valores) {
+  if (sqlite3_value_type(valores[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+  const std::string_view t = TextoDe(valores[0]);
+  sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(std::count(t.begin(), t.end(), '|') + 1));
+}
+
+void Parte(sqlite3_context* ctx, int, sqlite3_value** valores) {
+  if (sqlite3_value_type(valores[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+  const std::string_view t = TextoDe(valores[0]);
+  std::size_t desde = 0;
+  for (sqlite3_int64 i = sqlite3_value_int64(valores[1]); i > 1; --i) {
+    const std::size_t barra = t.find('|', desde);
+    if (barra == std::string_view::npos) return sqlite3_result_null(ctx);
+    desde = barra + 1;
+  }
+  if (sqlite3_value_int64(valores[1]) < 1 || desde > t.size()) return sqlite3_result_null(ctx);
+  const std::size_t hasta = std::min(t.find('|', desde), t.size());
+  sqlite3_result_text(ctx, t.data() + desde, static_cast<int>(hasta - desde), SQLITE_TRANSIENT);
 }
 
 // A statement begins on the connection (not a trigger's program, which SQLite names by a text of
@@ -711,6 +741,9 @@ void VigiasReglas::Conecte(sqlite3* db) {
   db_ = db;
   sqlite3_create_function(db, "tsql_vigilando", 0, SQLITE_UTF8, this, vigias_reglas_cpp::Vigilando, nullptr, nullptr);
   sqlite3_create_function(db, "tsql_vigie", -1, SQLITE_UTF8, this, vigias_reglas_cpp::Vigie, nullptr, nullptr);
+  const int fija = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+  sqlite3_create_function(db, "tsql_parte", 2, fija, nullptr, vigias_reglas_cpp::Parte, nullptr, nullptr);
+  sqlite3_create_function(db, "tsql_partes", 1, fija, nullptr, vigias_reglas_cpp::Partes, nullptr, nullptr);
   sqlite3_set_authorizer(db, vigias_reglas_cpp::Autorice, this);
   sqlite3_trace_v2(db, SQLITE_TRACE_STMT, vigias_reglas_cpp::Traza, this);
   sqlite3_update_hook(db, vigias_reglas_cpp::Escrita, this);
@@ -986,6 +1019,8 @@ void VigiasReglas::AsegureLlaves(sqlite3* db) {
 void VigiasReglas::AsegureTablaDeLlaves(sqlite3* db) {
   if (tabla_ && versiones_["temp"] == Version(db, "temp")) return;
   tabla_ = vigias_reglas_cpp::Exec(db, std::string("CREATE TEMP TABLE IF NOT EXISTS ") + kTablaDeLlaves + " " +
+                                           kColumnasDeLlaves) &&
+           vigias_reglas_cpp::Exec(db, std::string("CREATE TEMP TABLE IF NOT EXISTS ") + kTablaDeRevisadas + " " +
                                            kColumnasDeLlaves);
 }
 
@@ -996,7 +1031,8 @@ void VigiasReglas::PongaPorTabla(const std::string& esquema, const std::vector<s
     porTabla_[esquema + "." + tabla].push_back(p);
 }
 
-std::optional<std::map<std::string, VigiasReglas::Llaves>> VigiasReglas::Tocadas() {
+std::optional<std::map<std::string, VigiasReglas::Llaves>> VigiasReglas::Tocadas(
+    const std::function<bool(const std::string&, std::size_t)>& aparte) {
   // one read and one delete for every rule: a statement a rule costs as much as the keys it reads
   std::map<std::string, Llaves> r;
   sqlite3_stmt* st = Consulta(db_, "SELECT regla, k1, k2, k3, k4 FROM temp.tsql_tocadas ORDER BY regla, k1, k2, k3, k4");
@@ -1013,21 +1049,82 @@ std::optional<std::map<std::string, VigiasReglas::Llaves>> VigiasReglas::Tocadas
     sqlite3_reset(st);
   }
   if (rc != SQLITE_DONE) return std::nullopt;
+  if (!AparteRevisadas(r, aparte)) return std::nullopt;
   // keys left behind would be met again as the next statement's writes
   if (!r.empty() && !Olvide()) return std::nullopt;
+  return r;
+}
+
+bool VigiasReglas::Paso(const std::string& sql, const std::string& parametro) {
+  sqlite3_stmt* st = Consulta(db_, sql);
+  if (!st) return false;
+  if (!parametro.empty()) sqlite3_bind_text(st, 1, parametro.c_str(), -1, SQLITE_TRANSIENT);
+  const bool hecho = sqlite3_step(st) == SQLITE_DONE;
+  sqlite3_reset(st);
+  return hecho;
+}
+
+bool VigiasReglas::AparteRevisadas(const std::map<std::string, Llaves>& tocadas,
+                                   const std::function<bool(const std::string&, std::size_t)>& aparte) {
+  const std::string revisadas = std::string("temp.") + kTablaDeRevisadas;
+  if (!aparte_.empty()) {
+    if (!Paso("DELETE FROM " + revisadas)) return false;
+    aparte_.clear();
+  }
+  if (!aparte) return true;
+  for (const auto& [regla, llaves] : tocadas) {
+    if (!aparte(regla, llaves.size())) continue;
+    if (!Paso("INSERT INTO " + revisadas + " SELECT * FROM temp.tsql_tocadas WHERE regla = ?1", regla)) return false;
+    aparte_[regla] = llaves.size();
+  }
+  return true;
+}
+
+std::optional<std::set<std::vector<std::string>>> VigiasReglas::Sospechosas(const std::string& regla,
+                                                                           const std::string& sql) {
+  const auto aparte = aparte_.find(regla);
+  if (aparte == aparte_.end()) return std::nullopt;
+  const std::string revisadas = std::string("temp.") + kTablaDeRevisadas;
+  // every key taken must be there as taken, none more: else a key left out would pass unchecked
+  sqlite3_stmt* cuenta = Consulta(db_, "SELECT count(*) FROM " + revisadas + " WHERE regla = ?1");
+  if (!cuenta) return std::nullopt;
+  sqlite3_bind_text(cuenta, 1, regla.c_str(), -1, SQLITE_TRANSIENT);
+  const bool entera = sqlite3_step(cuenta) == SQLITE_ROW &&
+                      sqlite3_column_int64(cuenta, 0) == static_cast<sqlite3_int64>(aparte->second);
+  sqlite3_reset(cuenta);
+  if (!entera) return std::nullopt;
+  sqlite3_stmt* st = Consulta(
+      db_, dialecto::Reemplace(sql, "{llaves}", "(SELECT k1, k2, k3, k4 FROM " + revisadas + " WHERE regla = ?1)"));
+  if (!st || sqlite3_column_count(st) != 4) return std::nullopt;
+  sqlite3_bind_text(st, 1, regla.c_str(), -1, SQLITE_TRANSIENT);
+  std::set<std::vector<std::string>> r;
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    std::vector<std::string> llave;
+    for (int k = 0; k < 4; ++k) {
+      const auto* t = sqlite3_column_text(st, k);
+      llave.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
+    }
+    r.insert(std::move(llave));
+  }
+  sqlite3_reset(st);
+  if (rc != SQLITE_DONE) return std::nullopt;
   return r;
 }
 
 bool VigiasReglas::Olvide() {
   OlvideRepetidas();
   sqlite3_stmt* st = Consulta(db_, vigias_reglas_cpp::BorreLlaves());
-  if (!st) return Olvide(db_);
+  if (!st) return Olvide(db_, false);
   const bool hecho = sqlite3_step(st) == SQLITE_DONE;
   sqlite3_reset(st);
   return hecho;
 }
 
-bool VigiasReglas::Olvide(sqlite3* db) { return vigias_reglas_cpp::Exec(db, vigias_reglas_cpp::BorreLlaves()); }
+bool VigiasReglas::Olvide(sqlite3* db, bool revisadas) {
+  using namespace vigias_reglas_cpp;
+  return Exec(db, BorreLlaves()) && (!revisadas || Exec(db, std::string("DELETE FROM temp.") + kTablaDeRevisadas));
+}
 
 sqlite3_stmt* VigiasReglas::Consulta(sqlite3* db, const std::string& sql) {
   if (db != db_ && (db != maestro_ || !maestro_)) return nullptr;

@@ -63,18 +63,27 @@ class VigiasReglas {
   // The keys recorded so far on the connection, by rule, each rule's in order (its `columnas`
   // first of k1..k4); they are taken: a later write records them anew. None when they could not
   // be read or taken (a write nobody can tell about).
+  // The keys of a rule for which `aparte` answers true (given the rule and its number of keys) are
+  // kept aside in tsql_revisadas until the next take, for `Sospechosas`.
   using Llaves = std::vector<std::vector<std::string>>;
-  std::optional<std::map<std::string, Llaves>> Tocadas();
+  std::optional<std::map<std::string, Llaves>> Tocadas(
+      const std::function<bool(const std::string&, std::size_t)>& aparte = {});
+  // The keys of rule `regla` kept aside that its select `sql` (ReglaDatos::sospechosas, "{llaves}"
+  // standing for them) answers; none when it failed or they were not kept aside whole.
+  std::optional<std::set<std::vector<std::string>>> Sospechosas(const std::string& regla, const std::string& sql);
   // Forgets the keys recorded (all checked).
   bool Olvide();
-  // The same on any connection (one the server keeps for the next session).
-  static bool Olvide(sqlite3* db);
+  // The same on any connection (one the server keeps for the next session), with the keys kept
+  // aside when `revisadas` (their table stands there).
+  static bool Olvide(sqlite3* db, bool revisadas);
   // Makes the next `veces` reads of the catalog of database `base` fail, on every connection (tests).
   static void FalleLecturaDeCatalogo(const std::string& base, int veces = 1);
   // The connection's temp table of the keys recorded.
   static constexpr const char* kTablaDeLlaves = "tsql_tocadas";
   // Its columns and keys, as the server makes it: a table of that name made otherwise (a client
   // may make tables in tempdb) is not it.
+  // The keys taken kept aside (Tocadas), of the same columns.
+  static constexpr const char* kTablaDeRevisadas = "tsql_revisadas";
   static constexpr const char* kColumnasDeLlaves =
       "(regla TEXT NOT NULL, k1 NOT NULL DEFAULT '', k2 NOT NULL DEFAULT '', k3 NOT NULL DEFAULT '', k4 NOT NULL "
       "DEFAULT '', PRIMARY KEY (regla, k1, k2, k3, k4)) WITHOUT ROWID";
@@ -162,6 +171,7 @@ class VigiasReglas {
     return esquema == "main" && maestro_ ? maestro_ : db;
   }
   bool tabla_ = false;                                  // temp.tsql_tocadas made
+  std::map<std::string, std::size_t> aparte_;            // rule -> its keys kept aside by the last take
   std::unordered_map<std::string, std::vector<PorTabla>> porTabla_;  // "schema.table" (lower case)
   std::set<std::pair<std::string, int>> escritas_;                    // "schema.table", write: not yet recorded
   std::string fallo_;                                                 // why a record failed
@@ -174,6 +184,11 @@ class VigiasReglas {
   // made again (`haga`) or the answer false.
   bool Revise(sqlite3* db, const std::function<std::string(const std::string&)>& esquema, bool haga);
   void AsegureTablaDeLlaves(sqlite3* db);
+  // Tocadas: the keys of the rules `aparte` names kept aside, those of the last take dropped.
+  bool AparteRevisadas(const std::map<std::string, Llaves>& tocadas,
+                       const std::function<bool(const std::string&, std::size_t)>& aparte);
+  // Runs a statement of the checks' own SQL on the connection (?1 `parametro` when given).
+  bool Paso(const std::string& sql, const std::string& parametro = "");
   // A statement of the checks' own SQL kept prepared on the connection or on maestro_ (reset), null
   // when `db` is neither or it cannot be prepared.
   sqlite3_stmt* Consulta(sqlite3* db, const std::string& sql);

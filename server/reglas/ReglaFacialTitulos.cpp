@@ -75,6 +75,18 @@ std::optional<Llave> Quebrada(ContextoProc& c, const std::vector<Llave>& tocadas
   return std::nullopt;
 }
 
+// Of many keys, those the check reads: every movement, and every title whose face, read as Facial
+// reads it (its key's parts as texts), is not the one recorded.
+const std::string& Sospechosas() {
+  static const std::string sql =
+      "select x.k1, x.k2, x.k3, x.k4 from {llaves} x where x.k1 <> 'facial' or tsql_partes(x.k2) <> 4 or "
+      "ifnull(cast(x.k4 as text), '') <> ifnull(cast((" +
+      FacialDe("tsql_parte(x.k2, 1)", "cast(x.k3 as text)", "tsql_parte(x.k2, 2)", "tsql_parte(x.k2, 3)",
+               "tsql_parte(x.k2, 4)") +
+      ") as text), '')";
+  return sql;
+}
+
 // Names the title: its operation, and its coupon or amortisation when it is one.
 void Rehuse(ContextoProc& c, const Llave& l) {
   const std::vector<std::string> p = PartesTexto(l[1], '|');
@@ -95,7 +107,7 @@ std::string NombreTitulo(const std::string& operacion, const std::string& titulo
 
 servidor::ReglaDatos ReglaFacialTitulos() {
   return {regla_facial_titulos_cpp::kNombre, 4, regla_facial_titulos_cpp::Vigias(),
-          regla_facial_titulos_cpp::Quebrada, regla_facial_titulos_cpp::Rehuse};
+          regla_facial_titulos_cpp::Quebrada, regla_facial_titulos_cpp::Rehuse, regla_facial_titulos_cpp::Sospechosas()};
 }
 
 }  // namespace procedimientos

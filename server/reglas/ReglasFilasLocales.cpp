@@ -226,6 +226,13 @@ std::string Quiebre(ContextoProc& c, const Llave& l) {
   return hay("custodia..REPORTOSCUENTA r where " + std::string(kReportoQuebrado) + " and" + reporto) ? "monto" : "";
 }
 
+// Of many keys, those the check may find broken: a holding only in an operation holding a face of
+// zero or less, or one not kept as a plain number (an operation a holding's key names is matched as
+// the check matches it, its other parts left out); every other kind of key.
+const char* const kSospechosas =
+    "select x.k1, x.k2, x.k3, x.k4 from {llaves} x where x.k1 <> 'CEMADETA' or cast(x.k2 as text) collate TSQL in "
+    "(select d.num_ope from marbo.CEMADETA d where typeof(d.val_fa) not in ('integer', 'real') or d.val_fa <= 0)";
+
 // The first key the request leaves broken: its kind, account, ISIN and operation.
 std::optional<Llave> Quebrada(ContextoProc& c, const std::vector<Llave>& tocadas) {
   for (const Llave& l : tocadas) {
@@ -267,7 +274,7 @@ void Rehuse(ContextoProc& c, const Llave& q) {
 
 servidor::ReglaDatos ReglaFilasLocales() {
   return {"filas_locales", 4, reglas_filas_locales_cpp::Vigias(), reglas_filas_locales_cpp::Quebrada,
-          reglas_filas_locales_cpp::Rehuse};
+          reglas_filas_locales_cpp::Rehuse, reglas_filas_locales_cpp::kSospechosas};
 }
 
 }  // namespace procedimientos

@@ -6,7 +6,9 @@
 #include <sqlite3.h>
 
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "server/VigiasReglas.h"
 
@@ -76,6 +78,40 @@ TEST(VigiasReglas, LasLlavesQueNoSePuedenLeerOTomarNoSeDanComoNinguna) {
             SQLITE_OK)
       << error;
   EXPECT_FALSE(vigias.Tocadas().has_value());
+  vigias.Suelte();
+  sqlite3_close(db);
+}
+
+// A rule's keys kept aside as they are taken are those its own select over them picks from (the
+// parts of a key's text read as the rules split them); a select that fails or answers other than
+// four columns, a rule whose keys were not kept aside, or keys no longer there whole answer none, so
+// that every key is checked.
+TEST(VigiasReglas, LasSospechosasSeEligenEntreLasLlavesTomadas) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+  VigiasReglas vigias;
+  vigias.Conecte(db);
+  std::string error;
+  std::string tablas;
+  for (const char* t : {VigiasReglas::kTablaDeLlaves, VigiasReglas::kTablaDeRevisadas})
+    tablas += std::string("CREATE TEMP TABLE ") + t + " " + VigiasReglas::kColumnasDeLlaves + ";";
+  const std::string llaves = "INSERT INTO temp.tsql_tocadas (regla, k1, k2) VALUES ('a', 'x', '1|2||4'), "
+                             "('a', 'y', '1|2'), ('a', 'z', ''), ('b', 'x', '1|2||4');";
+  ASSERT_EQ(Ejecute(db, (tablas + llaves).c_str(), error), SQLITE_OK) << error;
+  ASSERT_TRUE(vigias.Tocadas([](const std::string& regla, std::size_t n) { return regla == "a" && n == 3; }));
+  const std::string sql = "select x.k1, x.k2, x.k3, x.k4 from {llaves} x where tsql_partes(x.k2) = 4 and "
+                          "tsql_parte(x.k2, 3) = '' and tsql_parte(x.k2, 5) is null or x.k1 = 'z'";
+  using Sospechas = std::set<std::vector<std::string>>;
+  EXPECT_EQ(vigias.Sospechosas("a", sql), (Sospechas{{"x", "1|2||4", "", ""}, {"z", "", "", ""}}));
+  EXPECT_FALSE(vigias.Sospechosas("b", sql).has_value());
+  EXPECT_FALSE(vigias.Sospechosas("a", "select x.k1 from {llaves} x").has_value());
+  EXPECT_FALSE(vigias.Sospechosas("a", "select x.k1, x.k2, x.k3, x.k5 from {llaves} x").has_value());
+  ASSERT_EQ(Ejecute(db, "DELETE FROM temp.tsql_revisadas WHERE k1 = 'y'", error), SQLITE_OK) << error;
+  EXPECT_FALSE(vigias.Sospechosas("a", sql).has_value());
+  // the next take drops them
+  ASSERT_EQ(Ejecute(db, llaves.c_str(), error), SQLITE_OK) << error;
+  ASSERT_TRUE(vigias.Tocadas());
+  EXPECT_FALSE(vigias.Sospechosas("a", sql).has_value());
   vigias.Suelte();
   sqlite3_close(db);
 }

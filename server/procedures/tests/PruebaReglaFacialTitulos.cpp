@@ -35,6 +35,8 @@ const char* const kEscrituras =
     "if @caso = 'facial' update CEMADETA set val_fa = 1 where num_ope = '202601207806' and num_tit = '000000780601'\n"
     "if @caso = 'cero' update CEMADETA set val_fa = 0 where num_ope = '202601207806' and num_tit = '000000780601'\n"
     "if @caso = 'baja' delete CEMADETA where num_ope = '202601207806' and num_tit = '000000780601'\n"
+    "if @caso = 'cero de todos' update CEMADETA set val_fa = case when num_ope = '202601207806' and num_tit = "
+    "'000000780601' then 0 else val_fa end\n"
     "if @caso = 'alta' insert CEMADETA (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cod_cta, cod_sub, val_fa) "
     "select num_ope, fec_ope, '000000780602', 1, num_cup, num_amo, cod_cta, cod_sub, 5000 from CEMADETA where "
     "num_ope = '202601207806' and num_tit = '000000780601'\n"
@@ -136,6 +138,34 @@ TEST_F(FacialTitulos, UnMovimientoDeshechoNoValeParaElSiguiente) {
     EXPECT_EQ(FilasOMensaje("sa", "marbo", std::string("update marbo..CEMADETA set val_fa = 1 where ") + kTitulo),
               SoloMovimientos("000000780601"));
     EXPECT_EQ(Titulo(), "1|000631|250000.00");
+  }
+}
+
+// A write of every title in custody (far more keys than a request of a few rows) is judged as the
+// write of the one title it breaks, with the same refusal, and nothing of it stays; left as it
+// stands, it goes through.
+TEST_F(FacialTitulos, UnaEscrituraDeTodosSeJuzgaComoLaDeUno) {
+  const std::string todos = Fila("marbo", "select count(*), sum(val_fa) from CEMADETA");
+  ASSERT_GT(std::stoi(todos.substr(0, todos.find('|'))), 1000);
+  const int movimientos = Movimientos();
+  const std::string cero = "!Los libros no admiten en la cuenta 021010000006318, Isin KTMHAC078107 un monto de cero o "
+                           "negativo, ni mayor que el total que lo contiene.";
+  const struct {
+    std::string caso, sql, respuesta;
+  } casos[] = {
+      {"face moved without its movement",
+       std::string("update marbo..CEMADETA set val_fa = case when ") + kTitulo + " then 1 else val_fa end",
+       SoloMovimientos("000000780601")},
+      {"face of zero, its movement recorded", "exec marbo..sp_prueba_titulo_texto @caso = 'cero de todos', @historia = 1",
+       cero},
+      {"every title as it stands", "update marbo..CEMADETA set val_fa = val_fa", "-"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    EXPECT_EQ(FilasOMensaje("sa", "marbo", k.sql), k.respuesta);
+    EXPECT_EQ(Fila("marbo", "select count(*), sum(val_fa) from CEMADETA"), todos);
+    EXPECT_EQ(Titulo(), "1|000631|250000.00");
+    EXPECT_EQ(Movimientos(), movimientos);
   }
 }
 
