@@ -145,8 +145,9 @@ TEST_F(Declaraciones, LoQueNingunaReglaNombrabaSeRehusaYElDuenioLoHace) {
       {"another's instruction sent by a batch", "custodia", "CORRBORE", lote("9901", "7", "CORRBORE", "E", "BOREA"),
        kAjena, "select estado from custodia..INT_INSTRUCCION where instruccion = 7", "CORREDOR",
        lote("9902", "7", "CORREDOR", "E", "ALDEB")},
+      // (the supervision's profile is shown the instructions without the key that closes them)
       {"the regulator closing another's instruction", "custodia", "SUPERVIS",
-       lote("9903", "3", "SUPERVIS", "C", "SUREG"), kSoloConsulta,
+       lote("9903", "3", "SUPERVIS", "C", "SUREG"), "El usuario SUPERVIS no tiene la pantalla que hace este paso.",
        "select estado from custodia..INT_INSTRUCCION where instruccion = 3", "CORREDOR",
        lote("9904", "3", "CORREDOR", "C", "ALDEB")},
       // (no screen deletes a movement: put to the rule by a procedure of the test's)

@@ -353,16 +353,20 @@ TEST_F(InvariantesDeLaEntrega, ElDepositoRecibeYQuitaLaOperacionConSusTitulos) {
        Cambio("est_ope = '001'", "CEOPENDI", "202601201400"), "-"},
       {"and received by it", "OPERADOR", Cambio("est_ope = '004'", "CEOPENDI", "202601201400"),
        kEntrega + std::string("202601201400 (004, facial 8000.00, títulos 0.00).")},
+      // (no screen retypes a received operation or its titles: put to the rule by a procedure of the test's)
       {"a received title's face retyped by the depository", "OPERADOR",
-       Cambio("val_fa = 1", "CETITULO", "202601201300"),
+       EscrituraDePrueba("marbo", Cambio("val_fa = 1", "CETITULO", "202601201300")),
        kEntrega + std::string("202601201300 (003, facial 3000.00, títulos 1.00).")},
       {"a received operation's face raised by the depository", "OPERADOR",
-       Cambio("val_fa = 3500", "CEOPENDI", "202601201300"),
+       EscrituraDePrueba("marbo", Cambio("val_fa = 3500", "CEOPENDI", "202601201300")),
        kEntrega + std::string("202601201300 (003, facial 3500.00, títulos 3000.00).")},
-      {"a received operation renumbered without its title", "OPERADOR", Cambio(a1399, "CEOPENDI", "202601201300"),
+      {"a received operation renumbered without its title", "OPERADOR",
+       EscrituraDePrueba("marbo", Cambio(a1399, "CEOPENDI", "202601201300")),
        kEntrega + std::string("202601201399 (003, facial 3000.00, títulos 0.00).")},
       {"renumbered with it, its title first", "OPERADOR",
-       Cambio(a1399, "CETITULO", "202601201300") + "\n" + Cambio(a1399, "CEOPENDI", "202601201300"), "-"},
+       EscrituraDePrueba("marbo", Cambio(a1399, "CETITULO", "202601201300") + "\n" +
+                                      Cambio(a1399, "CEOPENDI", "202601201300")),
+       "-"},
       {"a delivery accepted title by title", "CORREDOR",
        Acepta("202601207601", "000000760101", "5000.00") + "\n" + Acepta("202601207601", "000000760102", "5000.00", "002"),
        "0|"},
@@ -411,17 +415,18 @@ TEST_F(InvariantesDeLaEntrega, ElEmisorEntregaElResto) {
        "exec marbo..sp_CUST_RechazarEntrega_TID @nem_pro = 'CEAPRENT', @usuario = 'CORREDOR', @sistema = 'VORTA', "
        "@empresa = 'KTL', @num_ope = '202601207601', @pue_com = 'ALDEB', @suc_com = 'ALDEB', @motivo = '002'",
        "0|"},
+      // (the seller's screen sends the buyer by its own call: put to the rule by a procedure of the test's)
       {"a second buyer named by the seller", "CORRBORE",
-       Cambio("pue_com = 'DEPAL', suc_com = 'DEPAL'", "CEOPENDI", "202601207601"),
-       "!La operación 202601207601 tiene títulos que su comprador ya recibió: su comprador, su emisor y su facial "
-       "quedan como los recibió; no se grabó nada."},
+       EscrituraDePrueba("marbo", Cambio("pue_com = 'DEPAL', suc_com = 'DEPAL'", "CEOPENDI", "202601207601")),
+       "!La operación 202601207601 tiene títulos que su comprador ya recibió: su comprador, su emisor, su facial y "
+       "su custodia de salida quedan como los recibió; no se grabó nada."},
       {"the received title set back by its issuer outside a delivery", "EMISOR", devuelto, paso},
       {"the rest delivered by its issuer's delivery screen", "EMISOR", entrega, "-"},
       {"the received title set back by its issuer with another column", "EMISOR",
        Cambio("est_tit = '011', ind_imp = '1'", "CETITULO", "202601207601"), recibido},
       {"the received title set back by the seller", "CORRBORE", devuelto, paso},
       {"a second buyer named by the seller while delivered", "CORRBORE",
-       Cambio("pue_com = 'DEPAL', suc_com = 'DEPAL'", "CEOPENDI", "202601207601"),
+       EscrituraDePrueba("marbo", Cambio("pue_com = 'DEPAL', suc_com = 'DEPAL'", "CEOPENDI", "202601207601")),
        "!El comprador de la operación 202601207601 se digita mientras está digitada ('000'); en '011' solo el depósito "
        "lo cambia: no se grabó nada."},
       {"the rest accepted by its buyer", "CORREDOR",
