@@ -9,6 +9,7 @@
 #include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/Mantenimiento.h"
 #include "server/procedures/Parametros.h"
+#include "server/procedures/QuienEs.h"
 
 namespace procedimientos {
 namespace concesiones_cpp {
@@ -22,35 +23,16 @@ const Concesion* Busque(const std::vector<Concesion>& tabla, const std::string& 
   return nullptr;
 }
 
-// The screens that let some profiles (of VORTA, the program that opens them) only search and print:
-// their bars hide every button that writes. The regulator's profile (COSUG), hidden them too, is
-// left out: the rules of the books refuse the regulator's logins every write, and it reads through
-// some of these steps.
-struct PantallaDeConsulta {
-  const char* pantalla;
-  std::vector<const char*> perfiles;
-};
-const std::vector<PantallaDeConsulta>& PantallasDeConsulta() {
-  static const std::vector<PantallaDeConsulta> t = {
-      {"CIMAINST", {"CONTA", "GCONS"}},
-      {"CIMAOPPE", {"GCONS"}},
-      {"CIPRASVE", {"GCONS"}},
-      {"CIPRASCO", {"GCONS"}},
-  };
-  return t;
-}
-
-// Whether the login, active, acts through one of the screens; or, for a step of the depository's,
-// is one of its users with some screen (an active profile of an active system).
+// Whether the login, active, holds one of the screens in a profile of any system and the screens
+// offer the step to its company kind and profile; or, for a step of the depository's, is one of its
+// users with some screen (an active profile of an active system).
 bool TieneDerecho(ContextoProc& c, const Concesion& k) {
   const EmpresaLogin s = c.sesion().Identidad();
   if (k.soloBolsa) return s.EsBolsa() && s.activo && !s.pantallas.empty();
-  if (k.botonDelDeposito && !s.EsBolsa()) return false;
-  if (std::any_of(k.perfilesSinBoton.begin(), k.perfilesSinBoton.end(),
-                  [&s](const char* perfil) { return s.TienePerfilEn("VORTA", perfil); }))
-    return false;
   return s.activo &&
-         std::any_of(k.pantallas.begin(), k.pantallas.end(), [&s](const char* p) { return ActuaPorPantalla(s, p); });
+         std::any_of(k.pantallas.begin(), k.pantallas.end(),
+                     [&s](const char* p) { return s.TienePantalla(Mayusculas(p)); }) &&
+         QuienEs(c).Ofrece(k.empresas, k.sinPerfiles);
 }
 
 bool Niegue(ContextoProc& c) {
@@ -66,17 +48,6 @@ bool NieguePaso(ContextoProc& c, const Concesion& k) {
 }
 
 }  // namespace concesiones_cpp
-
-bool ActuaPorPantalla(const servidor::IdentidadLogin& s, const std::string& pantalla) {
-  // the profiles' codes are held in capitals; the menu spells one in mixed case (Clear)
-  const std::string codigo = Mayusculas(pantalla);
-  if (!s.TienePantalla(codigo)) return false;
-  for (const concesiones_cpp::PantallaDeConsulta& k : concesiones_cpp::PantallasDeConsulta())
-    if (codigo == k.pantalla)
-      return std::none_of(k.perfiles.begin(), k.perfiles.end(),
-                          [&s](const char* perfil) { return s.TienePerfilEn("VORTA", perfil); });
-  return true;
-}
 
 const std::vector<Concesion>& ConcesionesTablas() {
   static const std::vector<Concesion> t = {
@@ -106,11 +77,17 @@ const std::vector<Concesion>& ConcesionesTablas() {
 }
 
 const std::vector<Concesion>& ConcesionesPasos() {
+  using E = EscrituraPantalla;
+  // The profiles that only consult: the assignment dialogs and the instructions hide every key
+  // that writes from them (the instructions from the accounting's too).
+  const std::vector<const char*> kConsultan = {"GCONS", "COSUG"};
+  const std::vector<const char*> kConsultanInstrucciones = {"CONTA", "GCONS", "COSUG"};
+  // sending and closing instructions: the depository's, not its international desk's
+  const std::vector<const char*> kNoEnvianInstrucciones = {"CONTA", "GCONS", "COSUG", "CEINT"};
   static const std::vector<Concesion> t = {
       {"marbo", "sp_ACC_ConfirmeAccionista", {}, true},
       {"custodia", "sp_INT_ReversaVencimientos", {"CIMAREVE"}},
-      // sending and closing instructions: the depository's, not its international desk's
-      {"custodia", "sp_alta_INT_INSTRUCCION_TMP", {"CIMAINST"}, false, true, {"CEINT"}},
+      {"custodia", "sp_alta_INT_INSTRUCCION_TMP", {"CIMAINST"}, false, E::kBolsa, kNoEnvianInstrucciones},
       {"custodia", "sp_INT_ConfirmaLote", {"CIMAVALO"}},
       // The custody line's change: its maintenance name, cut to 30, is the coupon line's.
       {"custodia", "sp_cambio_INT_MOV_ANOTACION_CS", {"CIMAMOAN"}},
@@ -154,10 +131,10 @@ const std::vector<Concesion>& ConcesionesPasos() {
       {"marbo", "sp_ACC_RelacionAccionistaCta", {"CIMAACCI"}},
       // the international batches and instructions
       {"custodia", "sp_INT_AnuleLote", {"CIMAVALO"}},
-      {"custodia", "sp_INT_AplicaAccionInstru", {"CIMAINST"}, false, true, {"CEINT"}},
-      {"custodia", "sp_INT_AgregaDetalleCompra", {"CIMAINST"}},
-      {"custodia", "sp_INT_AutorizaInstruccion", {"CIMAINST"}},
-      {"custodia", "sp_INT_AnulaInstruccion", {"CIMAINST"}},
+      {"custodia", "sp_INT_AplicaAccionInstru", {"CIMAINST"}, false, E::kBolsa, kNoEnvianInstrucciones},
+      {"custodia", "sp_INT_AgregaDetalleCompra", {"CIMAINST"}, false, E::kTodas, kConsultanInstrucciones},
+      {"custodia", "sp_INT_AutorizaInstruccion", {"CIMAINST"}, false, E::kTodas, kConsultanInstrucciones},
+      {"custodia", "sp_INT_AnulaInstruccion", {"CIMAINST"}, false, E::kTodas, kConsultanInstrucciones},
       // the sale dialog's balances of the operations already drawn on (its own work rows)
       {"custodia", "sp_INT_OperacionesDisponibles", {"CIMAINST"}},
       {"custodia", "INT_INST_CLEARSTREAM_INS", {"Clear"}},
@@ -165,17 +142,17 @@ const std::vector<Concesion>& ConcesionesPasos() {
       {"custodia", "sp_INT_AsigneClienteTraspaso", {"CIMATRDI"}},
       // the local market's sales: their operations and titles, the repo positions' sales, the
       // purchases' confirmation (CIMAOPPE opens the first and the last only for these holders)
-      {"custodia", "sp_INT_AsignaOperacionAVenta", {"CIPRASVE"}},
-      {"custodia", "sp_INT_AsignaTituloAVenta", {"CIPRASVE"}},
-      {"custodia", "sp_INT_EliminaOperacionDeVenta", {"CIPRASVE"}},
-      {"custodia", "sp_INT_EliminaTituloDeVenta", {"CIPRASVE"}},
+      {"custodia", "sp_INT_AsignaOperacionAVenta", {"CIPRASVE"}, false, E::kTodas, kConsultan},
+      {"custodia", "sp_INT_AsignaTituloAVenta", {"CIPRASVE"}, false, E::kTodas, kConsultan},
+      {"custodia", "sp_INT_EliminaOperacionDeVenta", {"CIPRASVE"}, false, E::kTodas, kConsultan},
+      {"custodia", "sp_INT_EliminaTituloDeVenta", {"CIPRASVE"}, false, E::kTodas, kConsultan},
       {"custodia", "sp_INT_RegistreVentaPosicion", {"CIPRVEPO"}},
       {"custodia", "sp_INT_ElimineVentaPosicion", {"CIPRVEPO"}},
-      {"custodia", "sp_INT_Alta_INT_DENOMINACIONES", {"CIPRASCO"}},
-      {"custodia", "sp_EST_PreProcesaVentas", {"CIPRASCO"}},
-      {"custodia", "sp_EST_ElimineVentasTemp", {"CIPRASCO"}},
-      {"custodia", "sp_INT_ActualiceDenominaciones", {"CIPRASCO"}},
-      {"custodia", "sp_EST_TerceroRechaza", {"CIPRASCO"}},
+      {"custodia", "sp_INT_Alta_INT_DENOMINACIONES", {"CIPRASCO"}, false, E::kTodas, kConsultan},
+      {"custodia", "sp_EST_PreProcesaVentas", {"CIPRASCO"}, false, E::kTodas, kConsultan},
+      {"custodia", "sp_EST_ElimineVentasTemp", {"CIPRASCO"}, false, E::kTodas, kConsultan},
+      {"custodia", "sp_INT_ActualiceDenominaciones", {"CIPRASCO"}, false, E::kTodas, kConsultan},
+      {"custodia", "sp_EST_TerceroRechaza", {"CIPRASCO"}, false, E::kTodas, kConsultan},
       // the repo in account: its query twin (REPCTACD) hides every step
       {"custodia", "sp_TrasladoRecompraCuenta", {"REPORCTA"}},
       {"custodia", "sp_DevolucionRecompraCuenta", {"REPORCTA"}},

@@ -2,7 +2,6 @@
 #include "server/procedures/EscriturasConcedidas.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/Mantenimiento.h"
 #include "server/procedures/Parametros.h"
+#include "server/procedures/QuienEs.h"
 #include "server/reglas/EscriturasPantallas.h"
 
 namespace procedimientos {
@@ -67,45 +67,6 @@ bool ComoEsta(ContextoProc& c, const TablaMantenimiento& t, const std::string& c
   return r.ok && r.Valor(0, 0) == "0";
 }
 
-// The login as the screens tell it apart: its company's kind and its profile in the programs' own
-// system; read once a call, when a row of the map asks.
-class QuienEs {
- public:
-  explicit QuienEs(ContextoProc& c) : c_(c) {}
-  bool Ofrece(const EscrituraPantalla& e) {
-    if (e.empresas == E::kTodas && e.sinPerfiles.empty()) return true;
-    return OfreceA(e, Empresa(), e.sinPerfiles.empty() ? std::string() : Perfil());
-  }
-
- private:
-  unsigned Empresa() {
-    if (empresa_) return empresa_;
-    const EmpresaLogin s = c_.sesion().Identidad();
-    empresa_ = s.rol == servidor::Rol::Bolsa         ? E::kBolsa
-               : s.rol == servidor::Rol::Regulador   ? E::kRegulador
-               : s.rol == servidor::Rol::Fideicomiso ? E::kFideicomiso
-               : Lea("select rtrim(tip_emp) from seguridad..SEMPRESA where nemo_emp = " + LiteralSql(s.empresa) +
-                     " and nemo_suc = " + LiteralSql(s.sucursal)) == "EMISO"
-                   ? E::kEmisor
-                   : E::kParticipante;
-    return empresa_;
-  }
-  const std::string& Perfil() {
-    if (!perfil_)
-      perfil_ = Lea("select rtrim(nemo_per) from seguridad..SEUSSIPE where cod_usu = " +
-                    LiteralSql(c_.sesion().Identidad().login) + " and nemo_sis = 'VORTA'");
-    return *perfil_;
-  }
-  std::string Lea(const std::string& sql) {
-    const auto r = c_.Consulte(sql);
-    return r.ok ? Mayusculas(r.Valor(0, 0)) : std::string();
-  }
-
-  ContextoProc& c_;
-  unsigned empresa_ = 0;
-  std::optional<std::string> perfil_;
-};
-
 // The rows of the map for the table that the login's screens write in `modo`, as each screen offers
 // it to the login's company kind and profile; `delMapa` tells whether the map holds the table at all.
 std::vector<const EscrituraPantalla*> Propias(ContextoProc& c, const std::string& tabla, unsigned modo, bool& delMapa) {
@@ -116,7 +77,8 @@ std::vector<const EscrituraPantalla*> Propias(ContextoProc& c, const std::string
   for (const EscrituraPantalla& e : EscriturasPantallas()) {
     if (!IgualesSinCaso(e.base, c.Base()) || !IgualesSinCaso(e.tabla, tabla)) continue;
     delMapa = true;
-    if ((e.modos & modo) && s.TienePantalla(Mayusculas(e.pantalla)) && quien.Ofrece(e)) propias.push_back(&e);
+    if ((e.modos & modo) && s.TienePantalla(Mayusculas(e.pantalla)) && quien.Ofrece(e.empresas, e.sinPerfiles))
+      propias.push_back(&e);
   }
   return propias;
 }

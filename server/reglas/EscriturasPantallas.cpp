@@ -149,10 +149,15 @@ const std::vector<EscrituraPantalla>& EscriturasPantallas() {
   return t;
 }
 
-bool OfreceA(const EscrituraPantalla& e, unsigned empresa, const std::string& perfil) {
-  return (e.empresas & empresa) && std::none_of(e.sinPerfiles.begin(), e.sinPerfiles.end(), [&perfil](const char* p) {
+bool OfreceA(unsigned empresas, const std::vector<const char*>& sinPerfiles, unsigned empresa,
+             const std::string& perfil) {
+  return (empresas & empresa) && std::none_of(sinPerfiles.begin(), sinPerfiles.end(), [&perfil](const char* p) {
            return servidor::dialecto::IgualesSinCaso(p, perfil);
          });
+}
+
+bool OfreceA(const EscrituraPantalla& e, unsigned empresa, const std::string& perfil) {
+  return OfreceA(e.empresas, e.sinPerfiles, empresa, perfil);
 }
 
 }  // namespace procedimientos

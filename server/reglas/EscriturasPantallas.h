@@ -58,8 +58,12 @@ struct EscrituraPantalla {
 // each), ordered by database and table.
 const std::vector<EscrituraPantalla>& EscriturasPantallas();
 
-// Whether the screen of `e` offers its row to a login of company kind `empresa` (one of
-// EscrituraPantalla::Empresa) and profile `perfil`.
+// Whether a screen offering something to the company kinds `empresas` and hiding it from the
+// profiles `sinPerfiles` offers it to a login of company kind `empresa` (one of
+// EscrituraPantalla::Empresa) and profile `perfil`; the steps tied to screens are offered so too.
+bool OfreceA(unsigned empresas, const std::vector<const char*>& sinPerfiles, unsigned empresa,
+             const std::string& perfil);
+// The same for the row `e` of the map.
 bool OfreceA(const EscrituraPantalla& e, unsigned empresa, const std::string& perfil);
 
 }  // namespace procedimientos

@@ -100,15 +100,12 @@ TEST_F(Demo, BuenIngresoConLosDerechosDelPerfil) {
 }
 
 const QStringList kConsulta = {
-    "MNUCERTIMAC", "CIMAOPCU", "CRCONOPE", "RECONGAR", "REOPREP", "RELISGAR", "REGARPUE",
+    "MNUCERTIMAC", "CIMAOPCU", "CRCONOPE", "REMANGAR", "RECONGAR", "REOPREP", "RELISGAR", "REGARPUE",
     "REPUERES", "LIOPEPLA", "REOEXTR", "REPCTACD", "CECONOPE", "CECONMOV", "CECONTAS", "CIINOPPE", "CIINVENP",
     "CIINCUST", "CIINCUIS", "CIINSALD", "CIINMOCU", "CIINREFA", "CIINVEDI", "CIINPRVE", "CIINLIAR", "CIINMOAC",
     "CIINMOEM", "CIINASAC", "CIINPADE", "CIINPADA", "CIINSPLI", "CIINLIIN", "CIINLIIR", "CIINMOIN", "CIINMOSA",
     "CIINPAPE", "CIINPADP", "TBCONRET", "MEPREINF", "CISALGAR", "CISALEMI", "CESTCADE", "CEESTMES", "CIMAOPPE",
-    "CRISIREC", "CIMAACCI"};
-// The supervision's adds the screens whose steps write, which it only looks at (its company writes
-// no participant's rows).
-const QStringList kSupervision = kConsulta + QStringList{"REMANGAR", "CIMAINST", "CIPRASCO", "CIPRASVE", "CIMACUEN"};
+    "CRISIREC", "CIMAINST", "CIPRASCO", "CIPRASVE", "CIMACUEN", "CIMAACCI"};
 
 // With an opener for every item, a profile's menu is exactly its rights (and the system items).
 TEST_F(Demo, ConAbridoresElMenuEsElDelPerfil) {
@@ -135,10 +132,9 @@ TEST_F(Demo, ConAbridoresElMenuEsElDelPerfil) {
       {"emisor", {"CIINLIAR", "CIINMOAC", "CIINMOEM", "CIINASAC", "CIINPADE", "CIINPADA", "CIINSPLI",
                   "CIINLIIN", "CIINLIIR", "CIINMOIN", "CIINMOSA", "CIINPAPE", "CIINPADP", "CISALEMI", "CEMODPEN",
                   "CETITULO", "CEBOLPUE", "CEREVERS", "CEBOROPE"}},
-      // The consulting profiles: the depository's holds query screens only, the supervision's the
-      // instructions too.
+      // The consulting profiles see the same screens, the instructions among them.
       {"consulta", kConsulta},
-      {"supervis", kSupervision},
+      {"supervis", kConsulta},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.usuario);

@@ -642,7 +642,7 @@ std::multiset<std::string> ModosDelMapa(const servidor::IdentidadLogin& s) {
     if (e.porLlamadas) continue;
     unsigned& modos = porForma[std::string(e.pantalla) + " " + e.tabla + ":"];
     if (procedimientos::OfreceA(e, s.EsBolsa() ? E::kBolsa : E::kParticipante, perfil) &&
-        procedimientos::ActuaPorPantalla(s, e.pantalla))
+        s.TienePantalla(e.pantalla))
       modos |= e.modos;
   }
   std::multiset<std::string> t;

@@ -28,7 +28,7 @@ const Perfil kPerfiles[] = {
                   "mnuCECONTAS"}},
     {"INTERNAC", {"mnuCIMAINST", "mnuCIMAREVE", "mnuCIPRASVE"}},
     {"FIRMANTE", {}},
-    {"CONSULTA", {"mnuCIMAOPCU", "mnuCIMAOPPE", "mnuMEPREINF"}},
+    {"CONSULTA", {"mnuCIMAINST", "mnuCIPRASVE", "mnuMEPREINF"}},
     {"SUPERVIS", {"mnuCIMAINST", "mnuCIPRASVE", "mnuCIMAACCI"}},
     {"CORREDOR", {"mnuCEMODPEN", "mnuCETITULO", "mnuCIMAANOT", "mnuCETRADEP", "mnuCETRAISI", "mnuCEAPRENT", "mnuMEPREINF", "mnuTBNOTAS", "mnuCIMAACCI", "mnuCRCONOPE", "mnuCRISIREC", "MNUCERTIMAC"}},
     {"GERENTEP", {}},

@@ -18,7 +18,6 @@
 #include "platform/ui/Cuadricula.h"
 #include "shell/AbridoresMenu.h"
 #include "shell/MNUCUSTO.h"
-#include "server/Servidor.h"
 #include "shell/tests/EntornoDemo.h"
 
 namespace asignacion_demo_test_cpp {
@@ -136,13 +135,7 @@ TEST_F(AsignacionDemo, ElCorredorRedefineLasDenominacionesDeUnaCompraRegional) {
   EXPECT_EQ(mensajes_.Textos(), std::vector<QString>{"El monto del valor debe ser divisible por 100,000."});
 }
 
-// The demo's consulting profile holds query screens only; given the assignment's right, it loads an
-// operation only to look.
 TEST_F(AsignacionDemo, LaConsultaCargaSoloParaVer) {
-  servidor::Servidor::Abra(datos_->path().toStdString())
-      ->SesionAdministrador("seguridad")
-      ->EjecuteLote(
-          "insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('VORTA', 'GCONS', 'CIPRASCO')");
   IngreseAlMenu(QStringLiteral("consulta"));
   auto* a = AbraDelMenu<CIPRASICOM>("mnuCIPRASCO");
   ASSERT_NE(a, nullptr);

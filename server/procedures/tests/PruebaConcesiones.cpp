@@ -320,6 +320,62 @@ TEST_F(Concesiones, CadaPasoQueEscribeSoloParaLosDeSuPantalla) {
   }
 }
 
+// The assignment dialogs and the instructions show the consulting profiles (the depository's query
+// login, the regulator's supervision) a view only: holding the screen, they are refused the steps
+// its hidden keys send and nothing is written; the same step by the depository's international
+// desk, whose profile the screen offers it to, goes through.
+TEST_F(Concesiones, LoQueLaPantallaNoOfreceAlPerfilSeRehusa) {
+  const std::string instruccion =
+      "@llamada='e', @usuario='{u}', @sistema='VORTA', @proceso='CIMAINST', @empresa='KTL'";
+  const struct {
+    const char* nombre;
+    std::string llamada;  // `{u}` the login; one step a line
+    const char* estado;   // a select on custodia the refusals must not move, the offered login's step must
+  } casos[] = {
+      {"ALDEB's position assigned to its sale (CIPRASVE)",
+       "exec custodia..sp_INT_AsignaOperacionAVenta @venta='000260001150', @operacion='202600000343', "
+       "@depositante='ALDEB', @sucursal='ALDEB', @cuenta='000', @subcuenta='911', @con_ope=0, @can_tit=0, "
+       "@monto=10000, @cod_custodio=1, @num_cuenta='71235', @emisor='TESUS', @instrumento='tbill', "
+       "@serie='T270318', @usuario='{u}', @proceso='CIPRASVE', @sistema='VORTA', @empresa='KTL'",
+       "select isnull(sum(monto), 0) from custodia..INT_ASIGNACION_VENTA where venta = '000260001150'"},
+      {"a line of ALDEB's purchase distribution (CIPRASCO)",
+       "exec custodia..sp_INT_Alta_INT_DENOMINACIONES @llave=null, @operacion='000260001008', @cantidad=1, "
+       "@facial=1000.00, @cuenta='000112', @custodia='CUSLI', @subcustodia='CUSLI', @exento='N', @existe='S', "
+       "@pue_com='ALDEB', @suc_com='ALDEB', @vendido=0, @anterior='000112', @est_asi='A'",
+       "select count(*) from custodia..INT_DENOMINACIONES_TMP where operacion = '000260001008'"},
+      {"an instruction authorised (CIMAINST)", "exec custodia..sp_INT_AutorizaInstruccion @instruccion=6, " + instruccion,
+       "select estado from custodia..INT_INSTRUCCION where instruccion = 6"},
+      {"an instruction annulled (CIMAINST)", "exec custodia..sp_INT_AnulaInstruccion @instruccion=6, " + instruccion,
+       "select estado from custodia..INT_INSTRUCCION where instruccion = 6"},
+      {"a client line of a sale instruction (CIMAINST)",
+       "exec custodia..sp_INT_AgregaDetalleCompra @cuenta='000', @subcuenta='112', @monto=1000, @llave=null, "
+       "@operacion='202600000049'",
+       "select count(*) from custodia..INT_DETALLE_COMPRAS_TMP"},
+      {"an authorised instruction sent (CIMAINST)",
+       "exec custodia..sp_alta_INT_INSTRUCCION_TMP @instruccion=2, @usuario='{u}', @accion='E', @llave=9101, "
+       "@tiquete='TQ9101'\nexec custodia..sp_INT_AplicaAccionInstru @llave=9101, @usuario='{u}', @sistema='VORTA', "
+       "@proceso='CIMAINST', @empresa='KTL'",
+       "select estado from custodia..INT_INSTRUCCION where instruccion = 2"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    const std::string antes = Fila("custodia", k.estado);
+    for (const char* login : {"CONSULTA", "SUPERVIS"}) {
+      SCOPED_TRACE(login);
+      const std::string llamada = Sustituya(k.llamada, "{u}", login);
+      std::string rehusos;
+      for (auto n = llamada.find("exec "); n != std::string::npos; n = llamada.find("exec ", n + 1))
+        rehusos += SinPantalla(login);
+      const auto r = EjecuteComo(login, "custodia", llamada);
+      EXPECT_EQ(Errores(r), rehusos);
+      EXPECT_EQ(r.Resultado(), nullptr);
+      EXPECT_EQ(Fila("custodia", k.estado), antes);
+    }
+    EXPECT_EQ(Errores(EjecuteComo("INTERNAC", "custodia", Sustituya(k.llamada, "{u}", "INTERNAC"))), "");
+    EXPECT_NE(Fila("custodia", k.estado), antes);
+  }
+}
+
 // Every screen the table grants is a menu item of some profile, and every table a maintained one.
 TEST_F(Concesiones, LaTablaNombraPantallasYTablasQueExisten) {
   for (const auto* lista : {&procedimientos::ConcesionesTablas(), &procedimientos::ConcesionesPasos()})

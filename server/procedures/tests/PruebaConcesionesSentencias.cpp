@@ -152,18 +152,14 @@ TEST_F(ConcesionesSentencias, LaEntradaYLaBitacoraSonDeTodos) {
   }
 }
 
-// The accounts' screen sets an account's state by statement: the query login's profile, which holds
-// query screens only, does not; a connection opened after the screen is put in the profile does,
-// one opened after it is taken out again, or while its user is inactive, no longer does.
+// The query login's profile holds the accounts' screen, which sets an account's state by
+// statement: it sets it while its profile holds the screen, and a connection opened after the
+// screen is taken out of the profile, or while its user is inactive, no longer does.
 TEST_F(ConcesionesSentencias, LaConcesionSigueAlPerfil) {
   const std::string marca =
       "begin tran update marbo..CECUENTA set estado='I' where nem_dep='ALDEB' and cod_sub='112' rollback";
-  EXPECT_EQ(Errores(EjecuteComo("CONSULTA", "marbo", marca)), Negado("UPDATE", "CECUENTA", "marbo"));
-  const std::string perfil = "seguridad..SEPERPRO where nemo_per = 'GCONS' and nom_pro = 'CIMACUEN'";
-  ASSERT_EQ(Errores(Ejecute("seguridad", "insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values "
-                                         "('VORTA', 'GCONS', 'CIMACUEN')")),
-            "");
   EXPECT_EQ(Errores(EjecuteComo("CONSULTA", "marbo", marca)), "");
+  const std::string perfil = "seguridad..SEPERPRO where nemo_per = 'GCONS' and nom_pro = 'CIMACUEN'";
   ASSERT_EQ(Errores(Ejecute("seguridad", "delete " + perfil)), "");
   EXPECT_EQ(Errores(EjecuteComo("CONSULTA", "marbo", marca)), Negado("UPDATE", "CECUENTA", "marbo"));
   ASSERT_EQ(Errores(Ejecute("seguridad", "insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values "

@@ -91,9 +91,7 @@ TEST_F(EscriturasConcedidas, LoQueNingunaPantallaTecleaSeRehusaYLoDeLaPantallaPa
        "exec custodia..sp_baja_INT_OPERACION_VENTA @venta = '000260001009'"},
       {"a sale deleted by the exchange's query profile", "CONSULTA",
        "exec custodia..sp_baja_INT_OPERACION_VENTA @venta = '000260001156'",
-       "The EXECUTE permission was denied on the object 'sp_baja_INT_OPERACION_VENTA', database 'custodia', schema "
-       "'dbo'.",
-       ventas, "INTERNAC",
+       "Ninguna pantalla del usuario CONSULTA elimina filas de la tabla INT_OPERACION_VENTA.", ventas, "INTERNAC",
        "exec custodia..sp_baja_INT_OPERACION_VENTA @venta = '000260001156'"},
       {"a direct transfer inserted as received", "CORREDOR", TraspasoDirecto("'20261201'", "'CORRBORE'"),
        "Ninguna pantalla del usuario CORREDOR da ese valor a la columna fecha_recibo al incluir filas en la tabla "
