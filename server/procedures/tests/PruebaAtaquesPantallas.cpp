@@ -54,7 +54,7 @@ TEST_F(AtaquesPantallas, LoQueLaBarraNoOfreceAlLoginSeRehusa) {
        "Ninguna pantalla del usuario CORREDOR elimina filas de la tabla INT_OPERACION_VENTA.", Venta("000260000104"),
        {"OPERADOR", BajaVenta("000260000104")}},
       {"a sale deleted by the depository's query login", "custodia", {"CONSULTA", BajaVenta("000260001156")},
-       "The EXECUTE permission was denied on the object 'sp_baja_INT_OPERACION_VENTA'", Venta("000260001156"),
+       "Ninguna pantalla del usuario CONSULTA elimina filas de la tabla INT_OPERACION_VENTA.", Venta("000260001156"),
        {"DIRECTOR", BajaVenta("000260001156")}},
       {"an annotation's line deleted by its holder", "custodia", {"CORREDOR", kBajaLinea},
        "Ninguna pantalla del usuario CORREDOR elimina filas de la tabla INT_ANOTACION_CUSTODIA.",

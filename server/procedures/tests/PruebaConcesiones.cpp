@@ -323,7 +323,7 @@ TEST_F(Concesiones, CadaPasoQueEscribeSoloParaLosDeSuPantalla) {
 // The assignment dialogs and the instructions show the consulting profiles (the depository's query
 // login, the regulator's supervision) a view only: holding the screen, they are refused the steps
 // its hidden keys send and nothing is written; the same step by the depository's international
-// desk, whose profile the screen offers it to, goes through.
+// desk (its operator for sending, which the desk's bar hides too), whom the screen offers it to, goes through.
 TEST_F(Concesiones, LoQueLaPantallaNoOfreceAlPerfilSeRehusa) {
   const std::string instruccion =
       "@llamada='e', @usuario='{u}', @sistema='VORTA', @proceso='CIMAINST', @empresa='KTL'";
@@ -331,6 +331,7 @@ TEST_F(Concesiones, LoQueLaPantallaNoOfreceAlPerfilSeRehusa) {
     const char* nombre;
     std::string llamada;  // `{u}` the login; one step a line
     const char* estado;   // a select on custodia the refusals must not move, the offered login's step must
+    const char* suyo = "INTERNAC";  // a login the screen offers the step to
   } casos[] = {
       {"ALDEB's position assigned to its sale (CIPRASVE)",
        "exec custodia..sp_INT_AsignaOperacionAVenta @venta='000260001150', @operacion='202600000343', "
@@ -355,7 +356,7 @@ TEST_F(Concesiones, LoQueLaPantallaNoOfreceAlPerfilSeRehusa) {
        "exec custodia..sp_alta_INT_INSTRUCCION_TMP @instruccion=2, @usuario='{u}', @accion='E', @llave=9101, "
        "@tiquete='TQ9101'\nexec custodia..sp_INT_AplicaAccionInstru @llave=9101, @usuario='{u}', @sistema='VORTA', "
        "@proceso='CIMAINST', @empresa='KTL'",
-       "select estado from custodia..INT_INSTRUCCION where instruccion = 2"},
+       "select estado from custodia..INT_INSTRUCCION where instruccion = 2", "OPERADOR"},
   };
   for (const auto& k : casos) {
     SCOPED_TRACE(k.nombre);
@@ -371,7 +372,7 @@ TEST_F(Concesiones, LoQueLaPantallaNoOfreceAlPerfilSeRehusa) {
       EXPECT_EQ(r.Resultado(), nullptr);
       EXPECT_EQ(Fila("custodia", k.estado), antes);
     }
-    EXPECT_EQ(Errores(EjecuteComo("INTERNAC", "custodia", Sustituya(k.llamada, "{u}", "INTERNAC"))), "");
+    EXPECT_EQ(Errores(EjecuteComo(k.suyo, "custodia", Sustituya(k.llamada, "{u}", k.suyo))), "");
     EXPECT_NE(Fila("custodia", k.estado), antes);
   }
 }
