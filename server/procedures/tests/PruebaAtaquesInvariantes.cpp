@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CarpetaPrueba.h"
+#include "CasoDeAtaque.h"
 #include "VentaDemo.h"
 #include "server/procedures/DisponibleInternacional.h"
 
@@ -230,6 +231,44 @@ TEST_F(AtaquesInvariantesSucursal, UnaVentaEnOtraSucursalSigueReservandoSuAsigna
                         "@nem_emp='ALDEB'");
   EXPECT_EQ(traspaso, "!El valor facial a traspasar es mayor al saldo disponible (177000.00).");
   EXPECT_EQ(Fila("custodia", "select count(*) from INT_DETALLE_TRASPASO_INT where operacion = '202600000035'"), "0");
+}
+
+// An operation's totals are what its titles make of them, whoever writes them but the depository.
+// A change is held to that, but an insert and a deletion were not: the holder CORREDOR deletes the
+// totals of its 202601207806 and writes them again with one title of 1.00 (the verification then
+// reads 1.00 as the titles' face), or deletes them alone (the next title added then starts a count
+// of one). Each must be refused with the totals as they were, as the depository's change is
+// accepted beside them.
+TEST_F(AtaquesInvariantes, LosTotalesNoSeEscribenNiSeQuitanSinSusTitulos) {
+  const std::string totales = "select count(*), max(can_tit), max(cen_fa), max(val_fa), max(exa) from "
+                              "marbo..CEMATOTA where num_ope = '202601207806'";
+  const std::string quite = "delete marbo..CEMATOTA where num_ope = '202601207806'";
+  const std::string escriba =
+      "insert marbo..CEMATOTA (num_ope, fec_ope, can_tit, cen_fa, val_fa, exa) values ('202601207806', '20260115', "
+      "1, 100, 1.00, 1)";
+  const char* const ajenos = "Los totales de la operación";
+  const pruebas::Acto suyo = {"OPERADOR", "update marbo..CEMATOTA set can_tit = can_tit - 1 where num_ope = "
+                                          "'202601207806'"};
+  const std::vector<pruebas::CasoDeAtaque> casos = {
+      {"deleted and written again short of its titles, in one batch", "marbo", {"CORREDOR", quite + "\n" + escriba},
+       ajenos, totales, suyo},
+      {"deleted alone", "marbo", {"CORREDOR", quite}, ajenos, totales, suyo},
+      {"deleted and written again by its transfer's receiver, its key in another case", "marbo",
+       {"CORRBORE", quite + "\n" + escriba + "\nupdate marbo..CEMATOTA set fec_ope = '2026-01-15' where num_ope = "
+                                               "'202601207806'"},
+       "", totales, suyo},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    const std::string antes = Fila(k.base, k.estado);
+    const std::string errores =
+        Errores(EjecuteComo(k.ataque.login, k.base, pruebas::EscrituraDePrueba(k.base, k.ataque.sql)));
+    EXPECT_NE(errores.find(k.rechazo), std::string::npos) << errores;
+    EXPECT_FALSE(errores.empty());
+    EXPECT_EQ(Fila(k.base, k.estado), antes);
+    EXPECT_EQ(Errores(EjecuteComo(k.suyo.login, k.base, pruebas::EscrituraDePrueba(k.base, k.suyo.sql))), "");
+    EXPECT_NE(Fila(k.base, k.estado), antes);
+  }
 }
 
 }  // namespace prueba_ataques_invariantes_cpp
