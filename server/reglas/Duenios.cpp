@@ -305,7 +305,14 @@ std::vector<Duenio> DueniosMarbo() {
                                        "como se registró; no se grabó nada."},
                                       {kAjusteCargado, "estadoLeg", "PEND, OK",
                                        "El ajuste de la cuenta {fila} ya se procesó con error ('{de}'): lo que dice "
-                                       "queda como se procesó; se corrige con una nueva carga. No se grabó nada."}},
+                                       "queda como se procesó; se corrige con una nueva carga. No se grabó nada."},
+                                      // what each processing answered is written as it moves the row from 'PEND'
+                                      {"detalleLeg", "estadoLeg", "PEND",
+                                       "El ajuste de la cuenta {fila} ya se procesó ('{de}'): lo que respondió su "
+                                       "proceso queda como respondió; no se grabó nada."},
+                                      {"detalleVQ", "estadoVQ", "PEND",
+                                       "El ajuste de la cuenta {fila} ya se procesó en el registro ('{de}'): lo que "
+                                       "respondió el registro queda como respondió; no se grabó nada."}},
                         .nombre = "f.nem_dep || ' ' || f.cuenta"}},
           // a typed pending operation is the seller's; its buyer accepts or rejects the delivery that
           // waits for it ('011': the states of the operation and its titles, a title's return mark),

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "CarpetaPrueba.h"
 #include "CasoDeAtaque.h"
@@ -15,6 +16,20 @@ class AtaquesInvariantes : public pruebas::PruebaConCarpeta {
  protected:
   std::string Llame(const std::string& login, const std::string& sql) {
     return FilasOMensaje(login, "custodia", sql);
+  }
+  // Each attack refused (its message among the refusal's) with its state as it was, the rightful act
+  // beside it accepted and moving it; a plain write put to the rules of the books alone.
+  void Revise(const std::vector<pruebas::CasoDeAtaque>& casos) {
+    for (const auto& k : casos) {
+      SCOPED_TRACE(k.nombre);
+      const std::string antes = Fila(k.base, k.estado);
+      const std::string errores =
+          Errores(EjecuteComo(k.ataque.login, k.base, pruebas::SentenciaDePrueba(k.base, k.ataque.sql)));
+      EXPECT_NE(errores.find(k.rechazo), std::string::npos) << errores;
+      EXPECT_EQ(Fila(k.base, k.estado), antes);
+      EXPECT_EQ(Errores(EjecuteComo(k.suyo.login, k.base, pruebas::SentenciaDePrueba(k.base, k.suyo.sql))), "");
+      EXPECT_NE(Fila(k.base, k.estado), antes);
+    }
   }
   std::string Disponible(const char* operacion) {
     return Fila("custodia", "select " + procedimientos::SqlDisponiblePosicion("p") +
@@ -256,19 +271,36 @@ TEST_F(AtaquesInvariantes, LosTotalesNoSeEscribenNiSeQuitanSinSusTitulos) {
       {"deleted and written again by its transfer's receiver, its key in another case", "marbo",
        {"CORRBORE", quite + "\n" + escriba + "\nupdate marbo..CEMATOTA set fec_ope = '2026-01-15' where num_ope = "
                                                "'202601207806'"},
-       "", totales, suyo},
+       "no puede modificar una fila de CEMATOTA", totales, suyo},
   };
-  for (const auto& k : casos) {
-    SCOPED_TRACE(k.nombre);
-    const std::string antes = Fila(k.base, k.estado);
-    const std::string errores =
-        Errores(EjecuteComo(k.ataque.login, k.base, pruebas::EscrituraDePrueba(k.base, k.ataque.sql)));
-    EXPECT_NE(errores.find(k.rechazo), std::string::npos) << errores;
-    EXPECT_FALSE(errores.empty());
-    EXPECT_EQ(Fila(k.base, k.estado), antes);
-    EXPECT_EQ(Errores(EjecuteComo(k.suyo.login, k.base, pruebas::EscrituraDePrueba(k.base, k.suyo.sql))), "");
-    EXPECT_NE(Fila(k.base, k.estado), antes);
-  }
+  Revise(casos);
+}
+
+// What the processing answered of an adjustment stays as it answered, as what the adjustment says
+// does: BOREA's login rewrote the detail of its adjustment in error to 'OK' (the result file then
+// reports the account as processed) and that of its applied one to an error, both accepted, the
+// state left as it was. Each must be refused, as a new load's mark of the row as not the last is
+// accepted beside them.
+TEST_F(AtaquesInvariantes, LoQueRespondioElProcesoDeUnAjusteQueda) {
+  const auto ajuste = [](const char* estado) {
+    return std::string("select detalleLeg, detalleVQ, ultima from marbo..AJUSTES_CUENTAS where nem_dep = 'BOREA' and "
+                       "estadoLeg = '") + estado + "'";
+  };
+  const auto cambio = [](const char* valores, const char* estado) {
+    return std::string("update marbo..AJUSTES_CUENTAS set ") + valores + " where nem_dep = 'BOREA' and estadoLeg = '" +
+           estado + "'";
+  };
+  const std::vector<pruebas::CasoDeAtaque> casos = {
+      {"the detail of an adjustment in error rewritten as processed", "marbo",
+       {"CORRBORE", cambio("detalleLeg = 'OK', detalleVQ = 'OK'", "ERR")},
+       "lo que respondió su proceso queda como respondió", ajuste("ERR"),
+       {"CORRBORE", cambio("ultima = 'N'", "ERR")}},
+      {"the registry's detail of an applied adjustment rewritten as an error", "marbo",
+       {"CORRBORE", cambio("detalleVQ = 'La cuenta no existe'", "OK")}, "lo que respondió el registro queda",
+       ajuste("OK"),
+       {"CORRBORE", cambio("ultima = 'N'", "OK")}},
+  };
+  Revise(casos);
 }
 
 }  // namespace prueba_ataques_invariantes_cpp
