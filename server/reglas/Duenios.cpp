@@ -853,10 +853,25 @@ std::vector<Duenio> DueniosCustodia() {
           {.tabla = "INT_INTERNAS_COMPRAS",
            .duenio = "{fila}.nem_dep",
            .columnas = {.entradas = "instruccion, nem_dep, nem_suc, operacion, nem_emi, nem_ins, cod_emi"}},
+          // a batch is included, then confirmed into custody ('A') or annulled ('N') by its depositant,
+          // once: what it brought into custody is not brought again
           {.tabla = "INT_LOTE",
            .duenio = "{fila}.nem_dep",
-           .columnas = {.entradas = "nem_dep, nem_suc, cod_custodio, lote, fecha, estado_lot, cod_mon_ori, "
-                                    "cod_mon_con, ultimo_asignado, monto"}},
+           .columnas = {.entradas = "nem_dep, nem_suc, cod_custodio, lote, fecha, cod_mon_ori, cod_mon_con, "
+                                    "ultimo_asignado, monto",
+                        .estados = {{"estado_lot",
+                                     PasosDe({{"f.nem_dep", {{"", "I"}, {"I", "A"}, {"I", "N"}}}}),
+                                     "El lote {fila} no pasa de '{de}' a '{a}' por mano de este usuario: su "
+                                     "depositante lo incluye ('I') y lo confirma en la custodia ('A') o lo anula "
+                                     "('N'), una sola vez; no se grabó nada.",
+                                     "",
+                                     "",
+                                     "",
+                                     {},
+                                     "A",
+                                     "El lote {fila} ya está aplicado a la custodia ('{de}'): solo el depósito lo "
+                                     "cambia o lo elimina; no se grabó nada."}},
+                        .nombre = "f.lote"}},
           // a value group enters custody in its client's account
           {.tabla = "INT_LOTE_VALOR",
            .duenio = "{fila}.nem_dep",

@@ -303,4 +303,34 @@ TEST_F(AtaquesInvariantes, LoQueRespondioElProcesoDeUnAjusteQueda) {
   Revise(casos);
 }
 
+// A batch is confirmed once. BOREA confirmed its batch 2 (400,000.00 into custody), set it back
+// to included ('I') by a statement, renumbered its titles and confirmed it again: a second position
+// of 400,000.00 from the one batch (58 positions of 5,649,000.50 became 60 of 6,449,000.50). The
+// batch's state took any step, as any other of its entered columns. Each step back must be refused
+// (as an annulled batch's revival), and an applied batch's amount kept, beside the rightful
+// confirmation.
+TEST_F(AtaquesInvariantes, UnLoteSeConfirmaUnaSolaVez) {
+  std::string lotes = "select ''";
+  for (const char* lote : {"1", "2", "6"})
+    lotes += std::string(", (select estado_lot + ' ' + convert(varchar, monto) from custodia..INT_LOTE where lote = ") +
+             lote + ")";
+  const auto cambio = [](const char* valores, int lote) {
+    return std::string("update custodia..INT_LOTE set ") + valores + " where lote = " + std::to_string(lote);
+  };
+  const auto deposito = [&cambio](const char* valores) { return pruebas::Acto{"OPERADOR", cambio(valores, 1)}; };
+  const std::vector<pruebas::CasoDeAtaque> casos = {
+      {"an applied batch set back to included by its holder", "custodia", {"CORREDOR", cambio("estado_lot = 'I'", 1)},
+       "no pasa de 'A' a 'I'", lotes,
+       {"CORRBORE", "exec custodia..sp_INT_ConfirmaLote @lote = 2, @depositante = 'BOREA', @sucursal = 'BOREA', "
+                    "@usuario = 'CORRBORE'"}},
+      {"a batch confirmed, then set back to included by its holder", "custodia",
+       {"CORRBORE", cambio("estado_lot = 'I'", 2)}, "no pasa de 'A' a 'I'", lotes, deposito("monto = 1")},
+      {"an annulled batch revived by its holder", "custodia", {"DEPOSITA", cambio("estado_lot = 'I'", 6)},
+       "no pasa de 'N' a 'I'", lotes, deposito("monto = 2")},
+      {"an applied batch's amount changed by its holder", "custodia", {"CORREDOR", cambio("monto = 3", 1)},
+       "ya está aplicado", lotes, deposito("monto = 4")},
+  };
+  Revise(casos);
+}
+
 }  // namespace prueba_ataques_invariantes_cpp
