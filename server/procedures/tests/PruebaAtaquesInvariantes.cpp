@@ -333,4 +333,38 @@ TEST_F(AtaquesInvariantes, UnLoteSeConfirmaUnaSolaVez) {
   Revise(casos);
 }
 
+// What an operation the depository received holds is what was received. Its main titles were held
+// to it, but not its coupons and amortisations: once the depository took DEPAL's 202601207403
+// (300,000.00, three titles, a coupon and an amortisation) into its own state '003', DEPAL, its
+// seller, wrote a coupon of 1,000,000.00 and an amortisation into it, left typed ('000'), and both
+// were accepted (a buyer's '002' held, by its own state's need). Each must be refused, as the same
+// coupon is accepted into an operation still typed.
+TEST_F(AtaquesInvariantes, UnaOperacionRecibidaNoTomaCuponesNiAmortizaciones) {
+  ASSERT_EQ(Errores(EjecuteComo("OPERADOR", "marbo",
+                                pruebas::SentenciaDePrueba("marbo", "update marbo..CETITULO set est_tit = '003' where "
+                                                                    "num_ope = '202601207403'") +
+                                    "\n" + pruebas::SentenciaDePrueba("marbo", "update marbo..CEOPENDI set est_ope = "
+                                                                               "'003' where num_ope = '202601207403'"))),
+            "");
+  const auto parte = [](const char* operacion, const char* cupon, const char* amortizacion) {
+    return std::string("insert marbo..CETITULO (num_ope, con_ope, num_tit, num_cup, num_amo, conse, val_fa, fec_ven, "
+                       "ind_exi, ind_ext, ind_imp, est_tit) select num_ope, con_ope, num_tit, '") + cupon + "', '" +
+           amortizacion + "', conse, 1000000, fec_ven, ind_exi, ind_ext, ind_imp, '000' from marbo..CETITULO where "
+           "num_ope = '" + operacion + "' and num_tit = (select min(num_tit) from marbo..CETITULO where num_ope = '" +
+           operacion + "') and num_cup = '000000000000' and num_amo = '000000000000'";
+  };
+  const std::string partes = "select (select count(*) from marbo..CETITULO where num_ope = '202601207403'), (select "
+                             "count(*) from marbo..CETITULO where num_ope = '202601201700')";
+  const char* const recibida = "está hecha de sus títulos";
+  const std::vector<pruebas::CasoDeAtaque> casos = {
+      {"a coupon written into a received operation by its seller", "marbo",
+       {"DEPOSITA", parte("202601207403", "000000000002", "000000000000")}, recibida, partes,
+       {"DEPOSITA", parte("202601201700", "000000000001", "000000000000")}},
+      {"an amortisation written into a received operation by its seller", "marbo",
+       {"DEPOSITA", parte("202601207403", "000000000000", "000000000002")}, recibida, partes,
+       {"DEPOSITA", parte("202601201700", "000000000000", "000000000001")}},
+  };
+  Revise(casos);
+}
+
 }  // namespace prueba_ataques_invariantes_cpp
