@@ -122,6 +122,13 @@ Cabecera DeLaOperacion(const char* mensaje) {
           kRecibidos, mensaje};
 }
 
+// The lines of an entry batch (its value groups, titles and coupons): what an applied batch brought
+// into custody is its record of it.
+Cabecera DelLote(const char* mensaje) {
+  return {"(select l.estado_lot from custodia.INT_LOTE l where l.lote = {fila}.lote)", "its batch's estado_lot", "A",
+          mensaje};
+}
+
 // Each party's transitions, each taken by the depository as well.
 using Transiciones = std::vector<std::pair<const char*, const char*>>;
 std::vector<Paso> PasosDe(std::initializer_list<std::pair<const char*, Transiciones>> partes) {
@@ -883,6 +890,8 @@ std::vector<Duenio> DueniosCustodia() {
                 .referencias = {{"cod_cta, cod_sub", "an active account of the batch's depositant's branch", kCuentaActivaPropia,
                                  "El grupo de valores {fila} no está en una cuenta activa del depositante del lote: no "
                                  "se grabó nada."}},
+                .cabecera = DelLote("El grupo de valores {fila} es de un lote ya aplicado a la custodia ('{de}'): "
+                                    "queda como lo trajo; solo el depósito lo cambia. No se grabó nada."),
                 .nombre = "f.lote || '/' || f.consecutivo || ' ' || f.cod_cta || '/' || f.cod_sub"}},
           // the sender's own until it leaves inclusion (read before the write); the receiver's step alone after
           {.tabla = "INT_TRASPASO_DIRECTO",
@@ -999,10 +1008,16 @@ std::vector<Duenio> DueniosCustodia() {
           // entry batches' titles and coupons, by their batch
           {.tabla = "INT_TMP_TITULO",
            .duenio = DeCabeceraPrevia("nem_dep", "custodia.INT_LOTE", kLote),
-           .columnas = {.entradas = "lote, consecutivo, num_titulo, fecha_vencim, monto, amortizacion"}},
+           .columnas = {.entradas = "lote, consecutivo, num_titulo, fecha_vencim, monto, amortizacion",
+                        .cabecera = DelLote("El título {fila} es de un lote ya aplicado a la custodia ('{de}'): queda "
+                                            "como lo trajo; solo el depósito lo cambia. No se grabó nada."),
+                        .nombre = "f.lote || '/' || f.num_titulo"}},
           {.tabla = "INT_TMP_CUPON",
            .duenio = DeCabeceraPrevia("nem_dep", "custodia.INT_LOTE", kLote),
-           .columnas = {.entradas = "lote, consecutivo, num_titulo, num_cupon, fecha_inicio, fecha_vencim, monto"}},
+           .columnas = {.entradas = "lote, consecutivo, num_titulo, num_cupon, fecha_inicio, fecha_vencim, monto",
+                        .cabecera = DelLote("El cupón {fila} es de un lote ya aplicado a la custodia ('{de}'): queda "
+                                            "como lo trajo; solo el depósito lo cambia. No se grabó nada."),
+                        .nombre = "f.lote || '/' || f.num_titulo || ' ' || f.num_cupon"}},
           {.tabla = "INT_TITULO",
            .duenio = "{fila}.nem_dep",
            .columnas = {.entradas = "lote, consecutivo, num_titulo, nem_dep, nem_suc, cod_cta, cod_sub, operacion, "

@@ -367,4 +367,31 @@ TEST_F(AtaquesInvariantes, UnaOperacionRecibidaNoTomaCuponesNiAmortizaciones) {
   Revise(casos);
 }
 
+// What an applied batch brought into custody stays as it was brought: its value groups' terms and
+// its titles are the batch's record of it. ALDEB rewrote the rate and maturity of its applied batch
+// 1's group, and BOREA, its batch 2 confirmed, the amount of one of its titles beyond the batch
+// (9,999,999.00 in a batch of 400,000.00: the titles' bound is read while the batch is included);
+// each was accepted. Each must be refused, as the same title's change is while the batch is still
+// included.
+TEST_F(AtaquesInvariantes, LoQueTrajoUnLoteAplicadoQuedaComoLoTrajo) {
+  // (confirmed here, or already by another case of the folder)
+  FilasOMensaje("CORRBORE", "custodia", "exec custodia..sp_INT_ConfirmaLote @lote = 2, @depositante = 'BOREA', "
+                                        "@sucursal = 'BOREA', @usuario = 'CORRBORE'");
+  ASSERT_EQ(Fila("custodia", "select estado_lot from INT_LOTE where lote = 2"), "A");
+  const std::string lote = "select (select convert(varchar, tasa) + ' ' + convert(char(8), fecha_vencim, 112) from "
+                           "custodia..INT_LOTE_VALOR where lote = 1 and consecutivo = 1), (select max(monto) from "
+                           "custodia..INT_TMP_TITULO where lote = 2)";
+  const std::string titulo = "update custodia..INT_TMP_TITULO set monto = 9999999 where lote = 2 and num_titulo = "
+                             "'000000002001'";
+  const std::vector<pruebas::CasoDeAtaque> casos = {
+      {"an applied batch's group's rate and maturity rewritten by its depositant", "custodia",
+       {"CORREDOR", "update custodia..INT_LOTE_VALOR set tasa = 99, fecha_vencim = '20991231' where lote = 1 and "
+                    "consecutivo = 1"},
+       "es de un lote ya aplicado", lote, {"OPERADOR", "update custodia..INT_LOTE_VALOR set tasa = 98 where lote = 1"}},
+      {"an applied batch's title raised by its depositant", "custodia", {"CORRBORE", titulo},
+       "es de un lote ya aplicado", lote, {"OPERADOR", titulo}},
+  };
+  Revise(casos);
+}
+
 }  // namespace prueba_ataques_invariantes_cpp
