@@ -128,6 +128,13 @@ const char* DuenioDeLaInstruccion() {
   return t.c_str();
 }
 
+// The lines of an entry batch (its value groups, titles and coupons): what an applied batch brought
+// into custody is its record of it.
+Cabecera DelLote(const char* mensaje) {
+  return {"(select l.estado_lot from custodia.INT_LOTE l where l.lote = {fila}.lote)", "its batch's estado_lot", "A",
+          mensaje};
+}
+
 // Each party's transitions, each taken by the depository as well.
 using Transiciones = std::vector<std::pair<const char*, const char*>>;
 std::vector<Paso> PasosDe(std::initializer_list<std::pair<const char*, Transiciones>> partes) {
@@ -311,7 +318,14 @@ std::vector<Duenio> DueniosMarbo() {
                                        "como se registró; no se grabó nada."},
                                       {kAjusteCargado, "estadoLeg", "PEND, OK",
                                        "El ajuste de la cuenta {fila} ya se procesó con error ('{de}'): lo que dice "
-                                       "queda como se procesó; se corrige con una nueva carga. No se grabó nada."}},
+                                       "queda como se procesó; se corrige con una nueva carga. No se grabó nada."},
+                                      // what each processing answered is written as it moves the row from 'PEND'
+                                      {"detalleLeg", "estadoLeg", "PEND",
+                                       "El ajuste de la cuenta {fila} ya se procesó ('{de}'): lo que respondió su "
+                                       "proceso queda como respondió; no se grabó nada."},
+                                      {"detalleVQ", "estadoVQ", "PEND",
+                                       "El ajuste de la cuenta {fila} ya se procesó en el registro ('{de}'): lo que "
+                                       "respondió el registro queda como respondió; no se grabó nada."}},
                         .nombre = "f.nem_dep || ' ' || f.cuenta"}},
           // a typed pending operation is the seller's; its buyer accepts or rejects the delivery that
           // waits for it ('011': the states of the operation and its titles, a title's return mark),
@@ -852,10 +866,25 @@ std::vector<Duenio> DueniosCustodia() {
           {.tabla = "INT_INTERNAS_COMPRAS",
            .duenio = "{fila}.nem_dep",
            .columnas = {.entradas = "instruccion, nem_dep, nem_suc, operacion, nem_emi, nem_ins, cod_emi"}},
+          // a batch is included, then confirmed into custody ('A') or annulled ('N') by its depositant,
+          // once: what it brought into custody is not brought again
           {.tabla = "INT_LOTE",
            .duenio = "{fila}.nem_dep",
-           .columnas = {.entradas = "nem_dep, nem_suc, cod_custodio, lote, fecha, estado_lot, cod_mon_ori, "
-                                    "cod_mon_con, ultimo_asignado, monto"}},
+           .columnas = {.entradas = "nem_dep, nem_suc, cod_custodio, lote, fecha, cod_mon_ori, cod_mon_con, "
+                                    "ultimo_asignado, monto",
+                        .estados = {{"estado_lot",
+                                     PasosDe({{"f.nem_dep", {{"", "I"}, {"I", "A"}, {"I", "N"}}}}),
+                                     "El lote {fila} no pasa de '{de}' a '{a}' por mano de este usuario: su "
+                                     "depositante lo incluye ('I') y lo confirma en la custodia ('A') o lo anula "
+                                     "('N'), una sola vez; no se grabó nada.",
+                                     "",
+                                     "",
+                                     "",
+                                     {},
+                                     "A",
+                                     "El lote {fila} ya está aplicado a la custodia ('{de}'): solo el depósito lo "
+                                     "cambia o lo elimina; no se grabó nada."}},
+                        .nombre = "f.lote"}},
           // a value group enters custody in its client's account
           {.tabla = "INT_LOTE_VALOR",
            .duenio = "{fila}.nem_dep",
@@ -867,6 +896,8 @@ std::vector<Duenio> DueniosCustodia() {
                 .referencias = {{"cod_cta, cod_sub", "an active account of the batch's depositant's branch", kCuentaActivaPropia,
                                  "El grupo de valores {fila} no está en una cuenta activa del depositante del lote: no "
                                  "se grabó nada."}},
+                .cabecera = DelLote("El grupo de valores {fila} es de un lote ya aplicado a la custodia ('{de}'): "
+                                    "queda como lo trajo; solo el depósito lo cambia. No se grabó nada."),
                 .nombre = "f.lote || '/' || f.consecutivo || ' ' || f.cod_cta || '/' || f.cod_sub"}},
           // the sender's own until it leaves inclusion (read before the write); the receiver's step alone after
           {.tabla = "INT_TRASPASO_DIRECTO",
@@ -1002,10 +1033,16 @@ std::vector<Duenio> DueniosCustodia() {
           // entry batches' titles and coupons, by their batch
           {.tabla = "INT_TMP_TITULO",
            .duenio = DeCabeceraPrevia("nem_dep", "custodia.INT_LOTE", kLote),
-           .columnas = {.entradas = "lote, consecutivo, num_titulo, fecha_vencim, monto, amortizacion"}},
+           .columnas = {.entradas = "lote, consecutivo, num_titulo, fecha_vencim, monto, amortizacion",
+                        .cabecera = DelLote("El título {fila} es de un lote ya aplicado a la custodia ('{de}'): queda "
+                                            "como lo trajo; solo el depósito lo cambia. No se grabó nada."),
+                        .nombre = "f.lote || '/' || f.num_titulo"}},
           {.tabla = "INT_TMP_CUPON",
            .duenio = DeCabeceraPrevia("nem_dep", "custodia.INT_LOTE", kLote),
-           .columnas = {.entradas = "lote, consecutivo, num_titulo, num_cupon, fecha_inicio, fecha_vencim, monto"}},
+           .columnas = {.entradas = "lote, consecutivo, num_titulo, num_cupon, fecha_inicio, fecha_vencim, monto",
+                        .cabecera = DelLote("El cupón {fila} es de un lote ya aplicado a la custodia ('{de}'): queda "
+                                            "como lo trajo; solo el depósito lo cambia. No se grabó nada."),
+                        .nombre = "f.lote || '/' || f.num_titulo || ' ' || f.num_cupon"}},
           {.tabla = "INT_TITULO",
            .duenio = "{fila}.nem_dep",
            .columnas = {.entradas = "lote, consecutivo, num_titulo, nem_dep, nem_suc, cod_cta, cod_sub, operacion, "

@@ -244,8 +244,8 @@ std::string RecibidoQuedaComoEstaba() {
 
 // A pending operation delivered to its buyer ('011') or received ('002' by its buyer, '003' to '006'
 // by the depository) is made up of its titles: its main titles (no coupon, no amortization) add up to
-// its face, and received, each is received ('002' under '002'; its distribution is its face, as the
-// title's declaration holds). Before, while it is typed or moved to the depository, its titles are
+// its face, and received, each is received, its coupons and amortizations too ('002' under '002'; its
+// distribution is its face, as the title's declaration holds). Before, while it is typed or moved to the depository, its titles are
 // still being typed; a step that takes it further takes them along. A received operation's titles
 // leave it only all together (kFueraDeLaRecibida): none stays short of its face.
 Invariante RecibidaConSusTitulos() {
@@ -254,15 +254,16 @@ Invariante RecibidaConSusTitulos() {
   const std::string quebrada =
       std::string(" and (trim(o.est_ope) = '011' or trim(o.est_ope) in ") + kRecibida +
       ") and (tsql_dcmp(o.val_fa, (select ifnull(tsql_sum(t.val_fa, 2, " + kNumerico + "), 0) from " + titulos +
-      ")) <> 0 or exists (select 1 from " +
-      titulos + " and case trim(o.est_ope) when '011' then 0 when '002' then ifnull(trim(t.est_tit), '') <> '002' "
+      ")) <> 0 or exists (select 1 from marbo.CETITULO t where t.num_ope = o.num_ope and case trim(o.est_ope) when "
+      "'011' then 0 when '002' then ifnull(trim(t.est_tit), '') <> '002' "
       "else ifnull(trim(t.est_tit), '') not in " + kRecibida + " end))";
   const std::string fila = "select o.num_ope, 'operación ' || trim(o.num_ope) || ' (' || trim(o.est_ope) || ', facial "
                            "' || " + Monto("o.val_fa") + " || ', títulos ' || (select " + Suma("t.val_fa") + " from " +
                            titulos + ") || ')' from marbo.CEOPENDI o where ";
   return {"recibida_con_sus_titulos",
           "a pending operation delivered to its buyer ('011') or received ('002' by its buyer, '003' to '006' by the "
-          "depository) is made up of its titles: its main titles add up to its face, and received, each is received; "
+          "depository) is made up of its titles: its main titles add up to its face, and received, each is received "
+          "(its coupons and amortizations too); "
           "a received operation's titles leave it (deleted or renumbered) only all together",
           "Una operación entregada al comprador o recibida está hecha de sus títulos: suman su facial y, recibida, "
           "cada uno está recibido",

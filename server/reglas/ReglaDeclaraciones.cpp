@@ -167,13 +167,22 @@ std::string Demas(const Columnas& c, const Apertura& a) {
 }
 
 // An update that changed an entered column of the opening `i`, recorded with the state the row
-// stood in (each state once a request; an opening of no state, once).
+// stood in (each state once a request). An opening of no state binds every write of its columns:
+// a row inserted is recorded as one changed, a row deleted with "-" and its name (it is gone when
+// checked).
 servidor::VigiaRegla VigiaApertura(const Duenio& d, std::size_t i) {
   const Apertura& a = d.columnas.aperturas[i];
-  const std::string estado = a.estado ? " || ifnull(rtrim({fila}." + std::string(a.estado) + "), '')" : "";
+  const std::string marca = "'~" + std::to_string(i) + "|'";
+  const std::string cambio = "'{evento}' = 'UPDATE' and '{fila}' = 'old' and not {solo:" + Demas(d.columnas, a) + "}";
+  if (a.estado)
+    return {d.base, d.tabla,
+            "select '" + Tabla(d) + "', {fila}.rowid, " + marca + " || ifnull(rtrim({fila}." + a.estado +
+                "), '') where " + cambio,
+            a.columnas};
   return {d.base, d.tabla,
-          "select '" + Tabla(d) + "', {fila}.rowid, '~" + std::to_string(i) + "|'" + estado +
-              " where '{evento}' = 'UPDATE' and '{fila}' = 'old' and not {solo:" + Demas(d.columnas, a) + "}",
+          "select '" + Tabla(d) + "', {fila}.rowid, " + marca + " || case '{evento}' when 'DELETE' then '-|' || "
+              "ifnull(" + Reemplace(d.columnas.nombre, "f.", "{fila}.") + ", '') else '' end where (" + cambio +
+              ") or ('{evento}' = 'INSERT' and '{fila}' = 'new') or ('{evento}' = 'DELETE' and '{fila}' = 'old')",
           a.columnas};
 }
 
@@ -316,6 +325,9 @@ std::optional<Llave> EntradaCerrada(ContextoProc& c, const Duenio& d, const Llav
   const Filas f =
       DeLaFila(c, d, std::string(d.columnas.nombre) + ", " + (abierta ? quien : "0"), "", l[1], Mayusculas(s.empresa));
   if (!f) return Ilegible(l);
+  // a row of an opening of no state deleted (and not written again in its place) holds nothing
+  const bool quitada = !a.estado && m.Parte(1) == "-";
+  if (f->empty() && quitada) return Rehusada(l, a.mensaje, m.Desde(2));
   if (f->empty() || f->at(0).at(1) == "1") return std::nullopt;
   return Rehusada(l, Reemplace(a.mensaje, "{de}", de), f->at(0).at(0));
 }
@@ -389,8 +401,8 @@ std::string Pasos(const Estado& e) {
 std::string Abierta(const Apertura& a) {
   const std::string estado = a.estado ? std::string(a.estado) + " is " + a.estados : "";
   const std::string mientras = *a.comoMientras && a.estado ? std::string(" and ") + a.comoMientras : a.comoMientras;
-  return std::string(a.quien ? std::string("by ") + a.quien + ", " : "") + "while " + estado + mientras +
-         "; else the depository's";
+  return std::string(a.quien ? std::string("by ") + a.quien + ", " : "") + (a.estado ? "" : "inserted, changed or "
+         "deleted ") + "while " + estado + mientras + "; else the depository's";
 }
 
 }  // namespace regla_declaraciones_cpp

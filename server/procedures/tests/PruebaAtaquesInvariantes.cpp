@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "CarpetaPrueba.h"
+#include "CasoDeAtaque.h"
 #include "VentaDemo.h"
 #include "server/procedures/DisponibleInternacional.h"
 
@@ -14,6 +16,20 @@ class AtaquesInvariantes : public pruebas::PruebaConCarpeta {
  protected:
   std::string Llame(const std::string& login, const std::string& sql) {
     return FilasOMensaje(login, "custodia", sql);
+  }
+  // Each attack refused (its message among the refusal's) with its state as it was, the rightful act
+  // beside it accepted and moving it; a plain write put to the rules of the books alone.
+  void Revise(const std::vector<pruebas::CasoDeAtaque>& casos) {
+    for (const auto& k : casos) {
+      SCOPED_TRACE(k.nombre);
+      const std::string antes = Fila(k.base, k.estado);
+      const std::string errores =
+          Errores(EjecuteComo(k.ataque.login, k.base, pruebas::SentenciaDePrueba(k.base, k.ataque.sql)));
+      EXPECT_NE(errores.find(k.rechazo), std::string::npos) << errores;
+      EXPECT_EQ(Fila(k.base, k.estado), antes);
+      EXPECT_EQ(Errores(EjecuteComo(k.suyo.login, k.base, pruebas::SentenciaDePrueba(k.base, k.suyo.sql))), "");
+      EXPECT_NE(Fila(k.base, k.estado), antes);
+    }
   }
   std::string Disponible(const char* operacion) {
     return Fila("custodia", "select " + procedimientos::SqlDisponiblePosicion("p") +
@@ -230,6 +246,152 @@ TEST_F(AtaquesInvariantesSucursal, UnaVentaEnOtraSucursalSigueReservandoSuAsigna
                         "@nem_emp='ALDEB'");
   EXPECT_EQ(traspaso, "!El valor facial a traspasar es mayor al saldo disponible (177000.00).");
   EXPECT_EQ(Fila("custodia", "select count(*) from INT_DETALLE_TRASPASO_INT where operacion = '202600000035'"), "0");
+}
+
+// An operation's totals are what its titles make of them, whoever writes them but the depository.
+// A change is held to that, but an insert and a deletion were not: the holder CORREDOR deletes the
+// totals of its 202601207806 and writes them again with one title of 1.00 (the verification then
+// reads 1.00 as the titles' face), or deletes them alone (the next title added then starts a count
+// of one). Each must be refused with the totals as they were, as the depository's change is
+// accepted beside them.
+TEST_F(AtaquesInvariantes, LosTotalesNoSeEscribenNiSeQuitanSinSusTitulos) {
+  const std::string totales = "select count(*), max(can_tit), max(cen_fa), max(val_fa), max(exa) from "
+                              "marbo..CEMATOTA where num_ope = '202601207806'";
+  const std::string quite = "delete marbo..CEMATOTA where num_ope = '202601207806'";
+  const std::string escriba =
+      "insert marbo..CEMATOTA (num_ope, fec_ope, can_tit, cen_fa, val_fa, exa) values ('202601207806', '20260115', "
+      "1, 100, 1.00, 1)";
+  const char* const ajenos = "Los totales de la operación";
+  const pruebas::Acto suyo = {"OPERADOR", "update marbo..CEMATOTA set can_tit = can_tit - 1 where num_ope = "
+                                          "'202601207806'"};
+  const std::vector<pruebas::CasoDeAtaque> casos = {
+      {"deleted and written again short of its titles, in one batch", "marbo", {"CORREDOR", quite + "\n" + escriba},
+       ajenos, totales, suyo},
+      {"deleted alone", "marbo", {"CORREDOR", quite}, ajenos, totales, suyo},
+      {"deleted and written again by its transfer's receiver, its key in another case", "marbo",
+       {"CORRBORE", quite + "\n" + escriba + "\nupdate marbo..CEMATOTA set fec_ope = '2026-01-15' where num_ope = "
+                                               "'202601207806'"},
+       "no puede modificar una fila de CEMATOTA", totales, suyo},
+  };
+  Revise(casos);
+}
+
+// What the processing answered of an adjustment stays as it answered, as what the adjustment says
+// does: BOREA's login rewrote the detail of its adjustment in error to 'OK' (the result file then
+// reports the account as processed) and that of its applied one to an error, both accepted, the
+// state left as it was. Each must be refused, as a new load's mark of the row as not the last is
+// accepted beside them.
+TEST_F(AtaquesInvariantes, LoQueRespondioElProcesoDeUnAjusteQueda) {
+  const auto ajuste = [](const char* estado) {
+    return std::string("select detalleLeg, detalleVQ, ultima from marbo..AJUSTES_CUENTAS where nem_dep = 'BOREA' and "
+                       "estadoLeg = '") + estado + "'";
+  };
+  const auto cambio = [](const char* valores, const char* estado) {
+    return std::string("update marbo..AJUSTES_CUENTAS set ") + valores + " where nem_dep = 'BOREA' and estadoLeg = '" +
+           estado + "'";
+  };
+  const std::vector<pruebas::CasoDeAtaque> casos = {
+      {"the detail of an adjustment in error rewritten as processed", "marbo",
+       {"CORRBORE", cambio("detalleLeg = 'OK', detalleVQ = 'OK'", "ERR")},
+       "lo que respondió su proceso queda como respondió", ajuste("ERR"),
+       {"CORRBORE", cambio("ultima = 'N'", "ERR")}},
+      {"the registry's detail of an applied adjustment rewritten as an error", "marbo",
+       {"CORRBORE", cambio("detalleVQ = 'La cuenta no existe'", "OK")}, "lo que respondió el registro queda",
+       ajuste("OK"),
+       {"CORRBORE", cambio("ultima = 'N'", "OK")}},
+  };
+  Revise(casos);
+}
+
+// A batch is confirmed once. BOREA confirmed its batch 2 (400,000.00 into custody), set it back
+// to included ('I') by a statement, renumbered its titles and confirmed it again: a second position
+// of 400,000.00 from the one batch (58 positions of 5,649,000.50 became 60 of 6,449,000.50). The
+// batch's state took any step, as any other of its entered columns. Each step back must be refused
+// (as an annulled batch's revival), and an applied batch's amount kept, beside the rightful
+// confirmation.
+TEST_F(AtaquesInvariantes, UnLoteSeConfirmaUnaSolaVez) {
+  std::string lotes = "select ''";
+  for (const char* lote : {"1", "2", "6"})
+    lotes += std::string(", (select estado_lot + ' ' + convert(varchar, monto) from custodia..INT_LOTE where lote = ") +
+             lote + ")";
+  const auto cambio = [](const char* valores, int lote) {
+    return std::string("update custodia..INT_LOTE set ") + valores + " where lote = " + std::to_string(lote);
+  };
+  const auto deposito = [&cambio](const char* valores) { return pruebas::Acto{"OPERADOR", cambio(valores, 1)}; };
+  const std::vector<pruebas::CasoDeAtaque> casos = {
+      {"an applied batch set back to included by its holder", "custodia", {"CORREDOR", cambio("estado_lot = 'I'", 1)},
+       "no pasa de 'A' a 'I'", lotes,
+       {"CORRBORE", "exec custodia..sp_INT_ConfirmaLote @lote = 2, @depositante = 'BOREA', @sucursal = 'BOREA', "
+                    "@usuario = 'CORRBORE'"}},
+      {"a batch confirmed, then set back to included by its holder", "custodia",
+       {"CORRBORE", cambio("estado_lot = 'I'", 2)}, "no pasa de 'A' a 'I'", lotes, deposito("monto = 1")},
+      {"an annulled batch revived by its holder", "custodia", {"DEPOSITA", cambio("estado_lot = 'I'", 6)},
+       "no pasa de 'N' a 'I'", lotes, deposito("monto = 2")},
+      {"an applied batch's amount changed by its holder", "custodia", {"CORREDOR", cambio("monto = 3", 1)},
+       "ya está aplicado", lotes, deposito("monto = 4")},
+  };
+  Revise(casos);
+}
+
+// What an operation the depository received holds is what was received. Its main titles were held
+// to it, but not its coupons and amortisations: once the depository took DEPAL's 202601207403
+// (300,000.00, three titles, a coupon and an amortisation) into its own state '003', DEPAL, its
+// seller, wrote a coupon of 1,000,000.00 and an amortisation into it, left typed ('000'), and both
+// were accepted (a buyer's '002' held, by its own state's need). Each must be refused, as the same
+// coupon is accepted into an operation still typed.
+TEST_F(AtaquesInvariantes, UnaOperacionRecibidaNoTomaCuponesNiAmortizaciones) {
+  ASSERT_EQ(Errores(EjecuteComo("OPERADOR", "marbo",
+                                pruebas::SentenciaDePrueba("marbo", "update marbo..CETITULO set est_tit = '003' where "
+                                                                    "num_ope = '202601207403'") +
+                                    "\n" + pruebas::SentenciaDePrueba("marbo", "update marbo..CEOPENDI set est_ope = "
+                                                                               "'003' where num_ope = '202601207403'"))),
+            "");
+  const auto parte = [](const char* operacion, const char* cupon, const char* amortizacion) {
+    return std::string("insert marbo..CETITULO (num_ope, con_ope, num_tit, num_cup, num_amo, conse, val_fa, fec_ven, "
+                       "ind_exi, ind_ext, ind_imp, est_tit) select num_ope, con_ope, num_tit, '") + cupon + "', '" +
+           amortizacion + "', conse, 1000000, fec_ven, ind_exi, ind_ext, ind_imp, '000' from marbo..CETITULO where "
+           "num_ope = '" + operacion + "' and num_tit = (select min(num_tit) from marbo..CETITULO where num_ope = '" +
+           operacion + "') and num_cup = '000000000000' and num_amo = '000000000000'";
+  };
+  const std::string partes = "select (select count(*) from marbo..CETITULO where num_ope = '202601207403'), (select "
+                             "count(*) from marbo..CETITULO where num_ope = '202601201700')";
+  const char* const recibida = "está hecha de sus títulos";
+  const std::vector<pruebas::CasoDeAtaque> casos = {
+      {"a coupon written into a received operation by its seller", "marbo",
+       {"DEPOSITA", parte("202601207403", "000000000002", "000000000000")}, recibida, partes,
+       {"DEPOSITA", parte("202601201700", "000000000001", "000000000000")}},
+      {"an amortisation written into a received operation by its seller", "marbo",
+       {"DEPOSITA", parte("202601207403", "000000000000", "000000000002")}, recibida, partes,
+       {"DEPOSITA", parte("202601201700", "000000000000", "000000000001")}},
+  };
+  Revise(casos);
+}
+
+// What an applied batch brought into custody stays as it was brought: its value groups' terms and
+// its titles are the batch's record of it. ALDEB rewrote the rate and maturity of its applied batch
+// 1's group, and BOREA, its batch 2 confirmed, the amount of one of its titles beyond the batch
+// (9,999,999.00 in a batch of 400,000.00: the titles' bound is read while the batch is included);
+// each was accepted. Each must be refused, as the same title's change is while the batch is still
+// included.
+TEST_F(AtaquesInvariantes, LoQueTrajoUnLoteAplicadoQuedaComoLoTrajo) {
+  // (confirmed here, or already by another case of the folder)
+  FilasOMensaje("CORRBORE", "custodia", "exec custodia..sp_INT_ConfirmaLote @lote = 2, @depositante = 'BOREA', "
+                                        "@sucursal = 'BOREA', @usuario = 'CORRBORE'");
+  ASSERT_EQ(Fila("custodia", "select estado_lot from INT_LOTE where lote = 2"), "A");
+  const std::string lote = "select (select convert(varchar, tasa) + ' ' + convert(char(8), fecha_vencim, 112) from "
+                           "custodia..INT_LOTE_VALOR where lote = 1 and consecutivo = 1), (select max(monto) from "
+                           "custodia..INT_TMP_TITULO where lote = 2)";
+  const std::string titulo = "update custodia..INT_TMP_TITULO set monto = 9999999 where lote = 2 and num_titulo = "
+                             "'000000002001'";
+  const std::vector<pruebas::CasoDeAtaque> casos = {
+      {"an applied batch's group's rate and maturity rewritten by its depositant", "custodia",
+       {"CORREDOR", "update custodia..INT_LOTE_VALOR set tasa = 99, fecha_vencim = '20991231' where lote = 1 and "
+                    "consecutivo = 1"},
+       "es de un lote ya aplicado", lote, {"OPERADOR", "update custodia..INT_LOTE_VALOR set tasa = 98 where lote = 1"}},
+      {"an applied batch's title raised by its depositant", "custodia", {"CORRBORE", titulo},
+       "es de un lote ya aplicado", lote, {"OPERADOR", titulo}},
+  };
+  Revise(casos);
 }
 
 }  // namespace prueba_ataques_invariantes_cpp
