@@ -2,6 +2,7 @@
 #include "server/RevisionReglas.h"
 
 #include <set>
+#include <utility>
 
 #include "server/Procedimientos.h"
 #include "server/Regreso.h"
@@ -47,30 +48,47 @@ void RevisionReglas::Sospechosas(const ReglaDatos& regla, std::vector<std::vecto
   tocadas = std::move(quedan);
 }
 
+// Undoes the request's writes (`deshaga`) and answers the refusal: the rule's (`regla` broken on
+// `quebrada`), said on the data as they were before them, or `sinLeer`, or the books' own.
+std::optional<MensajeSql> RevisionReglas::Rehuse(ContextoProc& ctx, const std::string& nombre,
+                                                 const std::function<void()>& deshaga, const ReglaDatos* regla,
+                                                 const std::vector<std::string>* quebrada, const std::string& sinLeer) {
+  auto& pendientes = e_.salida->pendientes;
+  deshaga();
+  const std::size_t antes = pendientes.size();
+  if (quebrada) regla->Rehuse(ctx, *quebrada);
+  std::optional<MensajeSql> rehuso;
+  if (!sinLeer.empty()) rehuso = Mensaje(50000, 16, sinLeer);
+  for (auto it = pendientes.begin() + static_cast<long>(antes); it != pendientes.end();)
+    if (it->severidad > 10 && !rehuso) {
+      rehuso = std::move(*it);
+      it = pendientes.erase(it);
+    } else {
+      ++it;
+    }
+  if (!rehuso) rehuso = Mensaje(50000, 16, "La operación no respeta las reglas de los libros.");
+  rehuso->procedimiento = nombre;
+  return rehuso;
+}
+
+// The keys of `regla` its mark names a step still to finish, kept for the commit without the mark.
+void RevisionReglas::Marcadas(const ReglaDatos& regla, const std::vector<std::vector<std::string>>& tocadas) {
+  const std::string& marca = regla.alConfirmar;
+  if (marca.empty()) return;
+  for (const auto& llave : tocadas)
+    if (!llave.empty() && llave[0].size() > marca.size() && llave[0].compare(0, marca.size(), marca) == 0)
+      e_.tran.alConfirmar.emplace(regla.nombre, llave[0].substr(marca.size()));
+}
+
 std::optional<MensajeSql> RevisionReglas::Revise(const std::string& base, const std::string& nombre,
                                                  const std::function<void()>& deshaga) {
   e_.vigias->tocado = false;
   ContextoProc ctx(s_, base, nombre);
   Regreso regreso(e_, &ctx, true);
   e_.limiteFilas = 0;
-  auto& pendientes = e_.salida->pendientes;
   const auto rehuse = [&](const ReglaDatos* regla, const std::vector<std::string>* quebrada,
                           const std::string& sinLeer = {}) {
-    deshaga();
-    const std::size_t antes = pendientes.size();
-    if (quebrada) regla->Rehuse(ctx, *quebrada);
-    std::optional<MensajeSql> rehuso;
-    if (!sinLeer.empty()) rehuso = Mensaje(50000, 16, sinLeer);
-    for (auto it = pendientes.begin() + static_cast<long>(antes); it != pendientes.end();)
-      if (it->severidad > 10 && !rehuso) {
-        rehuso = std::move(*it);
-        it = pendientes.erase(it);
-      } else {
-        ++it;
-      }
-    if (!rehuso) rehuso = Mensaje(50000, 16, "La operación no respeta las reglas de los libros.");
-    rehuso->procedimiento = nombre;
-    return rehuso;
+    return Rehuse(ctx, nombre, deshaga, regla, quebrada, sinLeer);
   };
   // What a rule writes as it checks (the day's price revaluation) is checked as the request's own
   // writes: the rules go round again until they write nothing more that is watched.
@@ -95,6 +113,7 @@ std::optional<MensajeSql> RevisionReglas::Revise(const std::string& base, const 
       const auto suyas = todas->find(regla->nombre);
       if (suyas == todas->end()) continue;
       auto& tocadas = suyas->second;
+      Marcadas(*regla, tocadas);
       if (!regla->sospechosas.empty()) Sospechosas(*regla, tocadas);
       for (auto& llave : tocadas) llave.resize(static_cast<std::size_t>(regla->columnas));
       const auto quebrada = regla->Quebrada(ctx, tocadas);
@@ -104,6 +123,24 @@ std::optional<MensajeSql> RevisionReglas::Revise(const std::string& base, const 
     }
   }
   e_.vigias->Olvide();
+  return std::nullopt;
+}
+
+std::optional<MensajeSql> RevisionReglas::AlConfirmar(const std::function<void()>& deshaga) {
+  if (e_.tran.alConfirmar.empty()) return std::nullopt;
+  const auto marcadas = std::exchange(e_.tran.alConfirmar, {});
+  ContextoProc ctx(s_, e_.info.base, "");
+  Regreso regreso(e_, &ctx, true);
+  e_.limiteFilas = 0;
+  for (const auto& regla : Reglas()) {
+    std::vector<std::vector<std::string>> llaves;
+    for (auto it = marcadas.lower_bound({regla->nombre, ""}); it != marcadas.end() && it->first == regla->nombre; ++it)
+      llaves.push_back({it->second}), llaves.back().resize(static_cast<std::size_t>(regla->columnas));
+    if (llaves.empty()) continue;
+    const auto quebrada = regla->Quebrada(ctx, llaves);
+    if (ctx.fallo_) return Rehuse(ctx, "", deshaga, nullptr, nullptr, NoPudoLeer(*regla));
+    if (quebrada) return Rehuse(ctx, "", deshaga, regla.get(), &*quebrada);
+  }
   return std::nullopt;
 }
 

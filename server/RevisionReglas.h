@@ -39,8 +39,16 @@ class RevisionReglas {
   // it; else the keys are done with. The rules read through a context of their own, named after the
   // procedure called (`nombre`, empty for a plain statement), as if called from it.
   std::optional<MensajeSql> Revise(const std::string& base, const std::string& nombre, const std::function<void()>& deshaga);
+  // As the request's transaction commits (the batch that ends it): the keys its statements left
+  // marked (ReglaDatos::alConfirmar) asked once more without the mark; the first broken undoes the
+  // transaction (`deshaga`) and answers the rule's refusal.
+  std::optional<MensajeSql> AlConfirmar(const std::function<void()>& deshaga);
 
  private:
+  std::optional<MensajeSql> Rehuse(ContextoProc& ctx, const std::string& nombre, const std::function<void()>& deshaga,
+                                   const ReglaDatos* regla, const std::vector<std::string>* quebrada,
+                                   const std::string& sinLeer = {});
+  void Marcadas(const ReglaDatos& regla, const std::vector<std::vector<std::string>>& tocadas);
   void Sospechosas(const ReglaDatos& regla, std::vector<std::vector<std::string>>& tocadas);
   Sesion& s_;
   Sesion::Estado& e_;

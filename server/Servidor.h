@@ -349,6 +349,10 @@ struct ReglaDatos {
   // on the tables as they stand). Run once, right before `Quebrada`, which is then asked of those
   // alone, in the same order; when it fails, of every key.
   std::string sospechosas = {};
+  // Optional: a key whose first column begins with it marks a step of a flow the request may still
+  // finish (its rows short for now): `Quebrada` is asked of it as recorded after the statement, and
+  // of it without the mark once more when the request's transaction commits.
+  std::string alConfirmar = {};
 };
 void RegistreRegla(ReglaDatos regla);
 

@@ -665,6 +665,17 @@ MensajeSql MensajeSinTurno(const Sesion::Traduccion& tr) {
                                 (lista.empty() ? std::string("sus tablas") : lista) + ": no se grabó nada.");
 }
 
+// Commits the transaction no batch keeps open any longer, once the rules' keys left for its commit
+// hold (RevisionReglas::AlConfirmar): one broken undoes it whole, with the rule's refusal.
+void Confirme(Sesion& s, Sesion::Estado& e, Ejecutor& ej) {
+  if (auto rehuso = RevisionReglas(s, e).AlConfirmar([&e] { e.DeshagaTodo(); })) {
+    ej.Mensaje_(std::move(*rehuso));
+    e.lote.salida.Resultado(nullptr, true, 0);
+    return;
+  }
+  e.Ejecute("COMMIT");
+}
+
 // Runs the batch on from where it waits; at its end, commits unless a transaction stays open.
 Parada Continue(Sesion& s, Sesion::Estado& e, Servidor& srv) {
   LoteActivo& l = e.lote;
@@ -675,7 +686,7 @@ Parada Continue(Sesion& s, Sesion::Estado& e, Servidor& srv) {
     // a batch ended by a compile error never keeps the work of a transaction it leaves open
     if (l.marcha.detenido && e.tran.trancount > 0) e.DeshagaTransaccion();
     if (e.tran.trancount == 0) {
-      e.Ejecute("COMMIT");
+      Confirme(s, e, ej);
       e.tran.enTransaccion = false;
       e.tran.bloqueadas.clear();
       e.tran.puntoLote = false;
@@ -702,7 +713,7 @@ Parada Continue(Sesion& s, Sesion::Estado& e, Servidor& srv) {
     ej.Mensaje_(d.mensaje);
     l.salida.Resultado(nullptr, true, 0);
     try {
-      if (e.tran.trancount == 0 && e.tran.enTransaccion) e.Ejecute("COMMIT");
+      if (e.tran.trancount == 0 && e.tran.enTransaccion) Confirme(s, e, ej);
       e.tran.enTransaccion = e.tran.trancount > 0;
     } catch (const Ocupado&) {
       e.DeshagaLote(true);

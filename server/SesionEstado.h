@@ -147,6 +147,8 @@ struct EstadoTransaccion {
   std::string nombreTran;
   bool puntoLote = false;  // the savepoint a batch takes inside a transaction still stands
   std::set<std::string> bloqueadas;  // databases this transaction holds for writing
+  // Rules' keys checked again as it commits (ReglaDatos::alConfirmar): the rule's name and the key.
+  std::set<std::pair<std::string, std::string>> alConfirmar;
 };
 }  // namespace sesion_cpp
 
@@ -307,6 +309,7 @@ struct Sesion::Estado {
     tran.puntos.clear();
     tran.puntoLote = false;
     tran.bloqueadas.clear();
+    tran.alConfirmar.clear();
     catalogo->Limpie();
     cache.clear();
   }

@@ -222,7 +222,9 @@ const char* const kRecibida = "('002', '003', '004', '005', '006')";
 // What a request does to a title of a received operation that it moves out of it (deleted, or
 // renamed to another number): the depository's deletion or renumbering of the whole operation, its
 // titles first and the operation after them, in statements one at a time. The key "-" and the
-// operation's number asks only that no part of its titles stays behind.
+// operation's number asks, after the statement, only that no part of its titles stays behind; as
+// the request commits, the operation's number alone asks the whole rule: gone, or made up of its
+// titles (none left is no way to leave it).
 const std::string kFueraDeLaRecibida =
     std::string("'{fila}' = 'old' and exists (select 1 from marbo.CEOPENDI o where o.num_ope = {fila}.num_ope and "
                 "trim(o.est_ope) in ") + kRecibida + ")";
@@ -260,11 +262,12 @@ Invariante RecibidaConSusTitulos() {
   const std::string fila = "select o.num_ope, 'operación ' || trim(o.num_ope) || ' (' || trim(o.est_ope) || ', facial "
                            "' || " + Monto("o.val_fa") + " || ', títulos ' || (select " + Suma("t.val_fa") + " from " +
                            titulos + ") || ')' from marbo.CEOPENDI o where ";
-  return {"recibida_con_sus_titulos",
+  Invariante inv{"recibida_con_sus_titulos",
           "a pending operation delivered to its buyer ('011') or received ('002' by its buyer, '003' to '006' by the "
           "depository) is made up of its titles: its main titles add up to its face, and received, each is received "
           "(its coupons and amortizations too); "
-          "a received operation's titles leave it (deleted or renumbered) only all together",
+          "a received operation's titles leave it (deleted or renumbered) only all together, and the operation with "
+          "them in the same request (asked again as it commits)",
           "Una operación entregada al comprador o recibida está hecha de sus títulos: suman su facial y, recibida, "
           "cada uno está recibido",
           fila + "{llave=o.num_ope}" + quebrada + " union " + fila + "{llave='-' || o.num_ope}" + quebrada +
@@ -275,6 +278,8 @@ Invariante RecibidaConSusTitulos() {
             "num_ope, num_cup, num_amo, val_fa, est_tit",
             false,
             {RecibidoQuedaComoEstaba()}}}};
+  inv.alConfirmar = "-";
+  return inv;
 }
 
 // `a` `op` `b` exactly, rounded to `escala` decimals (halves away from zero).

@@ -20,6 +20,7 @@ struct Invariante {
   // EXPR is the key checked (?1); over the whole folder, for none.
   std::string filas;
   std::vector<servidor::VigiaRegla> vigias;  // their selects answer the key
+  std::string alConfirmar = {};  // the mark of a key checked again as the request commits (ReglaDatos)
 };
 
 const std::vector<Invariante>& Invariantes();

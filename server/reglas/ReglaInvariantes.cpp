@@ -42,7 +42,9 @@ void RegistreInvariantes() {
          },
          [&inv](servidor::ContextoProc& c, const std::vector<std::string>& l) {
            c.Mensaje(50000, 16, inv.mensaje + ": " + (l.size() > 1 ? l[1] : l[0]) + ".");
-         }});
+         },
+         {},
+         inv.alConfirmar});
   }
 }
 

@@ -390,6 +390,42 @@ TEST_F(InvariantesDeLaEntrega, ElDepositoRecibeYQuitaLaOperacionConSusTitulos) {
             "0.00");
 }
 
+// The request that takes a received operation's titles takes the operation with them: each statement
+// asks only that none of its titles stays behind, and the request, as it commits, that the operation
+// is gone or made up of its titles. Each refusal undoes the whole request (its distribution's
+// deletion too), the operation as it stood; the depository's flow over the batches of one
+// transaction passes as the last commits it.
+TEST_F(InvariantesDeLaEntrega, LaSolicitudQueQuitaLosTitulosQuitaLaOperacion) {
+  CarpetaNueva();
+  const std::string operaciones = "'202601207601'";
+  const std::string reparto = "delete marbo..CEDISENT where num_ope = '202601207601'";
+  const std::string titulos = "delete marbo..CETITULO where num_ope = '202601207601'";
+  const std::string resto = "delete marbo..CEOPEDEN where num_ope = '202601207601'\ndelete marbo..CEDETITU where "
+                            "num_ope = '202601207601'\ndelete marbo..CEOPENDI where num_ope = '202601207601'";
+  const std::string sinTitulos = kEntrega + std::string("202601207601 (002, facial 10000.00, títulos 0.00).");
+  const std::vector<Paso> pasos = {
+      {"a delivery accepted title by title", "CORREDOR",
+       Acepta("202601207601", "000000760101", "5000.00") + "\n" + Acepta("202601207601", "000000760102", "5000.00", "002"),
+       "0|"},
+      {"its distribution and titles deleted, the operation left", "sa", reparto + "\n" + titulos, sinTitulos},
+      {"its titles renumbered, the operation left", "sa",
+       reparto + "\n" + Cambio("num_ope = '202601207699'", "CETITULO", "202601207601"), sinTitulos},
+      {"the same in a transaction its batch commits", "sa", "begin tran\n" + reparto + "\n" + titulos + "\ncommit tran",
+       sinTitulos},
+      {"the same by a procedure of the depository's", "OPERADOR", reparto + "\n" + titulos, sinTitulos},
+  };
+  Recorra(pasos, operaciones);
+  const std::string antes = Operaciones(operaciones);
+  // One transaction over two batches: asked as the batch that ends it commits.
+  auto sesion = carpeta_->servidor().SesionAdministrador("marbo");
+  EXPECT_EQ(Errores(sesion->EjecuteLote("begin tran\n" + reparto + "\n" + titulos)), "");
+  EXPECT_EQ("!" + Errores(sesion->EjecuteLote("commit tran")), sinTitulos + "\n");
+  EXPECT_EQ(Operaciones(operaciones), antes);
+  EXPECT_EQ(Errores(sesion->EjecuteLote("begin tran\n" + reparto + "\n" + titulos)), "");
+  EXPECT_EQ(Errores(sesion->EjecuteLote(resto + "\ncommit tran")), "");
+  EXPECT_EQ(Operaciones(operaciones), "");
+}
+
 // The issuer's delivery of the rest after its buyer accepted a title and rejected the delivery: the
 // delivery screen's batch (CEBOLPUE: the operation, then every title of it, to '011') moves the rest
 // and leaves the received title as it stood, its distribution with it; the buyer then accepts the
