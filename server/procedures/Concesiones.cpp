@@ -32,7 +32,7 @@ bool TieneDerecho(ContextoProc& c, const Concesion& k) {
   return s.activo &&
          std::any_of(k.pantallas.begin(), k.pantallas.end(),
                      [&s](const char* p) { return s.TienePantalla(Mayusculas(p)); }) &&
-         QuienEs(c).Ofrece(k.empresas, k.sinPerfiles);
+         QuienEs(c).Ofrece(k.empresas, k.sinPerfiles, k.conPerfiles);
 }
 
 bool Niegue(ContextoProc& c) {
@@ -84,6 +84,9 @@ const std::vector<Concesion>& ConcesionesPasos() {
   const std::vector<const char*> kConsultanInstrucciones = {"CONTA", "GCONS", "COSUG"};
   // sending and closing instructions: the depository's, not its international desk's
   const std::vector<const char*> kNoEnvianInstrucciones = {"CONTA", "GCONS", "COSUG", "CEINT"};
+  const std::vector<const char*> kMarcanExentas = {"COSUG"};
+  // authorising: not the exchange's direction either
+  const std::vector<const char*> kNoAutorizanInstrucciones = {"CONTA", "GCONS", "COSUG", "CEDIR"};
   static const std::vector<Concesion> t = {
       {"marbo", "sp_ACC_ConfirmeAccionista", {}, true},
       {"custodia", "sp_INT_ReversaVencimientos", {"CIMAREVE"}},
@@ -124,8 +127,10 @@ const std::vector<Concesion>& ConcesionesPasos() {
       {"marbo", "sp_Incluye_Datos_CECUENTA", {"CIMACUEN"}},
       {"marbo", "sp_Modifica_Datos_CECUENTA", {"CIMACUEN"}},
       {"marbo", "sp_AjustaCorreoCuenta", {"CIMACUEN"}},
-      {"marbo", "sp_CUST_incluye_exentos", {"CIMACUEN"}},
-      {"marbo", "sp_CUST_elimina_exentos", {"CIMACUEN"}},
+      // the exemption mark and its exemptions: the exchange's, and the supervision profile's whatever
+      // its company (the account's save holds the mark so: CuentasValores.cpp)
+      {"marbo", "sp_CUST_incluye_exentos", {"CIMACUEN"}, false, E::kBolsa, {}, kMarcanExentas},
+      {"marbo", "sp_CUST_elimina_exentos", {"CIMACUEN"}, false, E::kBolsa, {}, kMarcanExentas},
       {"marbo", "sp_CUST_procesa_ajuste_ctas", {"CIMODCTA"}},
       {"marbo", "sp_ACC_ProceseRepresentante", {"CIMAACCI"}},
       {"marbo", "sp_ACC_RelacionAccionistaCta", {"CIMAACCI"}},
@@ -133,7 +138,7 @@ const std::vector<Concesion>& ConcesionesPasos() {
       {"custodia", "sp_INT_AnuleLote", {"CIMAVALO"}},
       {"custodia", "sp_INT_AplicaAccionInstru", {"CIMAINST"}, false, E::kBolsa, kNoEnvianInstrucciones},
       {"custodia", "sp_INT_AgregaDetalleCompra", {"CIMAINST"}, false, E::kTodas, kConsultanInstrucciones},
-      {"custodia", "sp_INT_AutorizaInstruccion", {"CIMAINST"}, false, E::kTodas, kConsultanInstrucciones},
+      {"custodia", "sp_INT_AutorizaInstruccion", {"CIMAINST"}, false, E::kTodas, kNoAutorizanInstrucciones},
       {"custodia", "sp_INT_AnulaInstruccion", {"CIMAINST"}, false, E::kTodas, kConsultanInstrucciones},
       // the sale dialog's balances of the operations already drawn on (its own work rows)
       {"custodia", "sp_INT_OperacionesDisponibles", {"CIMAINST"}},
@@ -175,6 +180,12 @@ const std::vector<Concesion>& ConcesionesPasos() {
       {"custodia", "sp_MantenimientoCuentas", {"CIMACUEN"}},
   };
   return t;
+}
+
+bool TienePaso(servidor::ContextoProc& c, const std::string& base, const std::string& paso) {
+  namespace cc = concesiones_cpp;
+  const Concesion* k = cc::Busque(ConcesionesPasos(), base, paso);
+  return c.sesion().EsAdministrador() || (k && cc::TieneDerecho(c, *k));
 }
 
 bool VerifiqueConcesion(servidor::ContextoProc& c) {

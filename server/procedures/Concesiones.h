@@ -24,15 +24,21 @@ struct Concesion {
   const char* objeto;  // a table (every maintenance procedure of it) or a procedure
   std::vector<const char*> pantallas;
   bool soloBolsa = false;
-  // To whom the screens offer the step: the kinds of company, and the profiles (in the programs'
-  // own system) whose bar hides the key that sends it.
+  // To whom the screens offer the step: the kinds of company, the profiles (in the programs' own
+  // system) whose bar hides the key that sends it, and those it is offered to whatever the company.
   unsigned empresas = EscrituraPantalla::kTodas;
   std::vector<const char*> sinPerfiles = {};
+  std::vector<const char*> conPerfiles = {};
 };
 
 // The grants: the tables the screens maintain, then the steps.
 const std::vector<Concesion>& ConcesionesTablas();
 const std::vector<Concesion>& ConcesionesPasos();
+
+// Whether the login may take the step `paso` of `base` as a tie grants it (its screen held and
+// offered to it); the administrator always. A procedure that writes a mark its screen offers
+// apart asks so for the step that writes it.
+bool TienePaso(servidor::ContextoProc& c, const std::string& base, const std::string& paso);
 
 // The dispatcher's first check of a client's call: false when refused, its message raised.
 bool VerifiqueConcesion(servidor::ContextoProc& c);

@@ -96,6 +96,13 @@ class Mantenimiento {
  public:
   Mantenimiento(ContextoProc& c, const TablaMantenimiento& t) : c_(c), t_(t) {}
 
+  // An insert's column not sent takes its default: null to the table's rules, which then read no
+  // marker, and left out of the insert.
+  void AnuleNoEnviados() {
+    for (const auto& col : t_.columnas)
+      if (!Enviado(c_.Arg(Variable(col.nombre)))) c_.FijeVariable(Variable(col.nombre), Valor::Nulo());
+  }
+
   bool Alta() {
     RegistreUsuarios();
     std::string columnas, valores;
@@ -308,6 +315,7 @@ void Registre(const std::string& nombre, const std::shared_ptr<const TablaManten
   servidor::RegistreProcedimiento(t->base, nombre, Parametros(*t),
                                   [t, a, nombre](ContextoProc& c) {
     Mantenimiento m(c, *t);
+    if (a == Accion::Alta) m.AnuleNoEnviados();
     const GrabeGenerico grabe = [&m, a] {
       switch (a) {
         case Accion::Alta: return m.Alta();

@@ -9,9 +9,11 @@ namespace procedimientos {
 
 using E = EscrituraPantalla;
 
-bool QuienEs::Ofrece(unsigned empresas, const std::vector<const char*>& sinPerfiles) {
+bool QuienEs::Ofrece(unsigned empresas, const std::vector<const char*>& sinPerfiles,
+                     const std::vector<const char*>& conPerfiles) {
   if (empresas == E::kTodas && sinPerfiles.empty()) return true;
-  return OfreceA(empresas, sinPerfiles, Empresa(), sinPerfiles.empty() ? std::string() : Perfil());
+  const bool porPerfil = !sinPerfiles.empty() || !conPerfiles.empty();
+  return OfreceA(empresas, sinPerfiles, conPerfiles, Empresa(), porPerfil ? Perfil() : std::string());
 }
 
 unsigned QuienEs::Empresa() {

@@ -15,8 +15,10 @@ class QuienEs {
  public:
   explicit QuienEs(servidor::ContextoProc& c) : c_(c) {}
   // Whether a screen offering something to the company kinds `empresas` (EscrituraPantalla::Empresa)
-  // and hiding it from the profiles `sinPerfiles` offers it to this login.
-  bool Ofrece(unsigned empresas, const std::vector<const char*>& sinPerfiles);
+  // and hiding it from the profiles `sinPerfiles`, and to the profiles `conPerfiles` whatever their
+  // company, offers it to this login.
+  bool Ofrece(unsigned empresas, const std::vector<const char*>& sinPerfiles,
+              const std::vector<const char*>& conPerfiles = {});
 
  private:
   unsigned Empresa();

@@ -149,15 +149,17 @@ const std::vector<EscrituraPantalla>& EscriturasPantallas() {
   return t;
 }
 
-bool OfreceA(unsigned empresas, const std::vector<const char*>& sinPerfiles, unsigned empresa,
-             const std::string& perfil) {
-  return (empresas & empresa) && std::none_of(sinPerfiles.begin(), sinPerfiles.end(), [&perfil](const char* p) {
-           return servidor::dialecto::IgualesSinCaso(p, perfil);
-         });
+bool OfreceA(unsigned empresas, const std::vector<const char*>& sinPerfiles,
+             const std::vector<const char*>& conPerfiles, unsigned empresa, const std::string& perfil) {
+  const auto nombra = [&perfil](const std::vector<const char*>& perfiles) {
+    return std::any_of(perfiles.begin(), perfiles.end(),
+                       [&perfil](const char* p) { return servidor::dialecto::IgualesSinCaso(p, perfil); });
+  };
+  return ((empresas & empresa) && !nombra(sinPerfiles)) || nombra(conPerfiles);
 }
 
 bool OfreceA(const EscrituraPantalla& e, unsigned empresa, const std::string& perfil) {
-  return OfreceA(e.empresas, e.sinPerfiles, empresa, perfil);
+  return OfreceA(e.empresas, e.sinPerfiles, {}, empresa, perfil);
 }
 
 }  // namespace procedimientos

@@ -59,10 +59,11 @@ struct EscrituraPantalla {
 const std::vector<EscrituraPantalla>& EscriturasPantallas();
 
 // Whether a screen offering something to the company kinds `empresas` and hiding it from the
-// profiles `sinPerfiles` offers it to a login of company kind `empresa` (one of
-// EscrituraPantalla::Empresa) and profile `perfil`; the steps tied to screens are offered so too.
-bool OfreceA(unsigned empresas, const std::vector<const char*>& sinPerfiles, unsigned empresa,
-             const std::string& perfil);
+// profiles `sinPerfiles`, and to the profiles `conPerfiles` whatever their company, offers it to a
+// login of company kind `empresa` (one of EscrituraPantalla::Empresa) and profile `perfil`; the
+// steps tied to screens are offered so too.
+bool OfreceA(unsigned empresas, const std::vector<const char*>& sinPerfiles,
+             const std::vector<const char*>& conPerfiles, unsigned empresa, const std::string& perfil);
 // The same for the row `e` of the map.
 bool OfreceA(const EscrituraPantalla& e, unsigned empresa, const std::string& perfil);
 

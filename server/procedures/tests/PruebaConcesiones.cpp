@@ -322,8 +322,10 @@ TEST_F(Concesiones, CadaPasoQueEscribeSoloParaLosDeSuPantalla) {
 
 // The assignment dialogs and the instructions show the consulting profiles (the depository's query
 // login, the regulator's supervision) a view only: holding the screen, they are refused the steps
-// its hidden keys send and nothing is written; the same step by the depository's international
-// desk (its operator for sending, which the desk's bar hides too), whom the screen offers it to, goes through.
+// its hidden keys send and nothing is written (the authorisation, whose key the instructions hide
+// from the exchange's direction too, to its login as well); the same step by the depository's
+// international desk (its operator for sending, which the desk's bar hides too), whom the screen
+// offers it to, goes through.
 TEST_F(Concesiones, LoQueLaPantallaNoOfreceAlPerfilSeRehusa) {
   const std::string instruccion =
       "@llamada='e', @usuario='{u}', @sistema='VORTA', @proceso='CIMAINST', @empresa='KTL'";
@@ -332,6 +334,7 @@ TEST_F(Concesiones, LoQueLaPantallaNoOfreceAlPerfilSeRehusa) {
     std::string llamada;  // `{u}` the login; one step a line
     const char* estado;   // a select on custodia the refusals must not move, the offered login's step must
     const char* suyo = "INTERNAC";  // a login the screen offers the step to
+    std::vector<const char*> tambien = {};  // other logins of the screen it hides the step from
   } casos[] = {
       {"ALDEB's position assigned to its sale (CIPRASVE)",
        "exec custodia..sp_INT_AsignaOperacionAVenta @venta='000260001150', @operacion='202600000343', "
@@ -345,7 +348,7 @@ TEST_F(Concesiones, LoQueLaPantallaNoOfreceAlPerfilSeRehusa) {
        "@pue_com='ALDEB', @suc_com='ALDEB', @vendido=0, @anterior='000112', @est_asi='A'",
        "select count(*) from custodia..INT_DENOMINACIONES_TMP where operacion = '000260001008'"},
       {"an instruction authorised (CIMAINST)", "exec custodia..sp_INT_AutorizaInstruccion @instruccion=6, " + instruccion,
-       "select estado from custodia..INT_INSTRUCCION where instruccion = 6"},
+       "select estado from custodia..INT_INSTRUCCION where instruccion = 6", "INTERNAC", {"DIRECTOR"}},
       {"an instruction annulled (CIMAINST)", "exec custodia..sp_INT_AnulaInstruccion @instruccion=6, " + instruccion,
        "select estado from custodia..INT_INSTRUCCION where instruccion = 6"},
       {"a client line of a sale instruction (CIMAINST)",
@@ -361,7 +364,9 @@ TEST_F(Concesiones, LoQueLaPantallaNoOfreceAlPerfilSeRehusa) {
   for (const auto& k : casos) {
     SCOPED_TRACE(k.nombre);
     const std::string antes = Fila("custodia", k.estado);
-    for (const char* login : {"CONSULTA", "SUPERVIS"}) {
+    std::vector<const char*> rehusados = {"CONSULTA", "SUPERVIS"};
+    rehusados.insert(rehusados.end(), k.tambien.begin(), k.tambien.end());
+    for (const char* login : rehusados) {
       SCOPED_TRACE(login);
       const std::string llamada = Sustituya(k.llamada, "{u}", login);
       std::string rehusos;
@@ -374,6 +379,74 @@ TEST_F(Concesiones, LoQueLaPantallaNoOfreceAlPerfilSeRehusa) {
     }
     EXPECT_EQ(Errores(EjecuteComo(k.suyo, "custodia", Sustituya(k.llamada, "{u}", k.suyo))), "");
     EXPECT_NE(Fila("custodia", k.estado), antes);
+  }
+}
+
+// The accounts' screen shows the exemption mark, its exemptions and their steps to the exchange's
+// logins and to the supervision's profile alone: to a participant's it shows the mark as it stands.
+// Its save refuses that login a mark other than the stored one (none on a new account), and the
+// exemptions' steps refuse it as without the screen, nothing written; beside each refusal the
+// participant's own save and the exchange's exemptions go through.
+TEST_F(Concesiones, LaMarcaDeExentaSoloDondeLaPantallaLaMuestra) {
+  const auto guarde = [](const char* paso, const char* sub, const char* cuenta, const char* nombre, int exenta) {
+    return std::string("exec marbo..") + paso + " @nem_dep='ALDEB',@nem_suc='ALDEB',@cod_cta='000',@cod_sub='" + sub +
+           "',@tip_per='010',@num_ced='100771771',@des_cta='" + nombre + "',@des_suc='',@estado='A',@cta_exe=" +
+           std::to_string(exenta) + ",@cuenta='" + cuenta + "',@residente=1,@extranjero=0,@email='c@d.example',"
+           "@usuario='{u}',@sistema='VORTA',@forma='CIMACUEN',@empresa='ALDEB'";
+  };
+  const auto modifique = [&guarde](const char* nombre, int exenta) {
+    return guarde("sp_Modifica_Datos_CECUENTA", "771", "021010000007716", nombre, exenta);
+  };
+  const std::string cuenta = "@forma='CIMACUEN',@usuario='{u}',@sistema='VORTA',@empresa='ALDEB',@nem_dep='ALDEB',"
+                             "@nem_suc='ALDEB',@cod_cta='000',@cod_sub='771'";
+  const std::string exime = "exec marbo..sp_CUST_incluye_exentos " + cuenta +
+                            ",@cta_exe=1,@num_ofi='OF-771',@fec_ven='20271231',@motivo='Oficio',@borrado=0,"
+                            "@cuantos=001,@hilera1='MHAC 010'";
+  const std::string quita = "exec marbo..sp_CUST_elimina_exentos " + cuenta + ",@motivo='Vencido'";
+  const std::string marca = "select cta_exe from marbo..CECUENTA where nem_dep = 'ALDEB' and cod_sub = '771'";
+  const std::string nombre = "select des_cta from marbo..CECUENTA where nem_dep = 'ALDEB' and cod_sub = '771'";
+  const std::string nueva = "select count(*) from marbo..CECUENTA where nem_dep = 'ALDEB' and cod_sub = '761'";
+  const std::string sinMarca = "1|El usuario CORREDOR no tiene la pantalla que marca la cuenta ";
+  const std::string sinPaso = "!El usuario CORREDOR no tiene la pantalla que hace este paso.";
+  const struct {
+    const char* nombre;
+    const char* login;
+    std::string llamada;  // `{u}` the login
+    std::string respuesta;
+    std::string estado;  // a select on marbo: unmoved by a refusal, moved by the rightful call
+  } casos[] = {
+      {"the participant marks its account exempt by its save", "CORREDOR", modifique("VARGAS SOLIS TERESA", 1),
+       sinMarca + "021010000007716 como exenta: no se grabó nada.", marca},
+      {"the participant adds an exempt account", "CORREDOR",
+       guarde("sp_Incluye_Datos_CECUENTA", "761", "021010000007614", "VARGAS SOLIS TERESA", 1),
+       sinMarca + "021010000007614 como exenta: no se grabó nada.", nueva},
+      {"the participant gives its account exemptions", "CORREDOR", exime,
+       sinPaso, marca},
+      {"the participant's own save, the mark as it stands", "CORREDOR", modifique("VARGAS SOLIS MARIA", 0),
+       "0|Cuenta modificada", nombre},
+      {"the participant's new account, unmarked", "CORREDOR",
+       guarde("sp_Incluye_Datos_CECUENTA", "761", "021010000007614", "VARGAS SOLIS TERESA", 0), "0|Cuenta incluida",
+       nueva},
+      // the screen offers the supervision's profile the step whatever its company; the regulator's
+      // login writes no company's row
+      {"the supervision gives the account exemptions", "SUPERVIS", exime,
+       "!El usuario SUPERVIS solo consulta: no puede modificar filas de CECUENTA.", marca},
+      {"the exchange gives the account exemptions", "OPERADOR", exime, "0|Cuenta exenta incluida", marca},
+      {"the participant takes the mark off by its save", "CORREDOR", modifique("VARGAS SOLIS TERESA", 0),
+       sinMarca + "021010000007716 como exenta: no se grabó nada.", marca},
+      {"the participant's own save of the exempt account, the mark as it stands", "CORREDOR",
+       modifique("VARGAS SOLIS TERESA", 1), "0|Cuenta modificada", nombre},
+      {"the participant takes the exemptions off", "CORREDOR", quita,
+       sinPaso, marca},
+      {"the exchange takes the exemptions off", "OPERADOR", quita, "0|Cuenta exenta eliminada", marca},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    const std::string antes = Fila("marbo", k.estado);
+    const std::string respuesta = FilasOMensaje(k.login, "marbo", Sustituya(k.llamada, "{u}", k.login));
+    EXPECT_EQ(respuesta, k.respuesta);
+    if (k.respuesta.substr(0, 1) == "0") EXPECT_NE(Fila("marbo", k.estado), antes);
+    else EXPECT_EQ(Fila("marbo", k.estado), antes);
   }
 }
 

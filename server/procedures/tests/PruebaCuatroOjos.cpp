@@ -61,8 +61,8 @@ TEST_F(CuatroOjos, ElQueIncluyeOSinPerfilNoAutoriza) {
   }
   EXPECT_EQ(Errores(EjecuteComo("GERENTEP", "custodia", Autorice("Autoriza", 9, "GERENTEP"))), "");
   EXPECT_EQ(Instruccion(9), "A|GERENTEP|");
-  EXPECT_EQ(Errores(EjecuteComo("DIRECTOR", "custodia", Autorice("Autoriza", 6, "DIRECTOR"))), "");
-  EXPECT_EQ(Instruccion(6), "A|DIRECTOR|");
+  EXPECT_EQ(Errores(EjecuteComo("INTERNAC", "custodia", Autorice("Autoriza", 6, "INTERNAC"))), "");
+  EXPECT_EQ(Instruccion(6), "A|INTERNAC|");
 }
 
 // The second user counts while the program holds his connection for the act, only while he is

@@ -160,8 +160,8 @@ TEST_F(NegadoPorDefecto, ElUsuarioRegistradoEsElQueActua) {
       {"the same, the signer's connection open", "OPERADOR", aplique("char(31) + 'FIRMANTE'"), "FIRMANTE",
        instruccion + "\n" + bitacora},
       {"a blank before the name", "OPERADOR", aplique("' FIRMANTE'"), "FIRMANTE", instruccion + "\n" + bitacora},
-      {"the exchange records a signer as authoriser", "DIRECTOR", autorice("char(31) + 'FIRMANTE'"), nullptr, autorizada},
-      {"the same, the signer's connection open", "DIRECTOR", autorice("char(31) + 'FIRMANTE'"), "FIRMANTE", autorizada},
+      {"the exchange records a signer as authoriser", "OPERADOR", autorice("char(31) + 'FIRMANTE'"), nullptr, autorizada},
+      {"the same, the signer's connection open", "OPERADOR", autorice("char(31) + 'FIRMANTE'"), "FIRMANTE", autorizada},
   };
   for (const auto& r : rehusados) {
     SCOPED_TRACE(r.caso);
@@ -176,7 +176,7 @@ TEST_F(NegadoPorDefecto, ElUsuarioRegistradoEsElQueActua) {
   EXPECT_EQ(Errores(EjecuteComo("OPERADOR", "custodia", aplique("'OPERADOR'"))), "");
   EXPECT_EQ(Fila("custodia", instruccion), "E|OPERADOR");
   const auto firmante = AbraComo("FIRMANTE");
-  EXPECT_EQ(Errores(EjecuteComo("DIRECTOR", "custodia", autorice("'FIRMANTE'"))), "");
+  EXPECT_EQ(Errores(EjecuteComo("OPERADOR", "custodia", autorice("'FIRMANTE'"))), "");
   EXPECT_EQ(Fila("custodia", autorizada), "A|FIRMANTE");
 }
 

@@ -161,7 +161,7 @@ TEST_F(Pertenencia, LaLlaveEscritaDeOtraFormaNombraLaMismaFila) {
   } casos[] = {
       {"another's instruction authorised", "custodia", "GERENBOR",
        "exec custodia..sp_INT_AutorizaInstruccion @llamada='e', @instruccion='09', @usuario='{u}'",
-       "no puede actuar sobre la instrucción 09 de otro participante", "DIRECTOR",
+       "no puede actuar sobre la instrucción 09 de otro participante", "OPERADOR",
        "exec custodia..sp_INT_AutorizaInstruccion @llamada='e', @instruccion='09', @usuario='{u}'",
        "select estado + '|' + isnull(autorizado, '') from custodia..INT_INSTRUCCION where instruccion = 9"},
       {"another's instruction annulled", "custodia", "GERENBOR",
@@ -316,11 +316,11 @@ TEST_F(PertenenciaAutorizador, ElAutorizadorEsElIngresado) {
   const auto gerente = AbraComo("GERENTEP", "custodia");
   EXPECT_EQ(Llame("CORREDOR", "custodia", autoriza).errores, "");
   EXPECT_EQ(Fila("custodia", estado), "A|GERENTEP");
-  EXPECT_EQ(Llame("DIRECTOR", "custodia", "exec custodia..sp_INT_AutorizaInstruccion @llamada='e', @instruccion=6, "
+  EXPECT_EQ(Llame("INTERNAC", "custodia", "exec custodia..sp_INT_AutorizaInstruccion @llamada='e', @instruccion=6, "
                                           "@usuario='{u}', @empresa='KTL'")
                 .errores,
             "");
-  EXPECT_EQ(Fila("custodia", "select rtrim(autorizado) from custodia..INT_INSTRUCCION where instruccion = 6"), "DIRECTOR");
+  EXPECT_EQ(Fila("custodia", "select rtrim(autorizado) from custodia..INT_INSTRUCCION where instruccion = 6"), "INTERNAC");
 }
 
 // server/README.md lists every registered procedure with what its check looks at: a procedure

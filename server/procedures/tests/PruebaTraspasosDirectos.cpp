@@ -71,6 +71,35 @@ TEST_F(TraspasosDirectos, AltaNumeraFechaYEstadoORechazaSinEscribir) {
             "23|ALDEB|NORTE|I|1|2");
 }
 
+// A header inserted without some of its columns, as the direct transfers' user sends it by hand:
+// each unsent column takes its default (none here: null), so that the motive's check refuses a
+// transfer without one in its own words and never reads the server's marker of what was not sent;
+// the same with the motive goes through, its comment left null.
+TEST_F(TraspasosDirectos, LoNoEnviadoTomaElDefectoDeSuColumna) {
+  const std::string alta =
+      "execute custodia..sp_alta_INT_TRASPASO_DIRECTO @dep_ent='ALDEB',@suc_ent='ALDEB',@dep_rec='BOREA',"
+      "@suc_rec='BOREA',@origen='AES',@usuario_incluye='CORREDOR',@bolsa=0,@sistema='VORTA',@cod_pro='CIMATRDI'";
+  const std::string nuevos = "select count(*), max(isnull(comentario, '(nulo)')) from INT_TRASPASO_DIRECTO where "
+                             "traspaso > " + Fila("custodia", "select max(traspaso) from INT_TRASPASO_DIRECTO");
+  const struct {
+    const char* enviados;
+    const char* respuesta;
+    const char* escrito;  // the transfers written since: how many, and the last one's comment
+  } casos[] = {
+      {"", "!El motivo del traspaso no existe.", "0|NULL"},
+      {",@IdMotivo=3", "0", "1|(nulo)"},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.respuesta);
+    const auto r = EjecuteComo("CORREDOR", "custodia", alta + k.enviados);
+    const std::string errores = Errores(r);
+    EXPECT_EQ(errores.empty() ? std::string(r.Resultado() ? r.Resultado()->Valor(0, 0) : "sin fila")
+                              : "!" + errores.substr(0, errores.find_last_not_of('\n') + 1),
+              k.respuesta);
+    EXPECT_EQ(Filas(nuevos), k.escrito);
+  }
+}
+
 // Only the life cycle's moves; closing copies the detail to the receiver, returning removes it,
 // accepting waits until everything received is assigned.
 TEST_F(TraspasosDirectos, CicloDeVidaYLadoQueRecibe) {
