@@ -468,12 +468,16 @@ std::string NoCabeMovimiento(ContextoProc& c, const SaldoEntrada& s, const Numer
       alcances.push_back({"el saldo rechazado de la cuenta de reporto",
                           a.saldoRechazado + rechazable->valorado + otrasRechazables});
   };
+  // every decision still open in the entry may be a rejection, of a contribution or of a return
+  const std::pair<const char*, NumeroExacto> rechazadoDelReporto = {"lo rechazado del reporto",
+                                                                    a.rechazado + monto + a.aportes + a.devoluciones};
   if (devolucion) {
+    alcances.push_back(rechazadoDelReporto);
     if (valor) alcances.push_back({"el saldo devuelto de la cuenta de reporto", a.saldoDevuelto + valor->valorado + otras});
     rechazado();
   } else {
     alcances.push_back({"lo traspasado al reporto", a.traspasado + espera});
-    alcances.push_back({"lo rechazado del reporto", a.rechazado + espera});
+    alcances.push_back(rechazadoDelReporto);
     if (valor) alcances.push_back({"el saldo valorado de la cuenta de reporto", a.valorado + valor->valorado + otras});
     rechazado();
     if (valorMonto)
@@ -1006,12 +1010,12 @@ const Decision kAprobarDevolucion = {"PENDDEV", "APROB", "@montoDevueltoAct",
                                      "MontoDevuelto = MontoDevuelto + @_monto, UsuarioConfDevolucion = @_login, "
                                      "FechaDevolucion = getdate(), IdDevolucion = @IdTraspasoSAC",
                                      "MontoDevuelto = MontoDevuelto + @_monto", &kMovDevolucion, false, true};
-// A rejected return keeps what was asked in its detail, and its balance values it among the day's
-// rejections as it does a rejected contribution; the entry's rejected amount counts contributions only.
+// A rejected return keeps what was asked in its detail, and its entry and its balance count it
+// among their rejections as they do a rejected contribution.
 const Decision kRechazarDevolucion = {"PENDDEV", "RECH", "@montoDevueltoAct",
                                       "MontoRechazado = MontoRechazado + @_monto, UsuarioConfDevolucion = @_login, "
                                       "FechaDevolucion = getdate(), IdDevolucion = @IdTraspasoSAC",
-                                      "MontoVencido = MontoVencido", &kMovRechazo, false};
+                                      "MontoRechazado = MontoRechazado + @_monto", &kMovRechazo, false};
 
 // The deciding user is the session's login: the user named, of the approving entity, with the
 // repo-in-account screen's right in the system.

@@ -565,8 +565,14 @@ std::vector<Duenio> DueniosCustodia() {
                {.entradas =
                     "IdReporto, FechaRegistro, nem_dep, nem_suc, cuenta, PuestoRepresentante, dep_destino, "
                     "suc_destino, cuenta_destino, nem_emi, nem_ins, serie, isin, cenac, MonedaIsin, MonedaValoracion, "
-                    "MontoTraspasado, MontoPendiente, MontoRechazado, MontoLiquidado, MontoDevuelto, MontoVencido, "
-                    "FechaVencimiento, PrecioSucio, PorcMargen, PorcCumplimiento, TipoCartera, EsEfectivo"}},
+                    "MontoTraspasado, MontoPendiente, MontoLiquidado, MontoDevuelto, MontoVencido, "
+                    "FechaVencimiento, PrecioSucio, PorcMargen, PorcCumplimiento, TipoCartera, EsEfectivo",
+                .derivadas = {{"MontoRechazado", "what its details rejected, contributions and returns",
+                               kRechazadoDelReporto,
+                               "El monto rechazado del reporto {fila} se deriva de los aportes y las devoluciones "
+                               "rechazados de sus detalles: no se escribe por otro camino; no se grabó nada.",
+                               {{"custodia", "DETREPORTOSCUENTA", kReportoDelDetalle}}}},
+                .nombre = "f.IdReporto"}},
           {.tabla = "DETREPORTOSCUENTA",
            .duenio = DeCabecera("nem_dep", "custodia.REPORTOSCUENTA", "h.IdReporto = {fila}.IdReporto"),
            .fideicomiso = true,

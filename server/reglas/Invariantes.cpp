@@ -229,19 +229,22 @@ const std::string kFueraDeLaRecibida =
     std::string("'{fila}' = 'old' and exists (select 1 from marbo.CEOPENDI o where o.num_ope = {fila}.num_ope and "
                 "trim(o.est_ope) in ") + kRecibida + ")";
 
-// A received title written back to '011' by its operation's issuer while the operation is delivered
-// again ('011'): the issuer's delivery of the rest after a partial acceptance and a rejection moves
-// every title of the operation, and the one its buyer received stays as it stood (passed over), the
-// rest moving; any other column written with it leaves the write to the rules.
+// A received title written by its operation's issuer to the state the operation was just moved to:
+// delivered again ('011', the delivery of the rest after a partial acceptance and a rejection) or
+// taken back ('000', printable again: the take-back after a partial acceptance). Both move every
+// title of the operation; the one its buyer received stays as it stood (passed over), the rest
+// moving. Any other column written with it leaves the write to the rules.
 std::string RecibidoQuedaComoEstaba() {
   std::string iguales;
   for (const char* c : {"num_ope", "con_ope", "num_tit", "num_cup", "num_amo", "conse", "val_fa", "fec_ven", "ind_exi",
-                        "ind_ext", "ind_imp", "num_lot", "num_ent", "con_dev"})
+                        "ind_ext", "num_lot", "num_ent", "con_dev"})
     iguales += std::string(" AND new.") + c + " IS old." + c;
   return "BEFORE UPDATE OF est_tit ON {tabla} WHEN tsql_vigilando() AND tsql_sesion('programas') AND "
-         "rtrim(old.est_tit) = '002' AND rtrim(new.est_tit) = '011'" + iguales +
-         " AND EXISTS (SELECT 1 FROM CEOPENDI o WHERE o.num_ope = old.num_ope AND rtrim(o.est_ope) = '011' AND " +
-         CodigoSql("o.nem_emi") + " = " + CodigoSql("tsql_sesion('empresa')") + ") BEGIN SELECT RAISE(IGNORE); END";
+         "rtrim(old.est_tit) = '002' AND (rtrim(new.est_tit) = '011' AND new.ind_imp IS old.ind_imp OR "
+         "rtrim(new.est_tit) = '000' AND (new.ind_imp IS old.ind_imp OR rtrim(new.ind_imp) = '0'))" + iguales +
+         " AND EXISTS (SELECT 1 FROM CEOPENDI o WHERE o.num_ope = old.num_ope AND rtrim(o.est_ope) = "
+         "rtrim(new.est_tit) AND " + CodigoSql("o.nem_emi") + " = " + CodigoSql("tsql_sesion('empresa')") +
+         ") BEGIN SELECT RAISE(IGNORE); END";
 }
 
 // A pending operation delivered to its buyer ('011') or received ('002' by its buyer, '003' to '006'

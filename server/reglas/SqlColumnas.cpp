@@ -200,6 +200,11 @@ const std::string kPendienteDelSaldo = Igual(
         Exacta('+', Exacta('+', "d.MontoPendiente", "d.MontoTraspasado", "2"), "d.MontoRechazado", "2"),
         "d.FechaDevolucion is null and substr(d.FechaRegistro, 1, 10) <= substr(f.FechaSaldo, 1, 10) and "
         "(rtrim(d.Estado) = 'INCL' or substr(d.FechaConfirmacion, 1, 10) > substr(f.FechaSaldo, 1, 10))")));
+// An entry's rejected amount: every rejection of its details, contributions and returns alike, as
+// its balance's rejected total counts them.
+const std::string kRechazadoDelReporto =
+    Igual("f.MontoRechazado", Suma("d.MontoRechazado", "custodia.DETREPORTOSCUENTA d where d.IdReporto = f.IdReporto"));
+const std::string kReportoDelDetalle = "custodia.REPORTOSCUENTA v where v.IdReporto = {fila}.IdReporto";
 const std::string kSaldosDelDetalle =
     "custodia.SALDOREPORTOCUENTA v where v.Id in (select i.IdSaldo from custodia.ISINSALDOREPORTOENCUENTA i where "
     "i.IdReporto = {fila}.IdReporto) and v.FechaSaldo = (select max(t.FechaSaldo) from custodia.SALDOREPORTOCUENTA t "

@@ -34,6 +34,8 @@ extern const std::string kValoradoDelSaldo, kMargenDelSaldo, kCumplimientoDelSal
 // What it rejected is its day's: the contributions of its entries rejected that day, each entry's
 // valued at that day's price and rate; rechecked when a detail of its entries is written.
 extern const std::string kRechazadoDelSaldo, kPendienteDelSaldo, kSaldosDelDetalle;
+// A repo entry's rejected amount is every rejection of its details; rechecked when one is written.
+extern const std::string kRechazadoDelReporto, kReportoDelDetalle;
 // The currency `x` (two digits or international code) as its two digits.
 std::string CodigoMoneda(const std::string& x);
 // A sale's issue is one that exists and the issue of every assignment to it; its buyer a depositant.

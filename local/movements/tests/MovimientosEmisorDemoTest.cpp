@@ -2,6 +2,9 @@
 // embedded server: the real login, rights and main window, the screens opened from their menu.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -14,6 +17,7 @@
 #include "local/movements/CEBOLPUE.h"
 #include "local/movements/CEFRAMAC.h"
 #include "local/movements/CEOPDEV.h"
+#include "local/movements/CEREVERS.h"
 #include "local/movements/GrillaDistribucion.h"
 #include "local/movements/PaginadorOperacion.h"
 #include "local/movements/SeleccionEntregas.h"
@@ -42,6 +46,7 @@ class MovimientosEmisorDemo : public pruebas::EntornoDemo {
     AbridoresMenu::Registre("mnuCEAPRENT", AbridoresMenu::VentanaNueva(&CEAPRENT::Abra));
     AbridoresMenu::Registre("mnuCEFRAMAC", AbridoresMenu::VentanaNueva(&CEFRAMAC::Abra));
     AbridoresMenu::Registre("mnuCEBOLPUE", AbridoresMenu::VentanaNueva<CEBOLPUE>());
+    AbridoresMenu::Registre("mnuCEREVERS", AbridoresMenu::VentanaNueva<CEREVERS>());
   }
   static QString Valor(const QString& sql) { return ModUtil::DevuelvaValor(sql).trimmed(); }
   QString UltimaCaja() const { return mensajes_.Cajas().empty() ? QString() : mensajes_.Cajas().back().texto; }
@@ -114,6 +119,16 @@ class MovimientosEmisorDemo : public pruebas::EntornoDemo {
     mueve->CmdAceptar_Click();
     return mueve;
   }
+  // The issuer's take-back of the operation `operacion` alone from its menu item, confirmed.
+  void ReverseComoEmisor(const QString& operacion) {
+    IngreseAlMenu(QStringLiteral("emisor"));
+    auto* reversa = AbraDelMenu<CEREVERS>(QStringLiteral("mnuCEREVERS"));
+    ASSERT_NE(reversa, nullptr);
+    reversa->Seleccion->opSola->setChecked(true);
+    reversa->Seleccion->txtNum_Operacion->setText(operacion);
+    mensajes_.Responda(plataforma::vbYes);
+    reversa->CmdAceptar_Click();
+  }
   static int Fila(const plataforma::Cuadricula* g, const QString& texto, int columna = 0) {
     for (int f = 0; f < g->CantidadFilas(); ++f)
       if (g->Texto(f, columna).trimmed() == texto) return f;
@@ -180,6 +195,58 @@ TEST_F(MovimientosEmisorDemo, ElEmisorEntregaElRestoTrasUnRechazo) {
   p->CmdRefrescar->click();
   Apruebe(*p, QStringLiteral("202601207601"), 0, 1);
   EXPECT_EQ(Valor(estado), "002/002002/002/10000.00");
+}
+
+// The issuer takes back an operation of which the buyer received one title, delivered (the buyer
+// accepted it alone) or delivered again after the buyer rejected the rest: the rest goes back to
+// '000', what was received stays received with its distribution, and the rest goes on from there
+// (delivered again, then accepted) until the operation is received whole.
+TEST_F(MovimientosEmisorDemo, ElEmisorReversaElRestoTrasUnaAceptacionParcial) {
+  const QString estado = QStringLiteral(
+      "select o.est_ope + '/' + (select min(t.est_tit) + max(t.est_tit) from marbo..CETITULO t where t.num_ope = "
+      "o.num_ope) + '/' + (select est_tit from marbo..CETITULO t where t.num_ope = o.num_ope and t.num_tit = "
+      "'000000760102') + '/' + (select convert(varchar(20), isnull(sum(d.monto), 0)) from marbo..CEDISENT d where "
+      "d.num_ope = o.num_ope) from marbo..CEOPENDI o where o.num_ope = '202601207601'");
+  const QString operacion = QStringLiteral("202601207601");
+  auto comprador = [this] {
+    IngreseAlMenu(QStringLiteral("corredor"));
+    auto* p = AbraDelMenu<CEAPRENT>(QStringLiteral("mnuCEAPRENT"));
+    if (p) p->CmdRefrescar->click();
+    return p;
+  };
+  struct Paso {
+    const char* que;
+    std::function<void()> haga;
+    const char* caja;
+    const char* estado;
+  };
+  const std::vector<Paso> pasos = {
+      {"el comprador acepta un título", [&] { Apruebe(*comprador(), operacion, 1); },
+       " Proceso de Aprobacion de Entrega de Titulos terminado exitosamente", "011/002011/002/5000.00"},
+      {"el emisor reversa el resto", [&] { ReverseComoEmisor(operacion); }, " Reversión  de Títulos Finalizada ",
+       "000/000002/002/5000.00"},
+      {"el emisor entrega el resto", [&] { EntregueComoEmisor(operacion); }, " Transferencia de Títulos Finalizada ",
+       "011/002011/002/5000.00"},
+      {"el comprador rechaza el resto", [&] { Rechace(*comprador(), operacion); },
+       " Proceso de Rechazo de Entrega de Titulos terminado exitosamente", "000/000002/002/5000.00"},
+      {"el emisor entrega el resto tras el rechazo", [&] { EntregueComoEmisor(operacion, true); },
+       " No se puede realizar la transferencia si existen operaciones con títulos devueltos ",
+       "000/000002/002/5000.00"},
+      {"el emisor lo entrega con los devueltos impresos", [&] { EntregueComoEmisor(operacion); },
+       " Transferencia de Títulos Finalizada ", "011/002011/002/5000.00"},
+      {"el emisor reversa el resto otra vez", [&] { ReverseComoEmisor(operacion); },
+       " Reversión  de Títulos Finalizada ", "000/000002/002/5000.00"},
+      {"el emisor entrega el resto otra vez", [&] { EntregueComoEmisor(operacion); },
+       " Transferencia de Títulos Finalizada ", "011/002011/002/5000.00"},
+      {"el comprador acepta el resto", [&] { Apruebe(*comprador(), operacion, 0, 1); },
+       " Proceso de Aprobacion de Entrega de Titulos terminado exitosamente", "002/002002/002/10000.00"},
+  };
+  for (const Paso& paso : pasos) {
+    SCOPED_TRACE(paso.que);
+    paso.haga();
+    EXPECT_EQ(UltimaCaja().toStdString(), paso.caja);
+    ASSERT_EQ(Valor(estado).toStdString(), paso.estado);
+  }
 }
 
 // DEPOSITA splits its macro-title: 60000 to its account, Enter adds a line, and an account it

@@ -224,6 +224,27 @@ class InvariantesDeLaEntrega : public Invariantes {
   static std::string Cambio(const std::string& asignacion, const char* tabla, const char* operacion) {
     return "update marbo.." + std::string(tabla) + " set " + asignacion + " where num_ope = '" + operacion + "'";
   }
+  // FENIX's delivery screen's batch (to '011') or take-back screen's (to '000', printable again) for
+  // 202601207601 alone: the operation, then every title of it, moved from `de` to `a`.
+  static std::string TrasladoDelEmisor(const char* de, const char* a) {
+    const std::string seleccion =
+        std::string("select distinct a.num_ope from marbo..CEDETITU a, marbo..CETITULO b, marbo..CEOPENDI c where "
+                    "a.num_ope = c.num_ope and c.nem_emi = 'FENIX' and b.num_ope = a.num_ope and b.est_tit = '") +
+        de + "' and c.ind_fue = '3' and c.ind_mer = 'P' and b.num_ope = '202601207601'";
+    return std::string("update marbo..CEOPENDI set est_ope = '") + a + "' where num_ope in (" + seleccion +
+           ")\r\nupdate marbo..CETITULO set est_tit = '" + a + "'" + (std::string(a) == "000" ? ", ind_imp = '0'" : "") +
+           " where num_ope in (" + seleccion + ")";
+  }
+  // Title 760101 of 202601207601, received, written to `a` by a statement; and the refusal of the
+  // step to `a` by anybody but its buyer.
+  static std::string RecibidoA(const char* a) {
+    return Cambio(std::string("est_tit = '") + a + "'", "CETITULO", "202601207601") + " and num_tit = '000000760101'";
+  }
+  static std::string PasoRehusado(const char* a) {
+    return std::string("!El título 202601207601 000000760101 no pasa de '002' a '") + a +
+           "' por mano de este usuario: su vendedor lo entrega al depósito ('001'), su emisor al comprador ('011') y "
+           "el comprador lo acepta ('002') o lo rechaza; no se grabó nada.";
+  }
   // The buyer's acceptance of an operation's one title, distributed to its client 000240.
   static std::string Acepta(const char* operacion, const char* titulo, const char* monto, const char* conse = "001") {
     return std::string("exec marbo..sp_CUST_AprobarEntrega_TID @nem_pro = 'CEAPRENT', @usuario = 'CORREDOR', "
@@ -434,18 +455,11 @@ TEST_F(InvariantesDeLaEntrega, LaSolicitudQueQuitaLosTitulosQuitaLaOperacion) {
 TEST_F(InvariantesDeLaEntrega, ElEmisorEntregaElResto) {
   CarpetaNueva();
   const std::string operaciones = "'202601207601'";
-  const std::string seleccion =
-      "select distinct a.num_ope from marbo..CEDETITU a, marbo..CETITULO b, marbo..CEOPENDI c where a.num_ope = "
-      "c.num_ope and c.nem_emi = 'FENIX' and b.num_ope = a.num_ope and b.est_tit = '000' and c.ind_fue = '3' and "
-      "c.ind_mer = 'P' and b.num_ope = '202601207601'";
-  const std::string entrega = "update marbo..CEOPENDI set est_ope = '011' where num_ope in (" + seleccion +
-                              ")\r\nupdate marbo..CETITULO set est_tit = '011' where num_ope in (" + seleccion + ")";
+  const std::string entrega = TrasladoDelEmisor("000", "011");
   const std::string recibido = "!El título 202601207601 000000760101 ya está recibido ('002'): solo el depósito lo "
                                "cambia o lo elimina; no se grabó nada.";
-  const std::string paso = "!El título 202601207601 000000760101 no pasa de '002' a '011' por mano de este usuario: su "
-                           "vendedor lo entrega al depósito ('001'), su emisor al comprador ('011') y el comprador lo "
-                           "acepta ('002') o lo rechaza; no se grabó nada.";
-  const std::string devuelto = Cambio("est_tit = '011'", "CETITULO", "202601207601") + " and num_tit = '000000760101'";
+  const std::string paso = PasoRehusado("011");
+  const std::string devuelto = RecibidoA("011");
   const std::vector<Paso> pasos = {
       {"a title of the delivery accepted", "CORREDOR", Acepta("202601207601", "000000760101", "5000.00"), "0|"},
       {"and the rest rejected", "CORREDOR",
@@ -467,6 +481,35 @@ TEST_F(InvariantesDeLaEntrega, ElEmisorEntregaElResto) {
        "lo cambia: no se grabó nada."},
       {"the rest accepted by its buyer", "CORREDOR",
        Acepta("202601207601", "000000760102", "5000.00", "002"), "0|"},
+  };
+  Recorra(pasos, operaciones);
+  EXPECT_EQ(Operaciones(operaciones), "202601207601|002|10000.00|ALDEB|000000760101:002|000000760102:002|10000.00|10000.00");
+}
+
+// The issuer's take-back after its buyer accepted a title: the take-back screen's batch (CEREVERS:
+// the operation, then every title of it, to '000' and printable) takes the rest back and leaves the
+// received title as it stood, its distribution with it; the issuer delivers the rest again and the
+// buyer accepts it. A received title taken back by anybody else, with another column, or outside a
+// take-back, stays refused.
+TEST_F(InvariantesDeLaEntrega, ElEmisorReversaElResto) {
+  CarpetaNueva();
+  const std::string operaciones = "'202601207601'";
+  const std::string reversa = TrasladoDelEmisor("011", "000");
+  const std::string entrega = TrasladoDelEmisor("000", "011");
+  const std::string paso = PasoRehusado("000");
+  const std::string devuelto = RecibidoA("000");
+  const std::vector<Paso> pasos = {
+      {"a title of the delivery accepted", "CORREDOR", Acepta("202601207601", "000000760101", "5000.00"), "0|"},
+      {"the received title taken back by its issuer outside a take-back", "EMISOR", devuelto, paso, true},
+      {"the rest taken back by its issuer's take-back screen", "EMISOR", reversa, "-", true},
+      {"the received title taken back by its issuer with another column", "EMISOR",
+       Cambio("est_tit = '000', ind_imp = '1'", "CETITULO", "202601207601"),
+       "!El título 202601207601 000000760101 ya está recibido ('002'): solo el depósito lo cambia o lo elimina; no se "
+       "grabó nada.",
+       true},
+      {"the received title taken back by the seller", "CORRBORE", devuelto, paso, true},
+      {"the rest delivered again by its issuer's delivery screen", "EMISOR", entrega, "-", true},
+      {"the rest accepted by its buyer", "CORREDOR", Acepta("202601207601", "000000760102", "5000.00", "002"), "0|"},
   };
   Recorra(pasos, operaciones);
   EXPECT_EQ(Operaciones(operaciones), "202601207601|002|10000.00|ALDEB|000000760101:002|000000760102:002|10000.00|10000.00");

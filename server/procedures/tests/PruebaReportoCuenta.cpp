@@ -861,13 +861,13 @@ TEST_F(DevolucionReporto, OfreceLoQueQuedaYLoPendienteEsDeUnaClase) {
   const auto excede = Ejecute("custodia", Devolucion("ALDEB", "3000.01", "110", "XSBMUN017407"));
   EXPECT_EQ(Errores(excede), "El monto a devolver excede lo traspasado al reporto.\n");
   // The waiting return rejected: its detail keeps the 2,000.00 asked as rejected, the entry's
-  // rejected amount (contributions only) stays, and the 2,000.00 can be asked again.
+  // rejected amount counts it as its detail does, and the 2,000.00 can be asked again.
   Decida("sp_RechazaDevolRepCtaInterfaz", "@montoDevueltoAct");
   EXPECT_EQ(Filas("exec custodia..sp_ExtraeDetReportosCuenta 110 ,@ReportosMostrar = 0", 100, {16, 12, 13, 14}),
             "INCLUIDO|0.00|25000.00|0.00;APROBADO|0.00|0.00|0.00;APROBADO|5000.00|0.00|0.00;"
             "RECHAZADO|0.00|0.00|2000.00");
   EXPECT_EQ(Montos("@ReportosMostrar = 1 , @estadoRepCta = 'PENDDEV'"), "");
-  EXPECT_EQ(Montos("@ReportosMostrar = 0 "), "110|10000.00|25000.00|0.00|0.00|5000.00|0.00");
+  EXPECT_EQ(Montos("@ReportosMostrar = 0 "), "110|10000.00|25000.00|2000.00|0.00|5000.00|0.00");
 }
 
 // One ISIN has one next coupon date: a demo entry's is the one a new entry of the issue gets.
@@ -1636,6 +1636,95 @@ TEST_F(RechazadoDelSaldoReporto, CadaRechazoCuentaEnElSaldoRechazado) {
     EXPECT_EQ(Filas(figuras), k.figuras);
     EXPECT_EQ(Desacuerdos(), "");
   }
+}
+
+// An entry's rejected amount (the transfers grid's "Monto Rechazado") is every rejection of its
+// details: the approving entity's rejection of return 1004 left entry 111's at 0.00 while the
+// detail and the balance counted its 10,000.00. Beside it the rejection of contribution 1002,
+// counted as before; the figure set by hand, by the administrator's statement or by a procedure of
+// the approving entity's, is refused with the books as they were.
+class RechazadoDelReporto : public MontosReporto {};
+
+TEST_F(RechazadoDelReporto, CadaRechazoCuentaEnElMontoRechazado) {
+  const std::string rechazados =
+      "select IdReporto, MontoRechazado from REPORTOSCUENTA where IdReporto in (100, 110, 111) order by IdReporto";
+  ASSERT_EQ(Filas(rechazados), "100|15000.00;110|0.00;111|0.00");
+  const std::string antes = Libros();
+  const struct {
+    const char *caso, *login;
+    std::string sql;
+    const char* reporto;
+  } rehusados[] = {
+      {"the administrator's statement", nullptr, "update custodia..REPORTOSCUENTA set MontoRechazado = 0 where "
+                                                 "IdReporto = 100", "100"},
+      {"a procedure of the approving entity's", "APROBADO",
+       pruebas::EscrituraDePrueba("custodia", "update REPORTOSCUENTA set MontoRechazado = 10000 where IdReporto = 111"),
+       "111"},
+  };
+  for (const auto& k : rehusados) {
+    SCOPED_TRACE(k.caso);
+    const std::string errores =
+        Errores(k.login ? EjecuteComo(k.login, "custodia", k.sql) : Ejecute("custodia", k.sql));
+    EXPECT_NE(errores.find(std::string("El monto rechazado del reporto ") + k.reporto +
+                           " se deriva de los aportes y las devoluciones rechazados de sus detalles"),
+              std::string::npos)
+        << errores;
+    EXPECT_EQ(Libros(), antes);
+  }
+  const struct {
+    const char* caso;
+    std::string sql;
+    const char* rechazados;
+  } pasos[] = {
+      {"a return rejected",
+       Decision("sp_RechazaDevolRepCtaInterfaz", "APROBADO", "111", "1004", "@montoDevueltoAct", "null"),
+       "100|15000.00;110|0.00;111|10000.00"},
+      {"a contribution rejected",
+       Decision("sp_RechazarRecCtaInterfaz", "APROBADO", "110", "1002", "@montoRechazadoAct", "null"),
+       "100|15000.00;110|25000.00;111|10000.00"},
+  };
+  for (const auto& k : pasos) {
+    SCOPED_TRACE(k.caso);
+    EXPECT_EQ(Errores(EjecuteComo("APROBADO", "custodia", k.sql)), "");
+    EXPECT_EQ(Filas(rechazados), k.rechazados);
+    EXPECT_EQ(Desacuerdos(), "");
+  }
+}
+
+// A rejected return's amount may be asked again, so what an entry rejects has no bound but its
+// column: 5,000,000,000,000,000.00 returned and rejected, the same asked again would have taken
+// the entry's rejected amount past numeric(18,2) when rejected. A return enters only when that
+// amount could take it with every decision still open in the entry; a smaller one enters.
+class DevolucionRechazadaReporto : public MontosReporto {};
+
+TEST_F(DevolucionRechazadaReporto, LaDevolucionQueNoSePodriaRechazarNoEntra) {
+  const char* const kCuenta = "021010000005052";
+  const std::string cinco = "5000000000000000.00";
+  const auto decida = [this](const char* proc, const char* monto, const char* sac) {
+    EXPECT_EQ(Errores(EjecuteComo("APROBADO", "custodia", Decision(proc, "APROBADO", "110", Cuenta(ultimo), monto, sac))),
+              "");
+  };
+  const auto devuelva = [&](const std::string& monto) {
+    return EjecuteComo("CORREDOR", "custodia", Devolucion("ALDEB", monto, "110", "XSBMUN017407", kCuenta));
+  };
+  ASSERT_EQ(TextoFilas(EjecuteComo("CORREDOR", "custodia", Traslado(kCuenta, "XSBMUN017407", cinco, dolares, "USD"))
+                           .Resultado(),
+                       1),
+            "0|110");
+  decida("sp_AprobarRecCtaInterfaz", "@montoTraspasoAct", "'SAC-7'");
+  ASSERT_EQ(TextoFilas(devuelva(cinco).Resultado(), 1), "0");
+  decida("sp_RechazaDevolRepCtaInterfaz", "@montoDevueltoAct", "null");
+  ASSERT_EQ(Cuenta("select MontoRechazado from REPORTOSCUENTA where IdReporto = 110"), cinco);
+  const std::string antes = Libros();
+  const auto otra = devuelva(cinco);
+  EXPECT_EQ(Errores(otra), "El monto 5000000000000000.00 no es válido: llevaría lo rechazado del reporto a "
+                           "10000000000025000.00, más que el mayor monto que se guarda (9999999999999999.99).\n");
+  EXPECT_EQ(TextoFilas(otra.Resultado(), 1), "1");
+  EXPECT_EQ(Libros(), antes);
+  ASSERT_EQ(TextoFilas(devuelva("4999999999974999.99").Resultado(), 1), "0");
+  decida("sp_RechazaDevolRepCtaInterfaz", "@montoDevueltoAct", "null");
+  EXPECT_EQ(Cuenta("select MontoRechazado from REPORTOSCUENTA where IdReporto = 110"), "9999999999974999.99");
+  EXPECT_EQ(Desacuerdos(), "");
 }
 
 // A balance's pending figure is what waits in its entries valued at the day's price and rate, and
