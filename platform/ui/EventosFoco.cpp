@@ -251,6 +251,9 @@ bool EsEnter(const QKeyEvent& tecla) {
 // Watches, for the whole program, the moves and keys that must first settle a box: the focus
 // coming into a screen that owes a leave, a click on a key, a key's shortcut, Enter on a dialog.
 class FiltroDeTeclas : public QObject {
+ public:
+  using QObject::QObject;
+
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
     switch (evento->type()) {
@@ -313,7 +316,7 @@ void InstaleFiltroDeTeclas() {
   static QPointer<QCoreApplication> instalado;
   if (!qApp || instalado == qApp) return;
   instalado = qApp;
-  qApp->installEventFilter(new FiltroDeTeclas);
+  qApp->installEventFilter(new FiltroDeTeclas(qApp));  // gone with its application
 }
 
 FiltroFoco* Filtro(QWidget* control) {
