@@ -124,13 +124,13 @@ bool ExisteCuenta(ContextoProc& c) {
 }
 
 // The screen lets the exemption mark be typed only by the logins it offers the exemptions' steps
-// to: any other saves an account with the mark as it stands (none on a new one).
-std::string MarcaSinPantalla(ContextoProc& c, bool nueva) {
-  const servidor::Valor& marca = c.Arg("@cta_exe");
-  if (marca.EsNulo() || TienePaso(c, "marbo", "sp_CUST_incluye_exentos")) return {};
-  const auto r = c.Consulte(std::string("select count(*) from CECUENTA") + kLlave + " and cta_exe <> 0");
-  const bool marcada = !nueva && r.ok && r.Valor(0, 0) != "0";
-  if ((marca.Entero(0) != 0) == marcada) return {};
+// to: any other saves an account with the mark as it stands (none on a new one). The mark sent is
+// read as the column takes it, whatever its form; one the server cannot read refuses.
+std::string MarcaSinPantalla(ContextoProc& c) {
+  if (c.Arg("@cta_exe").EsNulo() || TienePaso(c, "marbo", "sp_CUST_incluye_exentos")) return {};
+  const auto r = c.Consulte(std::string("select case when convert(bit, @cta_exe) = isnull((select cta_exe from "
+                                        "CECUENTA") + kLlave + "), 0) then 1 else 0 end");
+  if (r.ok && r.Valor(0, 0) == "1") return {};
   return "El usuario " + c.sesion().Identidad().login + " no tiene la pantalla que marca la cuenta " +
          TextoArgumento(c, "@cuenta") + " como exenta: no se grabó nada.";
 }
@@ -139,7 +139,7 @@ std::string MarcaSinPantalla(ContextoProc& c, bool nueva) {
 void IncluyaCuenta(ContextoProc& c) {
   std::string motivo = MotivoRechazo(c);
   if (motivo.empty() && ExisteCuenta(c)) motivo = "La cuenta " + TextoArgumento(c, "@cuenta") + " ya existe";
-  if (motivo.empty()) motivo = MarcaSinPantalla(c, true);
+  if (motivo.empty()) motivo = MarcaSinPantalla(c);
   if (!motivo.empty()) return Responda(c, "1", motivo);
   if (!c.Ejecute("insert into CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, tip_per, num_ced, des_cta, "
                  "des_suc, estado, cta_exe, residente, extranjero, email, fec_mod) values (@nem_dep, @nem_suc, "
@@ -155,7 +155,7 @@ void IncluyaCuenta(ContextoProc& c) {
 void ModifiqueCuenta(ContextoProc& c) {
   std::string motivo = MotivoRechazo(c);
   if (motivo.empty() && !ExisteCuenta(c)) motivo = "La cuenta " + TextoArgumento(c, "@cuenta") + " no existe";
-  if (motivo.empty()) motivo = MarcaSinPantalla(c, false);
+  if (motivo.empty()) motivo = MarcaSinPantalla(c);
   if (!motivo.empty()) return Responda(c, "1", motivo);
   auto igual = c.Consulte(std::string(
       "select count(*) from CECUENTA") + kLlave +

@@ -388,13 +388,14 @@ TEST_F(Concesiones, LoQueLaPantallaNoOfreceAlPerfilSeRehusa) {
 // exemptions' steps refuse it as without the screen, nothing written; beside each refusal the
 // participant's own save and the exchange's exemptions go through.
 TEST_F(Concesiones, LaMarcaDeExentaSoloDondeLaPantallaLaMuestra) {
-  const auto guarde = [](const char* paso, const char* sub, const char* cuenta, const char* nombre, int exenta) {
+  const auto guarde = [](const char* paso, const char* sub, const char* cuenta, const char* nombre,
+                         const std::string& exenta) {
     return std::string("exec marbo..") + paso + " @nem_dep='ALDEB',@nem_suc='ALDEB',@cod_cta='000',@cod_sub='" + sub +
-           "',@tip_per='010',@num_ced='100771771',@des_cta='" + nombre + "',@des_suc='',@estado='A',@cta_exe=" +
-           std::to_string(exenta) + ",@cuenta='" + cuenta + "',@residente=1,@extranjero=0,@email='c@d.example',"
+           "',@tip_per='010',@num_ced='100771771',@des_cta='" + nombre + "',@des_suc='',@estado='A',@cta_exe=" + exenta +
+           ",@cuenta='" + cuenta + "',@residente=1,@extranjero=0,@email='c@d.example',"
            "@usuario='{u}',@sistema='VORTA',@forma='CIMACUEN',@empresa='ALDEB'";
   };
-  const auto modifique = [&guarde](const char* nombre, int exenta) {
+  const auto modifique = [&guarde](const char* nombre, const std::string& exenta) {
     return guarde("sp_Modifica_Datos_CECUENTA", "771", "021010000007716", nombre, exenta);
   };
   const std::string cuenta = "@forma='CIMACUEN',@usuario='{u}',@sistema='VORTA',@empresa='ALDEB',@nem_dep='ALDEB',"
@@ -406,6 +407,14 @@ TEST_F(Concesiones, LaMarcaDeExentaSoloDondeLaPantallaLaMuestra) {
   const std::string marca = "select cta_exe from marbo..CECUENTA where nem_dep = 'ALDEB' and cod_sub = '771'";
   const std::string nombre = "select des_cta from marbo..CECUENTA where nem_dep = 'ALDEB' and cod_sub = '771'";
   const std::string nueva = "select count(*) from marbo..CECUENTA where nem_dep = 'ALDEB' and cod_sub = '761'";
+  const std::string exentas =
+      "select count(*) from marbo..CUENTAS_EMISORES_EXENTOS where nem_dep = 'ALDEB' and cod_sub = '771'";
+  const std::string exencion = "marbo..CUENTAS_EMISORES_EXENTOS where nem_dep = 'ALDEB' and nem_suc = 'ALDEB' and "
+                               "cod_cta = '000' and cod_sub = '771'";
+  const auto negada = [](const char* sentencia) {
+    return std::string("!") + sentencia +
+           " permission denied on object 'CUENTAS_EMISORES_EXENTOS', database 'marbo', owner 'dbo'.";
+  };
   const std::string sinMarca = "1|El usuario CORREDOR no tiene la pantalla que marca la cuenta ";
   const std::string sinPaso = "!El usuario CORREDOR no tiene la pantalla que hace este paso.";
   const struct {
@@ -415,27 +424,35 @@ TEST_F(Concesiones, LaMarcaDeExentaSoloDondeLaPantallaLaMuestra) {
     std::string respuesta;
     std::string estado;  // a select on marbo: unmoved by a refusal, moved by the rightful call
   } casos[] = {
-      {"the participant marks its account exempt by its save", "CORREDOR", modifique("VARGAS SOLIS TERESA", 1),
+      {"the participant marks its account exempt by its save", "CORREDOR", modifique("VARGAS SOLIS TERESA", "1"),
        sinMarca + "021010000007716 como exenta: no se grabó nada.", marca},
+      {"the participant's mark in another form the column takes", "CORREDOR", modifique("VARGAS SOLIS TERESA", "0x01"),
+       sinMarca + "021010000007716 como exenta: no se grabó nada.", marca},
+      {"the participant gives its account an exemption by a statement", "CORREDOR",
+       "insert into marbo..CUENTAS_EMISORES_EXENTOS (nem_dep, nem_suc, cod_cta, cod_sub, nem_emi, cod_mon) values "
+       "('ALDEB', 'ALDEB', '000', '771', 'MHAC', '01')",
+       negada("INSERT"), exentas},
       {"the participant adds an exempt account", "CORREDOR",
-       guarde("sp_Incluye_Datos_CECUENTA", "761", "021010000007614", "VARGAS SOLIS TERESA", 1),
+       guarde("sp_Incluye_Datos_CECUENTA", "761", "021010000007614", "VARGAS SOLIS TERESA", "1"),
        sinMarca + "021010000007614 como exenta: no se grabó nada.", nueva},
       {"the participant gives its account exemptions", "CORREDOR", exime,
        sinPaso, marca},
-      {"the participant's own save, the mark as it stands", "CORREDOR", modifique("VARGAS SOLIS MARIA", 0),
+      {"the participant's own save, the mark as it stands", "CORREDOR", modifique("VARGAS SOLIS MARIA", "0"),
        "0|Cuenta modificada", nombre},
       {"the participant's new account, unmarked", "CORREDOR",
-       guarde("sp_Incluye_Datos_CECUENTA", "761", "021010000007614", "VARGAS SOLIS TERESA", 0), "0|Cuenta incluida",
+       guarde("sp_Incluye_Datos_CECUENTA", "761", "021010000007614", "VARGAS SOLIS TERESA", "0"), "0|Cuenta incluida",
        nueva},
       // the screen offers the supervision's profile the step whatever its company; the regulator's
       // login writes no company's row
       {"the supervision gives the account exemptions", "SUPERVIS", exime,
        "!El usuario SUPERVIS solo consulta: no puede modificar filas de CECUENTA.", marca},
       {"the exchange gives the account exemptions", "OPERADOR", exime, "0|Cuenta exenta incluida", marca},
-      {"the participant takes the mark off by its save", "CORREDOR", modifique("VARGAS SOLIS TERESA", 0),
+      {"the participant takes the exemptions off by a statement", "CORREDOR", "delete " + exencion, negada("DELETE"),
+       exentas},
+      {"the participant takes the mark off by its save", "CORREDOR", modifique("VARGAS SOLIS TERESA", "0"),
        sinMarca + "021010000007716 como exenta: no se grabó nada.", marca},
       {"the participant's own save of the exempt account, the mark as it stands", "CORREDOR",
-       modifique("VARGAS SOLIS TERESA", 1), "0|Cuenta modificada", nombre},
+       modifique("VARGAS SOLIS TERESA", "1"), "0|Cuenta modificada", nombre},
       {"the participant takes the exemptions off", "CORREDOR", quita,
        sinPaso, marca},
       {"the exchange takes the exemptions off", "OPERADOR", quita, "0|Cuenta exenta eliminada", marca},
