@@ -467,6 +467,53 @@ TEST_F(Concesiones, LaMarcaDeExentaSoloDondeLaPantallaLaMuestra) {
   }
 }
 
+// A screen's key shows or hides by the profile the login holds that screen with, in the system
+// that gives it: the direction's profile hides the instructions' authorisation whichever system
+// gives it the screen, its profile in the programs' own system inactive or none; a profile the key
+// shows to gives it whatever the login's profile elsewhere.
+TEST_F(Concesiones, ElPerfilQueOfreceEsElQueDaLaPantalla) {
+  const std::string autoriza = "exec custodia..sp_INT_AutorizaInstruccion @instruccion=6, @llamada='e', "
+                               "@usuario='DIRECTOR', @sistema='VORTA', @proceso='CIMAINST', @empresa='KTL'";
+  const std::string estado = "select estado from custodia..INT_INSTRUCCION where instruccion = 6";
+  const std::string enSelka = "insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('SELKA', '{p}', 'CIMAINST')\n";
+  const struct {
+    const char* nombre;
+    std::string prepara, deshace;  // on seguridad
+    const char* error;             // empty: authorised
+  } casos[] = {
+      {"the direction's profile in another system, none in the programs' own",
+       Sustituya(enSelka, "{p}", "CEDIR") +
+           "update seguridad..SEUSSIPE set nemo_sis = 'SELKA' where cod_usu = 'DIRECTOR' and nemo_sis = 'VORTA'",
+       "update seguridad..SEUSSIPE set nemo_sis = 'VORTA' where cod_usu = 'DIRECTOR' and nemo_sis = 'SELKA'\n"
+       "delete seguridad..SEPERPRO where nemo_sis = 'SELKA' and nemo_per = 'CEDIR' and nom_pro = 'CIMAINST'",
+       "El usuario DIRECTOR no tiene la pantalla que hace este paso.\n"},
+      {"the direction's profile in another system, an inactive one in the programs' own",
+       "insert into seguridad..SEPERFIL (nemo_per, des_per, est_per) values ('BAJA', 'Perfil dado de baja', 'I')\n" +
+           Sustituya(enSelka, "{p}", "CEDIR") +
+           "update seguridad..SEUSSIPE set nemo_per = 'BAJA' where cod_usu = 'DIRECTOR' and nemo_sis = 'VORTA'\n"
+           "insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) values ('DIRECTOR', 'SELKA', 'CEDIR')",
+       "delete seguridad..SEUSSIPE where cod_usu = 'DIRECTOR' and nemo_sis = 'SELKA'\n"
+       "update seguridad..SEUSSIPE set nemo_per = 'CEDIR' where cod_usu = 'DIRECTOR' and nemo_sis = 'VORTA'\n"
+       "delete seguridad..SEPERPRO where nemo_sis = 'SELKA' and nemo_per = 'CEDIR' and nom_pro = 'CIMAINST'",
+       "El usuario DIRECTOR no tiene la pantalla que hace este paso.\n"},
+      {"the screen given in another system by a profile the key shows to", Sustituya(enSelka, "{p}", "OPERA") +
+           "delete seguridad..SEPERPRO where nemo_sis = 'VORTA' and nemo_per = 'CEDIR' and nom_pro = 'CIMAINST'\n"
+           "insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) values ('DIRECTOR', 'SELKA', 'OPERA')",
+       "", ""},
+  };
+  // the instruction waiting for its authorisation, whatever the suite's earlier steps did with it
+  ASSERT_EQ(Errores(Ejecute("custodia", "update custodia..INT_INSTRUCCION set estado = 'I' where instruccion = 6")), "");
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    ASSERT_EQ(Errores(Ejecute("seguridad", k.prepara)), "");
+    const std::string antes = Fila("custodia", estado);
+    EXPECT_EQ(Errores(EjecuteComo("DIRECTOR", "custodia", autoriza)), k.error);
+    if (*k.error) EXPECT_EQ(Fila("custodia", estado), antes);
+    else EXPECT_NE(Fila("custodia", estado), antes);
+    if (!k.deshace.empty()) ASSERT_EQ(Errores(Ejecute("seguridad", k.deshace)), "");
+  }
+}
+
 // Every screen the table grants is a menu item of some profile, and every table a maintained one.
 TEST_F(Concesiones, LaTablaNombraPantallasYTablasQueExisten) {
   for (const auto* lista : {&procedimientos::ConcesionesTablas(), &procedimientos::ConcesionesPasos()})
