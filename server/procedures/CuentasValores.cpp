@@ -124,15 +124,19 @@ bool ExisteCuenta(ContextoProc& c) {
 }
 
 // The screen lets the exemption mark be typed only by the logins it offers the exemptions' steps
-// to: any other saves an account with the mark as it stands (none on a new one). The mark sent is
-// read as the column takes it, whatever its form; one the server cannot read refuses.
-std::string MarcaSinPantalla(ContextoProc& c) {
-  if (c.Arg("@cta_exe").EsNulo() || TienePaso(c, "marbo", "sp_CUST_incluye_exentos")) return {};
-  const auto r = c.Consulte(std::string("select case when convert(bit, @cta_exe) = isnull((select cta_exe from "
-                                        "CECUENTA") + kLlave + "), 0) then 1 else 0 end");
+// to: any other saves an account, or reports it to the central registry, with the mark as it stands
+// (none on a new one). The mark sent (`marca`) is read as the column takes it, whatever its form;
+// one the server cannot read refuses. `llave` finds the account in CECUENTA, `numero` names it.
+std::string MarcaSinPantalla(ContextoProc& c, const char* marca, const std::string& llave, const std::string& numero) {
+  if (c.Arg(marca).EsNulo() || TienePaso(c, "marbo", "sp_CUST_incluye_exentos")) return {};
+  const auto r = c.Consulte(std::string("select case when convert(bit, ") + marca +
+                            ") = isnull((select cta_exe from marbo..CECUENTA" + llave + "), 0) then 1 else 0 end");
   if (r.ok && r.Valor(0, 0) == "1") return {};
-  return "El usuario " + c.sesion().Identidad().login + " no tiene la pantalla que marca la cuenta " +
-         TextoArgumento(c, "@cuenta") + " como exenta: no se grabó nada.";
+  return "El usuario " + c.sesion().Identidad().login + " no tiene la pantalla que marca la cuenta " + numero +
+         " como exenta: no se grabó nada.";
+}
+std::string MarcaSinPantalla(ContextoProc& c) {
+  return MarcaSinPantalla(c, "@cta_exe", kLlave, TextoArgumento(c, "@cuenta"));
 }
 
 // A new account without a state waits for the central registry.
@@ -355,6 +359,8 @@ void MantengaCuenta(ContextoProc& c) {
     return Responda(c, "1", "Cuenta " + base + digito + " o su dígito verificador no son válidos");
   const std::string accion = TextoArgumento(c, "@Accion");
   if (!accion.empty() && accion != "A" && accion != "B") return Responda(c, "1", "Acción " + accion + " no válida");
+  const std::string marca = MarcaSinPantalla(c, "@Exento", " where cuenta = " + LiteralSql(base + digito), base + digito);
+  if (!marca.empty()) return Responda(c, "1", marca);
   if (!c.Ejecute("delete REGISTRO_CUENTAS where cuenta = @Cuenta") ||
       !c.Ejecute("insert into REGISTRO_CUENTAS (cuenta, digito, tip_per, cedula, nombre, custodio, accion, exento, "
                  "extranjero, domiciliado, usuario, fec_mod) values (@Cuenta, @Digito, @TipoPer, @Cedula, @Nombre, "

@@ -12,6 +12,7 @@
 #include "CarpetaPrueba.h"
 #include "server/Funciones.h"
 #include "server/procedures/Concesiones.h"
+#include "server/procedures/CuentasValores.h"
 #include "server/procedures/Mantenimiento.h"
 
 namespace prueba_concesiones_cpp {
@@ -411,6 +412,16 @@ TEST_F(Concesiones, LaMarcaDeExentaSoloDondeLaPantallaLaMuestra) {
       "select count(*) from marbo..CUENTAS_EMISORES_EXENTOS where nem_dep = 'ALDEB' and cod_sub = '771'";
   const std::string exencion = "marbo..CUENTAS_EMISORES_EXENTOS where nem_dep = 'ALDEB' and nem_suc = 'ALDEB' and "
                                "cod_cta = '000' and cod_sub = '771'";
+  const auto informe = [](const char* exenta) {
+    return std::string("exec custodia..sp_MantenimientoCuentas @TipoPer='010',@Nombre='VARGAS SOLIS TERESA',"
+                       "@Cedula='100771771',@Accion='A',@Custodio='101',@Exento='") +
+           exenta + "',@Extranjero='0',@Domiciliado='1',@Cuenta='02101000000771',@Digito='6',@Usuario='{u}',"
+                    "@Clave='CLAVE1',@Sistema='VORTA',@Proceso='CIMACUEN',@Empresa='ALDEB'";
+  };
+  const std::string registrada = "select exento from custodia..REGISTRO_CUENTAS where cuenta = '02101000000771'";
+  // the participant's password the registry asks for, stored with few iterations
+  Ejecute("seguridad", "update SEUSUARI set cla_usu = '" +
+                           procedimientos::ResguardoClave("clave1", "sal-de-prueba-16", 50) + "' where cod_usu = 'CORREDOR'");
   const auto negada = [](const char* sentencia) {
     return std::string("!") + sentencia +
            " permission denied on object 'CUENTAS_EMISORES_EXENTOS', database 'marbo', owner 'dbo'.";
@@ -428,6 +439,9 @@ TEST_F(Concesiones, LaMarcaDeExentaSoloDondeLaPantallaLaMuestra) {
        sinMarca + "021010000007716 como exenta: no se grabó nada.", marca},
       {"the participant's mark in another form the column takes", "CORREDOR", modifique("VARGAS SOLIS TERESA", "0x01"),
        sinMarca + "021010000007716 como exenta: no se grabó nada.", marca},
+      {"the participant reports its account exempt to the central registry", "CORREDOR", informe("1"),
+       sinMarca + "021010000007716 como exenta: no se grabó nada.", registrada},
+      {"the participant's report, the mark as it stands", "CORREDOR", informe("0"), "0|1", registrada},
       {"the participant gives its account an exemption by a statement", "CORREDOR",
        "insert into marbo..CUENTAS_EMISORES_EXENTOS (nem_dep, nem_suc, cod_cta, cod_sub, nem_emi, cod_mon) values "
        "('ALDEB', 'ALDEB', '000', '771', 'MHAC', '01')",
@@ -451,6 +465,10 @@ TEST_F(Concesiones, LaMarcaDeExentaSoloDondeLaPantallaLaMuestra) {
        exentas},
       {"the participant takes the mark off by its save", "CORREDOR", modifique("VARGAS SOLIS TERESA", "0"),
        sinMarca + "021010000007716 como exenta: no se grabó nada.", marca},
+      {"the participant takes the mark off in its report", "CORREDOR", informe("0"),
+       sinMarca + "021010000007716 como exenta: no se grabó nada.", registrada},
+      {"the participant's report of the exempt account, the mark as it stands", "CORREDOR", informe("1"), "0|1",
+       registrada},
       {"the participant's own save of the exempt account, the mark as it stands", "CORREDOR",
        modifique("VARGAS SOLIS TERESA", "1"), "0|Cuenta modificada", nombre},
       {"the participant takes the exemptions off", "CORREDOR", quita,
