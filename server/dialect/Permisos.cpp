@@ -84,7 +84,8 @@ const std::vector<ConcesionSentencia>& ConcesionesSentencias() {
       {"marbo", "CEDETTRA", {"CETRADEP", "CETRAISI"}, false, false, {"cod_cta", "cod_sub"}},
       // an account's state, its exemptions (removed) and adjustments (removed, the latest load's mark)
       {"marbo", "CECUENTA", {"CIMACUEN"}, false, false, {"estado"}},
-      {"marbo", "CUENTAS_EMISORES_EXENTOS", {"CIMACUEN"}, false, true, {}, false},
+      // (the exemptions shown, so removed, by the exchange's screen alone)
+      {"marbo", "CUENTAS_EMISORES_EXENTOS", {"CIMACUEN"}, true, true, {}, false},
       {"marbo", "AJUSTES_CUENTAS", {"CIMODCTA"}, false, true, {"ultima"}},
       // printed marks
       {"liquid", "LINOTAS", {"TBNOTAS"}, false, false, {"ind_imp"}},

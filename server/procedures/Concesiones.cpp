@@ -23,16 +23,13 @@ const Concesion* Busque(const std::vector<Concesion>& tabla, const std::string& 
   return nullptr;
 }
 
-// Whether the login, active, holds one of the screens in a profile of any system and the screens
-// offer the step to its company kind and profile; or, for a step of the depository's, is one of its
+// Whether the login, active, holds one of the screens in a profile of some system and the screens
+// offer the step to its company kind and that profile; or, for a step of the depository's, is one of its
 // users with some screen (an active profile of an active system).
 bool TieneDerecho(ContextoProc& c, const Concesion& k) {
   const EmpresaLogin s = c.sesion().Identidad();
   if (k.soloBolsa) return s.EsBolsa() && s.activo && !s.pantallas.empty();
-  return s.activo &&
-         std::any_of(k.pantallas.begin(), k.pantallas.end(),
-                     [&s](const char* p) { return s.TienePantalla(Mayusculas(p)); }) &&
-         QuienEs(c).Ofrece(k.empresas, k.sinPerfiles, k.conPerfiles);
+  return s.activo && QuienEs(c).Ofrece(k.pantallas, k.empresas, k.sinPerfiles, k.conPerfiles);
 }
 
 bool Niegue(ContextoProc& c) {

@@ -124,22 +124,26 @@ bool ExisteCuenta(ContextoProc& c) {
 }
 
 // The screen lets the exemption mark be typed only by the logins it offers the exemptions' steps
-// to: any other saves an account with the mark as it stands (none on a new one).
-std::string MarcaSinPantalla(ContextoProc& c, bool nueva) {
-  const servidor::Valor& marca = c.Arg("@cta_exe");
-  if (marca.EsNulo() || TienePaso(c, "marbo", "sp_CUST_incluye_exentos")) return {};
-  const auto r = c.Consulte(std::string("select count(*) from CECUENTA") + kLlave + " and cta_exe <> 0");
-  const bool marcada = !nueva && r.ok && r.Valor(0, 0) != "0";
-  if ((marca.Entero(0) != 0) == marcada) return {};
-  return "El usuario " + c.sesion().Identidad().login + " no tiene la pantalla que marca la cuenta " +
-         TextoArgumento(c, "@cuenta") + " como exenta: no se grabó nada.";
+// to: any other saves an account, or reports it to the central registry, with the mark as it stands
+// (none on a new one). The mark sent (`marca`) is read as the column takes it, whatever its form;
+// one the server cannot read refuses. `llave` finds the account in CECUENTA, `numero` names it.
+std::string MarcaSinPantalla(ContextoProc& c, const char* marca, const std::string& llave, const std::string& numero) {
+  if (c.Arg(marca).EsNulo() || TienePaso(c, "marbo", "sp_CUST_incluye_exentos")) return {};
+  const auto r = c.Consulte(std::string("select case when convert(bit, ") + marca +
+                            ") = isnull((select cta_exe from marbo..CECUENTA" + llave + "), 0) then 1 else 0 end");
+  if (r.ok && r.Valor(0, 0) == "1") return {};
+  return "El usuario " + c.sesion().Identidad().login + " no tiene la pantalla que marca la cuenta " + numero +
+         " como exenta: no se grabó nada.";
+}
+std::string MarcaSinPantalla(ContextoProc& c) {
+  return MarcaSinPantalla(c, "@cta_exe", kLlave, TextoArgumento(c, "@cuenta"));
 }
 
 // A new account without a state waits for the central registry.
 void IncluyaCuenta(ContextoProc& c) {
   std::string motivo = MotivoRechazo(c);
   if (motivo.empty() && ExisteCuenta(c)) motivo = "La cuenta " + TextoArgumento(c, "@cuenta") + " ya existe";
-  if (motivo.empty()) motivo = MarcaSinPantalla(c, true);
+  if (motivo.empty()) motivo = MarcaSinPantalla(c);
   if (!motivo.empty()) return Responda(c, "1", motivo);
   if (!c.Ejecute("insert into CECUENTA (nem_dep, nem_suc, cod_cta, cod_sub, cuenta, tip_per, num_ced, des_cta, "
                  "des_suc, estado, cta_exe, residente, extranjero, email, fec_mod) values (@nem_dep, @nem_suc, "
@@ -155,7 +159,7 @@ void IncluyaCuenta(ContextoProc& c) {
 void ModifiqueCuenta(ContextoProc& c) {
   std::string motivo = MotivoRechazo(c);
   if (motivo.empty() && !ExisteCuenta(c)) motivo = "La cuenta " + TextoArgumento(c, "@cuenta") + " no existe";
-  if (motivo.empty()) motivo = MarcaSinPantalla(c, false);
+  if (motivo.empty()) motivo = MarcaSinPantalla(c);
   if (!motivo.empty()) return Responda(c, "1", motivo);
   auto igual = c.Consulte(std::string(
       "select count(*) from CECUENTA") + kLlave +
@@ -355,6 +359,8 @@ void MantengaCuenta(ContextoProc& c) {
     return Responda(c, "1", "Cuenta " + base + digito + " o su dígito verificador no son válidos");
   const std::string accion = TextoArgumento(c, "@Accion");
   if (!accion.empty() && accion != "A" && accion != "B") return Responda(c, "1", "Acción " + accion + " no válida");
+  const std::string marca = MarcaSinPantalla(c, "@Exento", " where cuenta = " + LiteralSql(base + digito), base + digito);
+  if (!marca.empty()) return Responda(c, "1", marca);
   if (!c.Ejecute("delete REGISTRO_CUENTAS where cuenta = @Cuenta") ||
       !c.Ejecute("insert into REGISTRO_CUENTAS (cuenta, digito, tip_per, cedula, nombre, custodio, accion, exento, "
                  "extranjero, domiciliado, usuario, fec_mod) values (@Cuenta, @Digito, @TipoPer, @Cedula, @Nombre, "

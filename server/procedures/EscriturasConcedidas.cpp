@@ -70,14 +70,13 @@ bool ComoEsta(ContextoProc& c, const TablaMantenimiento& t, const std::string& c
 // The rows of the map for the table that the login's screens write in `modo`, as each screen offers
 // it to the login's company kind and profile; `delMapa` tells whether the map holds the table at all.
 std::vector<const EscrituraPantalla*> Propias(ContextoProc& c, const std::string& tabla, unsigned modo, bool& delMapa) {
-  const EmpresaLogin s = c.sesion().Identidad();
   QuienEs quien(c);
   std::vector<const EscrituraPantalla*> propias;
   delMapa = false;
   for (const EscrituraPantalla& e : EscriturasPantallas()) {
     if (!IgualesSinCaso(e.base, c.Base()) || !IgualesSinCaso(e.tabla, tabla)) continue;
     delMapa = true;
-    if ((e.modos & modo) && s.TienePantalla(Mayusculas(e.pantalla)) && quien.Ofrece(e.empresas, e.sinPerfiles))
+    if ((e.modos & modo) && quien.Ofrece({e.pantalla}, e.empresas, e.sinPerfiles))
       propias.push_back(&e);
   }
   return propias;

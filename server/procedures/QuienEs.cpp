@@ -1,6 +1,9 @@
-// The login's company kind and profile as the screens read them (see QuienEs.h).
+// The login's company kind and profiles as the screens read them (see QuienEs.h).
 #include "server/procedures/QuienEs.h"
 
+#include <algorithm>
+
+#include "server/dialect/Lexico.h"
 #include "server/procedures/EmpresaLogin.h"
 #include "server/procedures/Parametros.h"
 #include "server/reglas/EscriturasPantallas.h"
@@ -9,11 +12,28 @@ namespace procedimientos {
 
 using E = EscrituraPantalla;
 
-bool QuienEs::Ofrece(unsigned empresas, const std::vector<const char*>& sinPerfiles,
-                     const std::vector<const char*>& conPerfiles) {
+bool QuienEs::Ofrece(const std::vector<const char*>& pantallas, unsigned empresas,
+                     const std::vector<const char*>& sinPerfiles, const std::vector<const char*>& conPerfiles) {
+  const EmpresaLogin s = c_.sesion().Identidad();
+  // the screen's key shows or hides by the profile the login holds it with, in the system holding it
+  return std::any_of(s.pantallasDe.begin(), s.pantallasDe.end(), [&](const auto& en) {
+    return std::any_of(pantallas.begin(), pantallas.end(),
+                       [&en](const char* p) { return servidor::dialecto::IgualesSinCaso(p, en.second); }) &&
+           OfreceEn(s, en.first, empresas, sinPerfiles, conPerfiles);
+  });
+}
+
+// Every profile the login holds in `sistema` (one, the table's key) offered it.
+bool QuienEs::OfreceEn(const servidor::IdentidadLogin& s, const std::string& sistema, unsigned empresas,
+                       const std::vector<const char*>& sinPerfiles, const std::vector<const char*>& conPerfiles) {
   if (empresas == E::kTodas && sinPerfiles.empty()) return true;
-  const bool porPerfil = !sinPerfiles.empty() || !conPerfiles.empty();
-  return OfreceA(empresas, sinPerfiles, conPerfiles, Empresa(), porPerfil ? Perfil() : std::string());
+  bool alguno = false;
+  for (const auto& [sis, perfil] : s.perfilesDe) {
+    if (sis != sistema) continue;
+    alguno = true;
+    if (!OfreceA(empresas, sinPerfiles, conPerfiles, Empresa(), perfil)) return false;
+  }
+  return alguno || OfreceA(empresas, sinPerfiles, conPerfiles, Empresa(), std::string());
 }
 
 unsigned QuienEs::Empresa() {
@@ -27,13 +47,6 @@ unsigned QuienEs::Empresa() {
                  ? E::kEmisor
                  : E::kParticipante;
   return empresa_;
-}
-
-const std::string& QuienEs::Perfil() {
-  if (!perfil_)
-    perfil_ = Lea("select rtrim(nemo_per) from seguridad..SEUSSIPE where cod_usu = " +
-                  LiteralSql(c_.sesion().Identidad().login) + " and nemo_sis = 'VORTA'");
-  return *perfil_;
 }
 
 std::string QuienEs::Lea(const std::string& sql) {

@@ -12,6 +12,7 @@
 #include "CarpetaPrueba.h"
 #include "server/Funciones.h"
 #include "server/procedures/Concesiones.h"
+#include "server/procedures/CuentasValores.h"
 #include "server/procedures/Mantenimiento.h"
 
 namespace prueba_concesiones_cpp {
@@ -388,13 +389,14 @@ TEST_F(Concesiones, LoQueLaPantallaNoOfreceAlPerfilSeRehusa) {
 // exemptions' steps refuse it as without the screen, nothing written; beside each refusal the
 // participant's own save and the exchange's exemptions go through.
 TEST_F(Concesiones, LaMarcaDeExentaSoloDondeLaPantallaLaMuestra) {
-  const auto guarde = [](const char* paso, const char* sub, const char* cuenta, const char* nombre, int exenta) {
+  const auto guarde = [](const char* paso, const char* sub, const char* cuenta, const char* nombre,
+                         const std::string& exenta) {
     return std::string("exec marbo..") + paso + " @nem_dep='ALDEB',@nem_suc='ALDEB',@cod_cta='000',@cod_sub='" + sub +
-           "',@tip_per='010',@num_ced='100771771',@des_cta='" + nombre + "',@des_suc='',@estado='A',@cta_exe=" +
-           std::to_string(exenta) + ",@cuenta='" + cuenta + "',@residente=1,@extranjero=0,@email='c@d.example',"
+           "',@tip_per='010',@num_ced='100771771',@des_cta='" + nombre + "',@des_suc='',@estado='A',@cta_exe=" + exenta +
+           ",@cuenta='" + cuenta + "',@residente=1,@extranjero=0,@email='c@d.example',"
            "@usuario='{u}',@sistema='VORTA',@forma='CIMACUEN',@empresa='ALDEB'";
   };
-  const auto modifique = [&guarde](const char* nombre, int exenta) {
+  const auto modifique = [&guarde](const char* nombre, const std::string& exenta) {
     return guarde("sp_Modifica_Datos_CECUENTA", "771", "021010000007716", nombre, exenta);
   };
   const std::string cuenta = "@forma='CIMACUEN',@usuario='{u}',@sistema='VORTA',@empresa='ALDEB',@nem_dep='ALDEB',"
@@ -406,6 +408,24 @@ TEST_F(Concesiones, LaMarcaDeExentaSoloDondeLaPantallaLaMuestra) {
   const std::string marca = "select cta_exe from marbo..CECUENTA where nem_dep = 'ALDEB' and cod_sub = '771'";
   const std::string nombre = "select des_cta from marbo..CECUENTA where nem_dep = 'ALDEB' and cod_sub = '771'";
   const std::string nueva = "select count(*) from marbo..CECUENTA where nem_dep = 'ALDEB' and cod_sub = '761'";
+  const std::string exentas =
+      "select count(*) from marbo..CUENTAS_EMISORES_EXENTOS where nem_dep = 'ALDEB' and cod_sub = '771'";
+  const std::string exencion = "marbo..CUENTAS_EMISORES_EXENTOS where nem_dep = 'ALDEB' and nem_suc = 'ALDEB' and "
+                               "cod_cta = '000' and cod_sub = '771'";
+  const auto informe = [](const char* exenta) {
+    return std::string("exec custodia..sp_MantenimientoCuentas @TipoPer='010',@Nombre='VARGAS SOLIS TERESA',"
+                       "@Cedula='100771771',@Accion='A',@Custodio='101',@Exento='") +
+           exenta + "',@Extranjero='0',@Domiciliado='1',@Cuenta='02101000000771',@Digito='6',@Usuario='{u}',"
+                    "@Clave='CLAVE1',@Sistema='VORTA',@Proceso='CIMACUEN',@Empresa='ALDEB'";
+  };
+  const std::string registrada = "select exento from custodia..REGISTRO_CUENTAS where cuenta = '02101000000771'";
+  // the participant's password the registry asks for, stored with few iterations
+  Ejecute("seguridad", "update SEUSUARI set cla_usu = '" +
+                           procedimientos::ResguardoClave("clave1", "sal-de-prueba-16", 50) + "' where cod_usu = 'CORREDOR'");
+  const auto negada = [](const char* sentencia) {
+    return std::string("!") + sentencia +
+           " permission denied on object 'CUENTAS_EMISORES_EXENTOS', database 'marbo', owner 'dbo'.";
+  };
   const std::string sinMarca = "1|El usuario CORREDOR no tiene la pantalla que marca la cuenta ";
   const std::string sinPaso = "!El usuario CORREDOR no tiene la pantalla que hace este paso.";
   const struct {
@@ -415,27 +435,42 @@ TEST_F(Concesiones, LaMarcaDeExentaSoloDondeLaPantallaLaMuestra) {
     std::string respuesta;
     std::string estado;  // a select on marbo: unmoved by a refusal, moved by the rightful call
   } casos[] = {
-      {"the participant marks its account exempt by its save", "CORREDOR", modifique("VARGAS SOLIS TERESA", 1),
+      {"the participant marks its account exempt by its save", "CORREDOR", modifique("VARGAS SOLIS TERESA", "1"),
        sinMarca + "021010000007716 como exenta: no se grabó nada.", marca},
+      {"the participant's mark in another form the column takes", "CORREDOR", modifique("VARGAS SOLIS TERESA", "0x01"),
+       sinMarca + "021010000007716 como exenta: no se grabó nada.", marca},
+      {"the participant reports its account exempt to the central registry", "CORREDOR", informe("1"),
+       sinMarca + "021010000007716 como exenta: no se grabó nada.", registrada},
+      {"the participant's report, the mark as it stands", "CORREDOR", informe("0"), "0|1", registrada},
+      {"the participant gives its account an exemption by a statement", "CORREDOR",
+       "insert into marbo..CUENTAS_EMISORES_EXENTOS (nem_dep, nem_suc, cod_cta, cod_sub, nem_emi, cod_mon) values "
+       "('ALDEB', 'ALDEB', '000', '771', 'MHAC', '01')",
+       negada("INSERT"), exentas},
       {"the participant adds an exempt account", "CORREDOR",
-       guarde("sp_Incluye_Datos_CECUENTA", "761", "021010000007614", "VARGAS SOLIS TERESA", 1),
+       guarde("sp_Incluye_Datos_CECUENTA", "761", "021010000007614", "VARGAS SOLIS TERESA", "1"),
        sinMarca + "021010000007614 como exenta: no se grabó nada.", nueva},
       {"the participant gives its account exemptions", "CORREDOR", exime,
        sinPaso, marca},
-      {"the participant's own save, the mark as it stands", "CORREDOR", modifique("VARGAS SOLIS MARIA", 0),
+      {"the participant's own save, the mark as it stands", "CORREDOR", modifique("VARGAS SOLIS MARIA", "0"),
        "0|Cuenta modificada", nombre},
       {"the participant's new account, unmarked", "CORREDOR",
-       guarde("sp_Incluye_Datos_CECUENTA", "761", "021010000007614", "VARGAS SOLIS TERESA", 0), "0|Cuenta incluida",
+       guarde("sp_Incluye_Datos_CECUENTA", "761", "021010000007614", "VARGAS SOLIS TERESA", "0"), "0|Cuenta incluida",
        nueva},
       // the screen offers the supervision's profile the step whatever its company; the regulator's
       // login writes no company's row
       {"the supervision gives the account exemptions", "SUPERVIS", exime,
        "!El usuario SUPERVIS solo consulta: no puede modificar filas de CECUENTA.", marca},
       {"the exchange gives the account exemptions", "OPERADOR", exime, "0|Cuenta exenta incluida", marca},
-      {"the participant takes the mark off by its save", "CORREDOR", modifique("VARGAS SOLIS TERESA", 0),
+      {"the participant takes the exemptions off by a statement", "CORREDOR", "delete " + exencion, negada("DELETE"),
+       exentas},
+      {"the participant takes the mark off by its save", "CORREDOR", modifique("VARGAS SOLIS TERESA", "0"),
        sinMarca + "021010000007716 como exenta: no se grabó nada.", marca},
+      {"the participant takes the mark off in its report", "CORREDOR", informe("0"),
+       sinMarca + "021010000007716 como exenta: no se grabó nada.", registrada},
+      {"the participant's report of the exempt account, the mark as it stands", "CORREDOR", informe("1"), "0|1",
+       registrada},
       {"the participant's own save of the exempt account, the mark as it stands", "CORREDOR",
-       modifique("VARGAS SOLIS TERESA", 1), "0|Cuenta modificada", nombre},
+       modifique("VARGAS SOLIS TERESA", "1"), "0|Cuenta modificada", nombre},
       {"the participant takes the exemptions off", "CORREDOR", quita,
        sinPaso, marca},
       {"the exchange takes the exemptions off", "OPERADOR", quita, "0|Cuenta exenta eliminada", marca},
@@ -447,6 +482,53 @@ TEST_F(Concesiones, LaMarcaDeExentaSoloDondeLaPantallaLaMuestra) {
     EXPECT_EQ(respuesta, k.respuesta);
     if (k.respuesta.substr(0, 1) == "0") EXPECT_NE(Fila("marbo", k.estado), antes);
     else EXPECT_EQ(Fila("marbo", k.estado), antes);
+  }
+}
+
+// A screen's key shows or hides by the profile the login holds that screen with, in the system
+// that gives it: the direction's profile hides the instructions' authorisation whichever system
+// gives it the screen, its profile in the programs' own system inactive or none; a profile the key
+// shows to gives it whatever the login's profile elsewhere.
+TEST_F(Concesiones, ElPerfilQueOfreceEsElQueDaLaPantalla) {
+  const std::string autoriza = "exec custodia..sp_INT_AutorizaInstruccion @instruccion=6, @llamada='e', "
+                               "@usuario='DIRECTOR', @sistema='VORTA', @proceso='CIMAINST', @empresa='KTL'";
+  const std::string estado = "select estado from custodia..INT_INSTRUCCION where instruccion = 6";
+  const std::string enSelka = "insert into seguridad..SEPERPRO (nemo_sis, nemo_per, nom_pro) values ('SELKA', '{p}', 'CIMAINST')\n";
+  const struct {
+    const char* nombre;
+    std::string prepara, deshace;  // on seguridad
+    const char* error;             // empty: authorised
+  } casos[] = {
+      {"the direction's profile in another system, none in the programs' own",
+       Sustituya(enSelka, "{p}", "CEDIR") +
+           "update seguridad..SEUSSIPE set nemo_sis = 'SELKA' where cod_usu = 'DIRECTOR' and nemo_sis = 'VORTA'",
+       "update seguridad..SEUSSIPE set nemo_sis = 'VORTA' where cod_usu = 'DIRECTOR' and nemo_sis = 'SELKA'\n"
+       "delete seguridad..SEPERPRO where nemo_sis = 'SELKA' and nemo_per = 'CEDIR' and nom_pro = 'CIMAINST'",
+       "El usuario DIRECTOR no tiene la pantalla que hace este paso.\n"},
+      {"the direction's profile in another system, an inactive one in the programs' own",
+       "insert into seguridad..SEPERFIL (nemo_per, des_per, est_per) values ('BAJA', 'Perfil dado de baja', 'I')\n" +
+           Sustituya(enSelka, "{p}", "CEDIR") +
+           "update seguridad..SEUSSIPE set nemo_per = 'BAJA' where cod_usu = 'DIRECTOR' and nemo_sis = 'VORTA'\n"
+           "insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) values ('DIRECTOR', 'SELKA', 'CEDIR')",
+       "delete seguridad..SEUSSIPE where cod_usu = 'DIRECTOR' and nemo_sis = 'SELKA'\n"
+       "update seguridad..SEUSSIPE set nemo_per = 'CEDIR' where cod_usu = 'DIRECTOR' and nemo_sis = 'VORTA'\n"
+       "delete seguridad..SEPERPRO where nemo_sis = 'SELKA' and nemo_per = 'CEDIR' and nom_pro = 'CIMAINST'",
+       "El usuario DIRECTOR no tiene la pantalla que hace este paso.\n"},
+      {"the screen given in another system by a profile the key shows to", Sustituya(enSelka, "{p}", "OPERA") +
+           "delete seguridad..SEPERPRO where nemo_sis = 'VORTA' and nemo_per = 'CEDIR' and nom_pro = 'CIMAINST'\n"
+           "insert into seguridad..SEUSSIPE (cod_usu, nemo_sis, nemo_per) values ('DIRECTOR', 'SELKA', 'OPERA')",
+       "", ""},
+  };
+  // the instruction waiting for its authorisation, whatever the suite's earlier steps did with it
+  ASSERT_EQ(Errores(Ejecute("custodia", "update custodia..INT_INSTRUCCION set estado = 'I' where instruccion = 6")), "");
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    ASSERT_EQ(Errores(Ejecute("seguridad", k.prepara)), "");
+    const std::string antes = Fila("custodia", estado);
+    EXPECT_EQ(Errores(EjecuteComo("DIRECTOR", "custodia", autoriza)), k.error);
+    if (*k.error) EXPECT_EQ(Fila("custodia", estado), antes);
+    else EXPECT_NE(Fila("custodia", estado), antes);
+    if (!k.deshace.empty()) ASSERT_EQ(Errores(Ejecute("seguridad", k.deshace)), "");
   }
 }
 

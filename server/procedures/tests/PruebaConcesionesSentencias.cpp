@@ -110,7 +110,8 @@ TEST_F(ConcesionesSentencias, CadaPantallaFijaPorSentenciaSoloSusColumnas) {
        "update marbo..AJUSTES_CUENTAS set ultima = ultima where nem_dep = 'ALDEB'"},
       {"an account's exemption moved to another issuer", "CORREDOR", "marbo",
        "update marbo..CUENTAS_EMISORES_EXENTOS set nem_emi = 'FENIX' where nem_dep = 'ALDEB'",
-       Negado("UPDATE", "CUENTAS_EMISORES_EXENTOS", "marbo"), "CORREDOR",
+       // the exemptions are shown, so removed, by the exchange's screen alone
+       Negado("UPDATE", "CUENTAS_EMISORES_EXENTOS", "marbo"), "OPERADOR",
        "select count(*) from marbo..CUENTAS_EMISORES_EXENTOS where nem_emi = 'FENIX'",
        "delete marbo..CUENTAS_EMISORES_EXENTOS where nem_dep = 'ALDEB' and nem_emi = 'ZZZZZ'"},
       {"an identification type's format by the holders' screen", "DIRECTOR", "custodia",
