@@ -43,14 +43,14 @@ void ContextoProc::Mensaje(long numero, int severidad, const std::string& texto,
     error_ = numero;
     rehusoTrasFallo_ = sentenciaFallida_;
   }
-  sesion_.e_->salida->pendientes.push_back(std::move(m));
+  sesion_.e_->curso.salida->pendientes.push_back(std::move(m));
 }
 
 void ContextoProc::Devuelva(std::shared_ptr<ResultadoSql> r) {
   if (sentenciaFallida_ && !rehusoTrasFallo_) return;  // a success row would not be the truth
   if (sentenciaFallida_) respuestasFallo_.push_back(r.get());
   devolvio_ = true;
-  sesion_.e_->salida->Resultado(std::move(r), false, 0);
+  sesion_.e_->curso.salida->Resultado(std::move(r), false, 0);
 }
 
 void ContextoProc::Devuelva(std::vector<std::string> columnas, std::vector<std::vector<std::string>> filas) {
@@ -70,8 +70,8 @@ ContextoProc::Consulta ContextoProc::Consulte(const std::string& sql) {
   e.info.base = base_;  // the procedure's database (restored when the procedure ends)
   auto tr = sesion_.Traduzca(sql);
   std::vector<std::shared_ptr<ResultadoSql>> capturados;
-  auto* capturaPrevia = e.salida->captura;
-  e.salida->captura = &capturados;
+  auto* capturaPrevia = e.curso.salida->captura;
+  e.curso.salida->captura = &capturados;
   sesion_cpp::Ejecutor ej(sesion_, e, *sesion_.servidor_);
   bool fallo = false;
   if (tr->error) {
@@ -80,7 +80,7 @@ ContextoProc::Consulta ContextoProc::Consulte(const std::string& sql) {
   } else {
     ej.Corra(*tr, &variables_, base_, fallo);
   }
-  e.salida->captura = capturaPrevia;
+  e.curso.salida->captura = capturaPrevia;
   res.ok = !fallo;
   res.filasAfectadas = e.rowcount;
   if (!capturados.empty()) res.resultado = capturados.front();
@@ -136,14 +136,14 @@ bool ContextoProc::DevuelvaConsulta(const std::string& sql) {
   auto tr = sesion_.Traduzca(sql);
   sesion_cpp::Ejecutor ej(sesion_, e, *sesion_.servidor_);
   bool fallo = false;
-  const std::size_t antes = e.salida->out->elementos.size();
+  const std::size_t antes = e.curso.salida->out->elementos.size();
   if (tr->error) {
     ej.Mensaje_(*tr->error);
     fallo = true;
   } else {
     ej.Corra(*tr, &variables_, base_, fallo);
   }
-  if (e.salida->out->elementos.size() > antes) devolvio_ = true;
+  if (e.curso.salida->out->elementos.size() > antes) devolvio_ = true;
   if (fallo) fallo_ = sentenciaFallida_ = true;
   return !fallo;
 }

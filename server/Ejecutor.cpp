@@ -24,7 +24,7 @@ using dialecto::SentenciaCompilada;
 class PuntoProcedimiento {
  public:
   PuntoProcedimiento(Sesion::Estado& e, bool activo)
-      : e_(e), trancount_(e.tran.trancount), nombre_("tsql_proc" + std::to_string(e.profundidad)),
+      : e_(e), trancount_(e.tran.trancount), nombre_("tsql_proc" + std::to_string(e.curso.profundidad)),
         activo_(activo && e.tran.enTransaccion) {
     if (activo_) e_.Ejecute(("SAVEPOINT " + nombre_).c_str());
   }
@@ -182,10 +182,10 @@ bool Ejecutor::AbraCursor(const SentenciaCompilada& sc, std::map<std::string, Va
   e_.lectura.sentencia.objeto = sc.objeto;
   e_.lectura.abierto = true;
   Elemento el;
-  el.mensajes = std::move(e_.salida->pendientes);
-  e_.salida->pendientes.clear();
+  el.mensajes = std::move(e_.curso.salida->pendientes);
+  e_.curso.salida->pendientes.clear();
   el.flujo = true;
-  e_.salida->out->elementos.push_back(std::move(el));
+  e_.curso.salida->out->elementos.push_back(std::move(el));
   return true;
 }
 
@@ -324,7 +324,7 @@ void Ejecutor::Avance(const Sesion::Traduccion& tr, std::map<std::string, Valor>
         Mensaje_(err.mensaje);
         m.fallo = true;
         m.detenido = true;
-        e_.salida->Resultado(nullptr, true, e_.profundidad);
+        e_.curso.salida->Resultado(nullptr, true, e_.curso.profundidad);
         break;  // a compile error ends the batch
       }
     }
@@ -354,7 +354,7 @@ void Ejecutor::Avance(const Sesion::Traduccion& tr, std::map<std::string, Valor>
       m.i = tr.sentencias.size();
       break;
     }
-    if (e_.lectura.abierto && e_.profundidad == 0) return;  // the client reads its rows first
+    if (e_.lectura.abierto && e_.curso.profundidad == 0) return;  // the client reads its rows first
   }
   m.terminada = true;
 }
@@ -396,13 +396,13 @@ void Ejecutor::Asigne(const SentenciaCompilada& sc, std::map<std::string, Valor>
 
 bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars, bool& fallo) {
   const bool punto = sc.escribe && sc.k != KSentencia::Exec && e_.tran.enTransaccion;
-  const std::string nombrePunto = "p" + std::to_string(e_.profundidad);
+  const std::string nombrePunto = "p" + std::to_string(e_.curso.profundidad);
   // a call that may only read leaves its database to the statements that write it
   // (a kill writes master apart from the transaction)
   if (sc.escribe && sc.k != KSentencia::Mate && !(sc.k == KSentencia::Exec && e_.lote.turnoAlEscribir))
     e_.AsegureEscritura(sc.base);
   // a client's statement that writes is checked by the rules of the data when it ends
-  const bool vigilada = punto && e_.profundidad == 0 && !e_.carga;
+  const bool vigilada = punto && e_.curso.profundidad == 0 && !e_.carga;
   if (vigilada) reglas_.AsegureVigias(sc.base);
   if (punto) e_.Ejecute(("SAVEPOINT " + nombrePunto).c_str());
   RevisionReglas::Vigilancia vigilancia(*e_.vigias, vigilada);
@@ -413,7 +413,7 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
       case KSentencia::Select: {
         if (!sc.variablesDestino.empty()) {
           Asigne(sc, vars);
-          e_.salida->Resultado(nullptr, false, e_.profundidad);
+          e_.curso.salida->Resultado(nullptr, false, e_.curso.profundidad);
           break;
         }
         if (Transmite() && AbraCursor(sc, vars)) {
@@ -422,7 +422,7 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
         }
         auto r = Consulta(sc, vars);
         e_.rowcount = static_cast<long>(r->Filas());
-        e_.salida->Resultado(std::move(r), false, e_.profundidad);
+        e_.curso.salida->Resultado(std::move(r), false, e_.curso.profundidad);
         break;
       }
       case KSentencia::Declare:
@@ -454,13 +454,13 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
                 if (sc.ddl) e_.catalogo->Limpie(), e_.cache.clear();
               }))
             throw ErrorSql(std::move(*rehuso));
-        e_.salida->Resultado(nullptr, false, e_.profundidad);
+        e_.curso.salida->Resultado(nullptr, false, e_.curso.profundidad);
         break;
       case KSentencia::Use:
         if (!e_.catalogo->ExisteBase(sc.objeto)) throw ErrorSql(MensajeBaseNoExiste(sc.objeto));
         e_.info.base = sc.objeto;
         e_.rowcount = 0;
-        e_.salida->Resultado(nullptr, false, e_.profundidad);
+        e_.curso.salida->Resultado(nullptr, false, e_.curso.profundidad);
         break;
       case KSentencia::Exec:
         Proc(sc, vars, fallo);
@@ -480,31 +480,31 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
             fallo = true;
             error = m.numero;
           }
-          if (e_.ctx && m.severidad > 10) e_.ctx->Mensaje(m.numero, m.severidad, m.texto, m.estado, m.linea);
+          if (e_.curso.ctx && m.severidad > 10) e_.curso.ctx->Mensaje(m.numero, m.severidad, m.texto, m.estado, m.linea);
           else Mensaje_(m);
         } else {
           const int spid = std::atoi(std::string(r->Valor(0, 0)).c_str());
-          if (!e_.ctx && spid == s_.Spid()) throw ErrorSql(Mensaje(6104, 16, "Cannot use KILL to kill your own process."));
+          if (!e_.curso.ctx && spid == s_.Spid()) throw ErrorSql(Mensaje(6104, 16, "Cannot use KILL to kill your own process."));
           if (!s_.TermineOtra(spid))
             throw ErrorSql(Mensaje(6106, 16, "Process ID " + std::to_string(spid) + " is not an active process ID."));
         }
-        e_.salida->Resultado(nullptr, fallo, e_.profundidad);
+        e_.curso.salida->Resultado(nullptr, fallo, e_.curso.profundidad);
         break;
       }
       case KSentencia::Retorne:
         if (punto) e_.Ejecute(("RELEASE " + nombrePunto).c_str());
         e_.ultimoError = 0;
-        e_.salida->Resultado(nullptr, false, e_.profundidad);
+        e_.curso.salida->Resultado(nullptr, false, e_.curso.profundidad);
         return false;
       case KSentencia::CrearBase:
         if (!srv_.ExisteBaseDatos(sc.objeto))
           throw ErrorSql(Mensaje(226, 16, "CREATE DATABASE statement not allowed within multi-statement batch."));
-        e_.salida->Resultado(nullptr, false, e_.profundidad);
+        e_.curso.salida->Resultado(nullptr, false, e_.curso.profundidad);
         break;
       case KSentencia::Nada:  // a set option
         if (sesion_cpp::FormatoFechaValido(sc.formatoFecha)) e_.formatoFecha = sc.formatoFecha;
         e_.rowcount = 0;
-        e_.salida->Resultado(nullptr, false, e_.profundidad);
+        e_.curso.salida->Resultado(nullptr, false, e_.curso.profundidad);
         break;
       case KSentencia::IniciarTran:
       case KSentencia::ConfirmeTran:
@@ -512,14 +512,14 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
       case KSentencia::GuardeTran:
         Transaccion(sc);
         if (sc.k == KSentencia::IniciarTran || sc.k == KSentencia::ConfirmeTran) e_.rowcount = 0;
-        e_.salida->Resultado(nullptr, false, e_.profundidad);
+        e_.curso.salida->Resultado(nullptr, false, e_.curso.profundidad);
         break;
       case KSentencia::FilasMaximas: {
         auto r = Consulta(sc, vars);
         const long n = r->Filas() ? std::atol(std::string(r->Valor(0, 0)).c_str()) : 0;
         e_.limiteFilas = n > 0 ? n : 0;
         e_.rowcount = 0;
-        e_.salida->Resultado(nullptr, false, e_.profundidad);
+        e_.curso.salida->Resultado(nullptr, false, e_.curso.profundidad);
         break;
       }
     }
@@ -542,9 +542,9 @@ bool Ejecutor::Sentencia(const SentenciaCompilada& sc, std::map<std::string, Val
     }
     fallo = m.severidad > 10;
     if (fallo) e_.ultimoError = m.numero;
-    if (e_.ctx && fallo) e_.ctx->error_ = m.numero;
-    if (e_.ctx && fallo) e_.ctx->Mensaje(0, -1, "");  // marks the procedure failed
-    e_.salida->Resultado(nullptr, fallo, e_.profundidad);
+    if (e_.curso.ctx && fallo) e_.curso.ctx->error_ = m.numero;
+    if (e_.curso.ctx && fallo) e_.curso.ctx->Mensaje(0, -1, "");  // marks the procedure failed
+    e_.curso.salida->Resultado(nullptr, fallo, e_.curso.profundidad);
     return true;
   }
   if (punto) e_.Ejecute(("RELEASE " + nombrePunto).c_str());
@@ -580,7 +580,7 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
   ContextoProc ctx(s_, p->base, p->nombre);
   ctx.llamado_ = std::move(llamado);
   ctx.parametros_ = p->parametros;
-  const bool delCliente = e_.profundidad == 0;
+  const bool delCliente = e_.curso.profundidad == 0;
   // arguments: positional first, then by name; the declared defaults for the rest. A client's
   // arguments that do not fit are answered once its grant is checked, as a server checks the
   // permission before it binds.
@@ -647,8 +647,8 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
     if (par.defecto && dialecto::Minusculas(*par.defecto) != "null") v = Valor::DeTexto(*par.defecto);
     ctx.variables_[dialecto::Minusculas(par.nombre)] = std::move(v);
   }
-  const std::size_t elementos = e_.salida->out->elementos.size();
-  const std::size_t capturados = e_.salida->captura ? e_.salida->captura->size() : 0;
+  const std::size_t elementos = e_.curso.salida->out->elementos.size();
+  const std::size_t capturados = e_.curso.salida->captura ? e_.curso.salida->captura->size() : 0;
   // the client's call is watched whole; a procedure in C++ leaves nothing when it fails
   const bool vigilada = delCliente && !e_.carga;
   if (vigilada) reglas_.AsegureVigias();
@@ -708,12 +708,12 @@ void Ejecutor::Proc(const SentenciaCompilada& sc, std::map<std::string, Valor>* 
   // whatever it answered after or before a failed statement (a status row "0" most of all) is
   // not the truth once its writes are undone: the caller reads the server's error instead
   if (ctx.sentenciaFallida_) {
-    e_.salida->Retire(elementos, capturados, ctx.respuestasFallo_);
+    e_.curso.salida->Retire(elementos, capturados, ctx.respuestasFallo_);
     ctx.devolvio_ = !ctx.respuestasFallo_.empty();
   }
   fallo = ctx.fallo_;
   e_.ultimoError = ctx.fallo_ ? (ctx.error_ ? ctx.error_ : 50000) : 0;
-  if (!ctx.devolvio_ || ctx.fallo_) e_.salida->Resultado(nullptr, ctx.fallo_, e_.profundidad);
+  if (!ctx.devolvio_ || ctx.fallo_) e_.curso.salida->Resultado(nullptr, ctx.fallo_, e_.curso.profundidad);
   if (corrio && vars)
     for (const auto& [arg, par] : salidas)
       DevuelvaSalida(sc.args[arg], ctx.variables_[dialecto::Minusculas(p->parametros[par].nombre)], *vars);

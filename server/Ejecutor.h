@@ -28,8 +28,8 @@ class Ejecutor {
   void Avance(const Sesion::Traduccion& tr, std::map<std::string, Valor>* vars, Marcha& m);
   void Mensaje_(MensajeSql m) {
     if (m.servidor.empty()) m.servidor = Servidor::kNombre;
-    if (e_.ctx && m.procedimiento.empty()) m.procedimiento = e_.ctx->Nombre();
-    e_.salida->pendientes.push_back(std::move(m));
+    if (e_.curso.ctx && m.procedimiento.empty()) m.procedimiento = e_.curso.ctx->Nombre();
+    e_.curso.salida->pendientes.push_back(std::move(m));
   }
   long long Global(const std::string& nombre) const;
 
@@ -47,7 +47,7 @@ class Ejecutor {
   void TermineSentencia(sqlite3_stmt* st, int rc, const dialecto::SentenciaCompilada& sc, bool escritura);
   bool AbraCursor(const dialecto::SentenciaCompilada& sc, std::map<std::string, Valor>* vars);
   void Transaccion(const dialecto::SentenciaCompilada& sc);
-  bool Transmite() const { return e_.lote.flujo && e_.profundidad == 0 && !e_.ctx && !e_.salida->captura; }
+  bool Transmite() const { return e_.lote.flujo && e_.curso.profundidad == 0 && !e_.curso.ctx && !e_.curso.salida->captura; }
 
   Sesion& s_;
   Sesion::Estado& e_;

@@ -15,19 +15,19 @@ namespace servidor::sesion_cpp {
 class Regreso {
  public:
   Regreso(Sesion::Estado& e, ContextoProc* ctx, bool conFilas = false)
-      : e_(e), ctx_(e.ctx), base_(e.info.base), rowcount_(e.rowcount), limiteFilas_(e.limiteFilas), conFilas_(conFilas),
+      : e_(e), ctx_(e.curso.ctx), base_(e.info.base), rowcount_(e.rowcount), limiteFilas_(e.limiteFilas), conFilas_(conFilas),
         entra_(true) {
-    e.ctx = ctx;
-    ++e.profundidad;
+    e.curso.ctx = ctx;
+    ++e.curso.profundidad;
   }
   // Statements run in `base`; those of the client's own batch keep the database a `use` left.
   Regreso(Sesion::Estado& e, const std::string& base)
-      : e_(e), ctx_(e.ctx), base_(e.info.base), rowcount_(e.rowcount), limiteFilas_(e.limiteFilas) {
+      : e_(e), ctx_(e.curso.ctx), base_(e.info.base), rowcount_(e.rowcount), limiteFilas_(e.limiteFilas) {
     e.info.base = base;
   }
   ~Regreso() {
-    if (entra_) e_.ctx = ctx_, --e_.profundidad;
-    if (entra_ || e_.profundidad > 0) e_.info.base = base_;
+    if (entra_) e_.curso.ctx = ctx_, --e_.curso.profundidad;
+    if (entra_ || e_.curso.profundidad > 0) e_.info.base = base_;
     if (conFilas_) e_.rowcount = rowcount_, e_.limiteFilas = limiteFilas_;
   }
   Regreso(const Regreso&) = delete;

@@ -53,7 +53,7 @@ void RevisionReglas::Sospechosas(const ReglaDatos& regla, std::vector<std::vecto
 std::optional<MensajeSql> RevisionReglas::Rehuse(ContextoProc& ctx, const std::string& nombre,
                                                  const std::function<void()>& deshaga, const ReglaDatos* regla,
                                                  const std::vector<std::string>* quebrada, const std::string& sinLeer) {
-  auto& pendientes = e_.salida->pendientes;
+  auto& pendientes = e_.curso.salida->pendientes;
   deshaga();
   const std::size_t antes = pendientes.size();
   if (quebrada) regla->Rehuse(ctx, *quebrada);

@@ -337,12 +337,12 @@ bool Sesion::TermineOtra(int spid) {
 // The administrator, and the system procedures of master for any caller, see the password hashes.
 namespace sesion_cpp {
 bool Privilegiada(const Sesion::Estado& e) {
-  return e.administrador || (e.ctx && e.ctx->Base() == "master");
+  return e.administrador || (e.curso.ctx && e.curso.ctx->Base() == "master");
 }
 
 // A client's own statement (not a procedure's, not the server's scripts): what it stores in a
 // decimal column is the number it sent or nothing.
-bool SinRedondeo(const Sesion::Estado& e) { return e.profundidad == 0 && !e.carga; }
+bool SinRedondeo(const Sesion::Estado& e) { return e.curso.profundidad == 0 && !e.carga; }
 
 // What the client's own statements may write (dialecto::EscribePorSentencia): a login of a company
 // of the security database writes only what the screens of its profiles write by statement (read
@@ -352,7 +352,7 @@ bool SinRedondeo(const Sesion::Estado& e) { return e.profundidad == 0 && !e.carg
 const dialecto::Escritor& Escritor(Sesion&, Sesion::Estado& e) {
   static const dialecto::Escritor libre;
   static const dialecto::Escritor sinPantallas{dialecto::Escritor::Participante, {}};
-  if (e.administrador || e.ctx) return libre;
+  if (e.administrador || e.curso.ctx) return libre;
   if (!e.escritor) {
     const auto quien = e.identidades.DelLogin();
     if (!quien) return sinPantallas;
@@ -371,7 +371,7 @@ const dialecto::Escritor& Escritor(Sesion&, Sesion::Estado& e) {
 
 // Who may make, change and drop the databases' objects and end connections: the administrator,
 // the server's own scripts and procedures; every login its temporary tables.
-bool CreaObjetos(const Sesion& s, const Sesion::Estado& e) { return e.ctx || e.carga || s.EsAdministrador(); }
+bool CreaObjetos(const Sesion& s, const Sesion::Estado& e) { return e.curso.ctx || e.carga || s.EsAdministrador(); }
 }  // namespace sesion_cpp
 
 // Re-reads the catalog when any program changed a schema, and attaches new databases.
@@ -756,7 +756,7 @@ Sesion::Inicio Sesion::Inicie(std::string_view texto, bool flujo) {
   l.activo = true;
   l.flujo = flujo;
   l.salida.out = &l.out;
-  e.salida = &l.salida;
+  e.curso.salida = &l.salida;
   sesion_cpp::Ejecutor ej(*this, e, *servidor_);
   Estado::EnTurno turno{e};
   auto falle = [&](const MensajeSql& m) {
@@ -870,7 +870,7 @@ Sesion::Paso Sesion::Siguiente(Elemento& el, std::vector<MensajeSql>& finales) {
       l.salida.pendientes.clear();
       return Paso::Fin;
     }
-    e.salida = &l.salida;
+    e.curso.salida = &l.salida;
     e.CierreCursor(true);
     switch (sesion_cpp::Continue(*this, e, *servidor_)) {
       case sesion_cpp::Parada::Ocupado:
@@ -900,7 +900,7 @@ void Sesion::Prosiga() {
   Estado& e = *e_;
   LoteActivo& l = e.lote;
   if (!l.activo || l.marcha.terminada || l.parada != 0 || (e.lectura.abierto && !e.lectura.cursor.fin_)) return;
-  e.salida = &l.salida;
+  e.curso.salida = &l.salida;
   e.CierreCursor(true);
   switch (sesion_cpp::Continue(*this, e, *servidor_)) {
     case sesion_cpp::Parada::Ocupado: l.parada = 1; break;

@@ -152,6 +152,14 @@ struct EstadoTransaccion {
 };
 }  // namespace sesion_cpp
 
+// Where the running batch stands: the results its statements add to, the procedure it runs in
+// (none at the batch's own level) and how deep in procedures that is.
+struct Curso {
+  sesion_cpp::Constructor* salida = nullptr;
+  ContextoProc* ctx = nullptr;
+  int profundidad = 0;
+};
+
 // The select the client reads row by row: opened by a top-level select of the running batch,
 // closed when it is read to its end, cancelled or left behind by the batch going on.
 struct SelectAbierto {
@@ -225,9 +233,7 @@ struct Sesion::Estado {
   std::array<sqlite3_stmt*, 8> efimeras{};
   std::size_t proximaEfimera = 0;
   std::set<std::string> adjuntas;
-  sesion_cpp::Constructor* salida = nullptr;
-  ContextoProc* ctx = nullptr;
-  int profundidad = 0;
+  Curso curso;
   sesion_cpp::EstadoTransaccion tran;  // the open transaction, undone or ended with it
   LoteActivo lote;
   SelectAbierto lectura;
@@ -355,7 +361,7 @@ struct Sesion::Estado {
       }
       int rc;
       while ((rc = sqlite3_step(cursor.st_)) == SQLITE_ROW) ++cursor.leidas_;
-      if (rc != SQLITE_DONE && salida) salida->pendientes.push_back(sesion_cpp::MensajeDeSqlite(db, rc, lectura.sentencia));
+      if (rc != SQLITE_DONE && curso.salida) curso.salida->pendientes.push_back(sesion_cpp::MensajeDeSqlite(db, rc, lectura.sentencia));
     }
     cursor.fin_ = true;
     cursor.pendiente_ = false;
