@@ -327,16 +327,18 @@ Invariante TitulosDeLaPosicion() {
            "= c.operacion and " + std::string(cuales) + kAmortizacion + ")";
   };
   return {"titulos_de_la_posicion",
-          "an international custody position holds its titles: its operation's titles add up to no more than its "
-          "face, and those its batch brought as amortisations (parts of a title's principal) to no more than the "
-          "others",
+          "an international custody position holds its titles: its operation's titles, amortisations apart, add up "
+          "to no more than its face, and those its batch brought as amortisations (parts of a title's principal) to "
+          "no more than the others",
           "Los títulos de una posición de custodia internacional no pasan de su facial, ni sus amortizaciones de sus "
           "demás títulos",
-          "select x.operacion, 'operación ' || trim(x.operacion) || ' (facial ' || " + Monto("x.f") +
-              " || ', títulos ' || " + Monto("x.t") + " || ', amortizaciones ' || " + Monto("x.a") +
+          "select x.operacion, 'operación ' || trim(x.operacion) || ' del ' || x.grupo || ' (facial ' || " +
+              Monto("x.f") + " || ', títulos ' || " + Monto("x.t") + " || ', amortizaciones ' || " + Monto("x.a") +
               " || ')' from (select c.operacion, tsql_sum(c.facial, 2, " + kNumerico + ") as f, " + titulos("not ") +
-              " as t, " + titulos("") + " as a from custodia.INT_CUSTODIA c where {llave=c.operacion} group by "
-              "c.operacion) x where tsql_dcmp(x.t, x.f) > 0 or tsql_dcmp(x.a, x.t) > 0",
+              " as t, " + titulos("") + " as a, (select 'grupo de valores ' || t.consecutivo || ' del lote ' || "
+              "t.lote from custodia.INT_TITULO t where t.operacion = c.operacion order by t.lote, t.consecutivo "
+              "limit 1) as grupo from custodia.INT_CUSTODIA c where {llave=c.operacion} group by c.operacion) x "
+              "where tsql_dcmp(x.t, x.f) > 0 or tsql_dcmp(x.a, x.t) > 0",
           {DeLaOperacion("INT_CUSTODIA", "select {fila}.operacion", "operacion, facial"),
            DeLaOperacion("INT_TITULO", "select {fila}.operacion", "lote, consecutivo, num_titulo, operacion, monto"),
            DeLaOperacion("INT_TMP_TITULO",

@@ -628,7 +628,7 @@ const char* const kDeLaPosicion =
     "!Los títulos de una posición de custodia internacional no pasan de su facial, ni sus amortizaciones de sus "
     "demás títulos: operación ";
 
-// (c) in turn, DEPAL's batch 4 taken to custody: the sequence (a title of group 2 marked an
+// (c) in turn, DEPAL's batch 4 taken to custody: the reported sequence (a title of group 2 marked an
 // amortisation and set to 9,999,999.00, one more added, the batch confirmed), by the generic
 // procedures, the administrator's statements and DEPAL's, and the other ways a group's titles could
 // pass its face (its face lowered, the batch's amount raised under a title, an amortisation made a
@@ -665,21 +665,21 @@ TEST_F(InvariantesDelLote, NingunaPosicionConfirmadaTieneTitulosMasAllaDeSuFacia
           {tresMil, {"the title marked", "DEPOSITA", EscrituraDePrueba("custodia", kMarca), kAmortizanMas},
            {"one more added", "DEPOSITA", EscrituraDePrueba("custodia", kUnaMas), kPasaDelLote}, confirmada},
           sinMas);
-  Recorra("the group's face lowered below its title",
-          {tresMil,
-           {"its face lowered", "sa",
-            "update custodia..INT_LOTE_VALOR set monto_original = 10, monto_convertido = 10 where lote = 4 and "
-            "consecutivo = 2",
-            "-"},
-           {"the batch confirmed", "DEPOSITA", kConfirmacion,
-            kDeLaPosicion + std::string("202612000005 (facial 10.00, títulos 3000.00, amortizaciones 0.00).")}},
-          "I|254|49999500.50|17|834000.00|0.00|0");
+  const char* const bajaLaCara = "update custodia..INT_LOTE_VALOR set monto_original = 10, monto_convertido = 10 "
+                                 "where lote = 4 and consecutivo = 2";
+  for (const Paso& cara : {Paso{"by the administrator", "sa", bajaLaCara, "-"},
+                           Paso{"by DEPAL", "DEPOSITA", EscrituraDePrueba("custodia", bajaLaCara), "-"}})
+    Recorra("the group's face lowered below its title",
+            {tresMil, cara,
+             {"the batch confirmed", "DEPOSITA", kConfirmacion,
+              kDeLaPosicion + std::string("202612000005 del grupo de valores 2 del lote 4 (facial 10.00, títulos 3000.00, amortizaciones 0.00).")}},
+            "I|254|49999500.50|17|834000.00|0.00|0");
   Recorra("the batch's amount raised under a title past its group",
           {tresMil, {"its amount raised", "sa", "update custodia..INT_LOTE set monto = 10102999 where lote = 4", "-"},
            {"the title raised to 9,999,999.00", "DEPOSITA", generica("cambio", "@num_titulo='LT0000000003',@monto=9999999"),
             "0|Registro modificado"},
            {"the batch confirmed", "DEPOSITA", kConfirmacion,
-            kDeLaPosicion + std::string("202612000005 (facial 3000.00, títulos 9999999.00, amortizaciones 0.00).")}},
+            kDeLaPosicion + std::string("202612000005 del grupo de valores 2 del lote 4 (facial 3000.00, títulos 9999999.00, amortizaciones 0.00).")}},
           "I|254|49999500.50|17|834000.00|0.00|0");
   // the rightful batch: a title of 10,000.00 with its two amortisations of 5,000.00
   const std::string conAmortizaciones = "A|256|50109500.50|22|954000.00|10000.00|0";
@@ -690,10 +690,10 @@ TEST_F(InvariantesDelLote, NingunaPosicionConfirmadaTieneTitulosMasAllaDeSuFacia
            {"an amortisation made a title by the depository", "OPERADOR",
             EscrituraDePrueba("custodia", "update custodia..INT_TMP_TITULO set amortizacion = 'N' where lote = 4 and "
                                           "num_titulo = 'AM0000000001'"),
-            kDeLaPosicion + std::string("202612000005 (facial 10000.00, títulos 15000.00, amortizaciones 5000.00).")},
+            kDeLaPosicion + std::string("202612000005 del grupo de valores 2 del lote 4 (facial 10000.00, títulos 15000.00, amortizaciones 5000.00).")},
            {"a custody title raised by the administrator", "sa",
             "update custodia..INT_TITULO set monto = 10000.01 where num_titulo = 'LT0000000003'",
-            kDeLaPosicion + std::string("202612000005 (facial 10000.00, títulos 10000.01, amortizaciones 10000.00).")}},
+            kDeLaPosicion + std::string("202612000005 del grupo de valores 2 del lote 4 (facial 10000.00, títulos 10000.01, amortizaciones 10000.00).")}},
           conAmortizaciones);
 }
 
@@ -776,10 +776,10 @@ TEST(ConciliacionLibros, NombraLasFilasDeCadaInvarianteQuebrada) {
       {"marbo", "DELETE FROM CEDISENT WHERE num_ope = '202601206300'",
        "recibido_con_su_distribucion: título 202601206300 000000506300 (facial 200000.00, distribuido 0.00)\n"},
       {"custodia", "UPDATE INT_TITULO SET monto = 75000.01 WHERE operacion = '202600001300'",
-       "titulos_de_la_posicion: operación 202600001300 (facial 75000.00, títulos 75000.01, amortizaciones 0.00)\n"},
+       "titulos_de_la_posicion: operación 202600001300 del grupo de valores 1 del lote 5 (facial 75000.00, títulos 75000.01, amortizaciones 0.00)\n"},
       // its batch's record of the title made an amortisation, of no other title
       {"custodia", "UPDATE INT_TMP_TITULO SET amortizacion = 'S' WHERE lote = 5",
-       "titulos_de_la_posicion: operación 202600001300 (facial 75000.00, títulos 0.00, amortizaciones 75000.00)\n"},
+       "titulos_de_la_posicion: operación 202600001300 del grupo de valores 1 del lote 5 (facial 75000.00, títulos 0.00, amortizaciones 75000.00)\n"},
       {"custodia", "UPDATE SALDOREPORTOCUENTA SET SaldoMargen = 755312.76 WHERE Id = 1",
        "saldo_valorado: saldo 1 del 2026-12-14 (valorado 15106255.00, margen 755312.76, cumplimiento 302125.10; sus "
        "reportos valen 15106255.00, 755312.75, 302125.10)\n"},
