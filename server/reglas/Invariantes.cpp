@@ -285,6 +285,68 @@ Invariante RecibidaConSusTitulos() {
   return inv;
 }
 
+// A received title's distribution (its whole face, as the title's declaration holds when it is
+// written) leaves it only with the title: the depository deletes a received operation's distribution
+// first and its titles after, in statements one at a time, so a distribution deleted (or moved away)
+// from a received title marks its operation ("-" and the number), asked nothing after the statement
+// and the whole rule as the request commits: the title gone with it, or distributed whole again.
+Invariante RecibidoConSuDistribucion() {
+  const std::string reparto = "marbo.CEDISENT d where d.num_ope = t.num_ope and d.num_tit = t.num_tit and d.conse = "
+                              "t.conse";
+  Invariante inv{"recibido_con_su_distribucion",
+                 "a title received by its buyer ('002') keeps its distribution, its whole face: its distribution "
+                 "leaves it (deleted or moved away) only with the title, in the same request (asked as it commits)",
+                 "Un título recibido conserva su distribución, todo su facial: se quita solo con el título en la "
+                 "misma solicitud",
+                 "select t.num_ope, 'título ' || trim(t.num_ope) || ' ' || trim(t.num_tit) || ' (facial ' || " +
+                     Monto("t.val_fa") + " || ', distribuido ' || (select " + Suma("d.monto") + " from " + reparto +
+                     ") || ')' from marbo.CETITULO t where {llave=t.num_ope} and trim(t.est_tit) = '002' and "
+                     "t.num_cup = '000000000000' and t.num_amo = '000000000000' and tsql_dcmp(t.val_fa, (select "
+                     "ifnull(tsql_sum(d.monto, 2, " + kNumerico + "), 0) from " + reparto + ")) <> 0",
+                 {{"marbo", "CEDISENT",
+                   "select '-' || {fila}.num_ope where '{fila}' = 'old' and exists (select 1 from marbo.CETITULO t "
+                   "where t.num_ope = {fila}.num_ope and t.num_tit = {fila}.num_tit and t.conse = {fila}.conse and "
+                   "trim(t.est_tit) = '002')",
+                   "num_ope, num_tit, conse, monto"}}};
+  inv.alConfirmar = "-";
+  return inv;
+}
+
+// A custody title that came from its batch as an amortisation (its temporary title marked 'S') is a
+// part of another title's principal.
+const std::string kAmortizacion =
+    "exists (select 1 from custodia.INT_TMP_TITULO m where m.lote = t.lote and m.consecutivo = t.consecutivo and "
+    "m.num_titulo = t.num_titulo and rtrim(m.amortizacion) = 'S')";
+
+// A position of international custody holds its titles: its operation's titles, amortisations
+// apart, add up to no more than its face, and the amortisations to no more than those titles, by
+// whichever path the position, its titles or its batch's record of them were written.
+Invariante TitulosDeLaPosicion() {
+  const auto titulos = [](const char* cuales) {
+    return "(select ifnull(tsql_sum(t.monto, 2, " + kNumerico + "), 0) from custodia.INT_TITULO t where t.operacion "
+           "= c.operacion and " + std::string(cuales) + kAmortizacion + ")";
+  };
+  return {"titulos_de_la_posicion",
+          "an international custody position holds its titles: its operation's titles, amortisations apart, add up "
+          "to no more than its face, and those its batch brought as amortisations (parts of a title's principal) to "
+          "no more than the others",
+          "Los títulos de una posición de custodia internacional no pasan de su facial, ni sus amortizaciones de sus "
+          "demás títulos",
+          "select x.operacion, 'operación ' || trim(x.operacion) || ' del ' || x.grupo || ' (facial ' || " +
+              Monto("x.f") + " || ', títulos ' || " + Monto("x.t") + " || ', amortizaciones ' || " + Monto("x.a") +
+              " || ')' from (select c.operacion, tsql_sum(c.facial, 2, " + kNumerico + ") as f, " + titulos("not ") +
+              " as t, " + titulos("") + " as a, (select 'grupo de valores ' || t.consecutivo || ' del lote ' || "
+              "t.lote from custodia.INT_TITULO t where t.operacion = c.operacion order by t.lote, t.consecutivo "
+              "limit 1) as grupo from custodia.INT_CUSTODIA c where {llave=c.operacion} group by c.operacion) x "
+              "where tsql_dcmp(x.t, x.f) > 0 or tsql_dcmp(x.a, x.t) > 0",
+          {DeLaOperacion("INT_CUSTODIA", "select {fila}.operacion", "operacion, facial"),
+           DeLaOperacion("INT_TITULO", "select {fila}.operacion", "lote, consecutivo, num_titulo, operacion, monto"),
+           DeLaOperacion("INT_TMP_TITULO",
+                         "select t.operacion from custodia.INT_TITULO t where t.lote = {fila}.lote and t.consecutivo "
+                         "= {fila}.consecutivo and t.num_titulo = {fila}.num_titulo",
+                         "lote, consecutivo, num_titulo, amortizacion")}};
+}
+
 // `a` `op` `b` exactly, rounded to `escala` decimals (halves away from zero).
 std::string Exacta(char op, const std::string& a, const std::string& b, int escala) {
   return std::string("tsql_darit('") + op + "', " + a + ", " + b + ", " + std::to_string(escala) + ", " + kNumerico +
@@ -364,7 +426,9 @@ const std::vector<Invariante>& Invariantes() {
   static const std::vector<Invariante> lista = {NumeroDeOperacion(), LineasDeMovimiento(), LineasDeAnotacion(),
                                                 AnotadoPorMovimientos(), CuponDentroDelTitulo(),
                                                 DisponiblePosicion(),
-                                                CoberturaDeVenta(), RecibidaConSusTitulos(), SaldoValorado()};
+                                                CoberturaDeVenta(), RecibidaConSusTitulos(),
+                                                RecibidoConSuDistribucion(), TitulosDeLaPosicion(),
+                                                SaldoValorado()};
   return lista;
 }
 

@@ -134,7 +134,7 @@ const std::string kTituloDeLaDistribucion =
     "marbo.CETITULO v where v.num_ope = {fila}.num_ope and v.num_tit = {fila}.num_tit and v.conse = {fila}.conse";
 // A distribution's title, when the distribution is inserted or changed: its deletion is the
 // depository's first step to delete a received operation (titles named by a distribution are not
-// deleted), which the buyer no longer writes.
+// deleted), asked as the request commits (the invariant recibido_con_su_distribucion).
 const std::string kTituloDeLaDistribucionEscrita = kTituloDeLaDistribucion + " and '{evento}' <> 'DELETE'";
 const std::string kDistribucionDelTitulo =
     Compare("f.monto", "0") +

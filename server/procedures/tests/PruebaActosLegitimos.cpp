@@ -89,6 +89,19 @@ struct Caso {
   std::string antesDelActo, despues;
 };
 
+// ALDEB's 202601207705 presented to BOREA and carried out with no account chosen, BOREA's main
+// account 000-000 in the state `estado`.
+Caso EfectuadoEnLaPrincipal(const char* nombre, const char* estado) {
+  return {nombre,
+          {{kAdministrador, "marbo", EstadoCuenta("BOREA", "000000", estado)},
+           {"CORREDOR", "marbo", Directo("202601207705", "20260118", "300")}},
+          {"CORRBORE", "marbo", Directo("202601207705", "20260118", "305")},
+          "0",
+          Traspaso("202601207705"),
+          "300|0.00",
+          "310|20000.00"};
+}
+
 class ActosLegitimos : public pruebas::PruebaConCarpeta {
  protected:
   void SetUp() override { servidor::FijeReloj([] { return servidor::FechaHora{2026, 12, 14, 10, 0, 0, 0}; }); }
@@ -129,6 +142,9 @@ TEST_F(ActosLegitimos, CadaActoDebidoSeAcepta) {
        Traspaso("202601207705"),
        "-|0.00",
        "300|0.00"},
+      // and carried out there, pending or suspended: a title with no account chosen lands in it
+      EfectuadoEnLaPrincipal("a carrying out into a receiver's main account that is pending", "P"),
+      EfectuadoEnLaPrincipal("a carrying out into a receiver's main account that is suspended", "S"),
       // a buyer stored in small letters is the company its code names
       {"a buyer typed in small letters rejects the delivery",
        {{kAdministrador, "marbo",

@@ -290,6 +290,8 @@ class InvariantesDeLaEntrega : public Invariantes {
 const char* const kEntrega =
     "!Una operación entregada al comprador o recibida está hecha de sus títulos: suman su facial y, recibida, cada uno "
     "está recibido: operación ";
+const char* const kReparto =
+    "!Un título recibido conserva su distribución, todo su facial: se quita solo con el título en la misma solicitud: ";
 
 // (b) in turn: each reproduction refused with the figures as they were, each rightful act beside it
 // accepted.
@@ -363,6 +365,7 @@ TEST_F(InvariantesDeLaEntrega, ElDepositoRecibeYQuitaLaOperacionConSusTitulos) {
   const std::string t1300 = Cambio("est_tit = '001'", "CETITULO", "202601201300");
   const std::string a1399 = "num_ope = '202601201399'";
   const char* const quita7601 = "delete marbo..CETITULO where num_ope = '202601207601' and num_tit = '000000760101'";
+  const char* const reparto7601 = "delete marbo..CEDISENT where num_ope = '202601207601' and num_tit = '000000760101'";
   const std::vector<Paso> pasos = {
       {"an operation moved to the depository with its title", "OPERADOR",
        t1300 + "\n" + Cambio("est_ope = '001'", "CEOPENDI", "202601201300"), "-"},
@@ -392,13 +395,15 @@ TEST_F(InvariantesDeLaEntrega, ElDepositoRecibeYQuitaLaOperacionConSusTitulos) {
       {"a delivery accepted title by title", "CORREDOR",
        Acepta("202601207601", "000000760101", "5000.00") + "\n" + Acepta("202601207601", "000000760102", "5000.00", "002"),
        "0|"},
-      // (a distribution's deletion is the depository's first step, not watched)
-      {"a received title's distribution deleted by the depository", "sa",
-       "delete marbo..CEDISENT where num_ope = '202601207601' and num_tit = '000000760101'", "-"},
-      {"and the title alone", "OPERADOR", quita7601,
+      {"a received title's distribution deleted alone by the depository", "sa", reparto7601,
+       kReparto + std::string("título 202601207601 000000760101 (facial 5000.00, distribuido 0.00).")},
+      // (a procedure stops at the title's deletion; the administrator's batch goes on, and its
+      // distribution's deletion, left alone, is refused as the request ends)
+      {"and with the title alone", "OPERADOR", reparto7601 + std::string("\n") + quita7601,
        kEntrega + std::string("202601207601 (002, facial 10000.00, títulos 5000.00).")},
-      {"the same by the administrator", "sa", quita7601,
-       kEntrega + std::string("202601207601 (002, facial 10000.00, títulos 5000.00).")},
+      {"the same by the administrator", "sa", reparto7601 + std::string("\n") + quita7601,
+       kEntrega + std::string("202601207601 (002, facial 10000.00, títulos 5000.00).\n") + (kReparto + 1) +
+           "título 202601207601 000000760101 (facial 5000.00, distribuido 0.00)."},
       {"the whole received operation deleted by the depository, its distribution and titles first", "sa",
        "delete marbo..CEDISENT where num_ope = '202601207601'\ndelete marbo..CETITULO where num_ope = "
        "'202601207601'\ndelete marbo..CEOPEDEN where num_ope = '202601207601'\ndelete marbo..CEDETITU where num_ope "
@@ -444,6 +449,46 @@ TEST_F(InvariantesDeLaEntrega, LaSolicitudQueQuitaLosTitulosQuitaLaOperacion) {
   EXPECT_EQ(Operaciones(operaciones), antes);
   EXPECT_EQ(Errores(sesion->EjecuteLote("begin tran\n" + reparto + "\n" + titulos)), "");
   EXPECT_EQ(Errores(sesion->EjecuteLote(resto + "\ncommit tran")), "");
+  EXPECT_EQ(Operaciones(operaciones), "");
+}
+
+// A received title keeps its distribution: deleted alone (by its buyer while the rest waits, by the
+// depository, by the administrator, by a statement, a transaction or the generic procedure) it is
+// refused at the request's end with the operation, its titles and distribution as they stood; the
+// buyer's acceptance (which replaces the waiting title's distribution), the depository's
+// redistribution in one request and its deletion of the whole operation go.
+TEST_F(InvariantesDeLaEntrega, UnTituloRecibidoConservaSuDistribucion) {
+  CarpetaNueva();
+  const std::string operaciones = "'202601207601'";
+  ASSERT_EQ(Operaciones(operaciones),
+            "202601207601|011|10000.00|ALDEB|000000760101:011|000000760102:011|10000.00|0.00");
+  const std::string titulo = "num_ope = '202601207601' and num_tit = '000000760101'";
+  const std::string borra = "delete marbo..CEDISENT where " + titulo;
+  const std::string baja = "exec marbo..sp_baja_CEDISENT @num_ope = '202601207601', @num_tit = '000000760101', @conse "
+                           "= 1, @cod_cta = '000', @cod_sub = '240', @sistema = 'VORTA', @cod_pro = 'CEAPRENT', "
+                           "@usuario = 'OPERADOR', @nem_emp = 'KTL', @datos_antes = null, @datos_despues = 'E'";
+  const std::string sinReparto = kReparto + std::string("título 202601207601 000000760101 (facial 5000.00, "
+                                                        "distribuido 0.00).");
+  const std::vector<Paso> pasos = {
+      {"the buyer accepts one title", "CORREDOR", Acepta("202601207601", "000000760101", "5000.00"), "0|"},
+      {"and deletes its distribution while the rest waits", "CORREDOR", borra, sinReparto},
+      {"the rest accepted", "CORREDOR", Acepta("202601207601", "000000760102", "5000.00", "002"), "0|"},
+      {"the distribution deleted by the depository's statement", "OPERADOR", borra, sinReparto},
+      {"by the administrator's", "sa", borra, sinReparto},
+      {"inside a transaction its batch commits", "sa", "begin tran\n" + borra + "\ncommit tran", sinReparto},
+      {"by the generic procedure, the administrator's call", "sa", baja, sinReparto},
+      {"by the generic procedure, the depository's", "OPERADOR", EscrituraDePrueba("marbo", baja), sinReparto, true},
+      {"redistributed whole in one request by the depository", "OPERADOR",
+       borra + "\ninsert marbo..CEDISENT (num_ope, num_tit, conse, cod_cta, cod_sub, monto) values ('202601207601', "
+               "'000000760101', 1, '000', '112', 5000)",
+       "-"},
+      {"the whole operation deleted by the depository, its distribution first", "sa",
+       "delete marbo..CEDISENT where num_ope = '202601207601'\ndelete marbo..CETITULO where num_ope = "
+       "'202601207601'\ndelete marbo..CEOPEDEN where num_ope = '202601207601'\ndelete marbo..CEDETITU where num_ope "
+       "= '202601207601'\ndelete marbo..CEOPENDI where num_ope = '202601207601'",
+       "-"},
+  };
+  Recorra(pasos, operaciones);
   EXPECT_EQ(Operaciones(operaciones), "");
 }
 
@@ -513,6 +558,143 @@ TEST_F(InvariantesDeLaEntrega, ElEmisorReversaElResto) {
   };
   Recorra(pasos, operaciones);
   EXPECT_EQ(Operaciones(operaciones), "202601207601|002|10000.00|ALDEB|000000760101:002|000000760102:002|10000.00|10000.00");
+}
+
+// What DEPAL's batch 4 brings into custody, whichever path wrote it before its confirmation: its
+// state, custody's positions and their face, its titles and their amounts, those of them its batch
+// marked amortisations, and the positions whose other titles pass their face (never any).
+class InvariantesDelLote : public Invariantes {
+ protected:
+  static constexpr const char* kAmortizada =
+      "exists (select 1 from INT_TMP_TITULO m where m.lote = t.lote and m.consecutivo = t.consecutivo and "
+      "m.num_titulo = t.num_titulo and m.amortizacion = 'S')";
+  std::string Figuras() {
+    return Fila("custodia",
+                std::string("select (select estado_lot from INT_LOTE where lote = 4), (select count(*) from "
+                            "INT_CUSTODIA), (select sum(facial) from INT_CUSTODIA), (select count(*) from INT_TITULO), "
+                            "(select sum(monto) from INT_TITULO), (select isnull(sum(monto), 0) from INT_TITULO t "
+                            "where ") + kAmortizada + "), (select count(*) from INT_CUSTODIA c where (select "
+                "isnull(sum(t.monto), 0) from INT_TITULO t where t.operacion = c.operacion and not " + kAmortizada +
+                ") > c.facial)");
+  }
+  struct Paso {
+    const char* caso;
+    const char* login;
+    std::string sql, respuesta;  // rows or "-" when accepted; "!" and the refusal
+  };
+  std::string Pida(const std::string& login, const std::string& sql) {
+    if (login != "sa") return Llame(login, sql);
+    const std::string e = Errores(Ejecute("custodia", sql));
+    return e.empty() ? std::string("-") : "!" + e.substr(0, e.find_last_not_of('\n') + 1);
+  }
+  // Each step in turn on a fresh folder, the books as they stood after each refusal; then custody as
+  // it ends.
+  void Recorra(const char* caso, const std::vector<Paso>& pasos, const std::string& despues) {
+    SCOPED_TRACE(caso);
+    CarpetaNueva();
+    for (const Paso& p : pasos) {
+      SCOPED_TRACE(p.caso);
+      const std::string antes = Figuras();
+      EXPECT_EQ(Pida(p.login, p.sql), p.respuesta);
+      if (p.respuesta.substr(0, 1) == "!") EXPECT_EQ(Figuras(), antes);
+    }
+    EXPECT_EQ(Figuras(), despues);
+  }
+  // The batch screen's generation of title LT0000000003 in group 2 (amortising from 10/07/2028), with
+  // two amortisations of `amortizacion` or none.
+  static std::string Genere(const char* principal, const char* amortizacion = nullptr) {
+    return std::string("execute custodia..sp_INT_AgregueValoresTemporal @lote=4, @consecutivo=2, @primer_valor=3, "
+                       "@prefijo_valor='LT', @sufijo_valor='', @cant_valores=1, @principal=") + principal +
+           ", @primer_cupon=0, @prefijo_cupon='', @sufijo_cupon='', @monto_cupon_1=0, @monto_cupon_2=0, "
+           "@monto_cupon_3=0, @modo_incremento='I', @primer_amort=" + (amortizacion ? "1" : "0") +
+           ", @prefijo_amort='AM', @sufijo_amort='', @monto_amort_1=" + (amortizacion ? amortizacion : "0") +
+           ", @monto_amort_2=" + (amortizacion ? amortizacion : "0") + ", @relleno='0', @llamada='e'";
+  }
+};
+
+const char* const kConfirmacion =
+    "execute custodia..sp_INT_ConfirmaLote @lote=4, @llamada='e', @depositante=null, @sucursal=null, "
+    "@usuario='DEPOSITA'";
+const char* const kMarca =
+    "update custodia..INT_TMP_TITULO set amortizacion = 'S', monto = 9999999 where lote = 4 and consecutivo = 2 and "
+    "num_titulo = 'LT0000000003'";
+const char* const kUnaMas =
+    "insert custodia..INT_TMP_TITULO (lote, consecutivo, num_titulo, fecha_vencim, monto) values (4, 2, "
+    "'LT0000000004', '20290710', 3000)";
+const char* const kAmortizanMas =
+    "!Las amortizaciones del grupo de valores 2 del lote 4 suman 9999999.00, más que sus títulos (0.00).";
+const char* const kPasaDelLote = "!Los títulos del lote 4 suman más que el lote (103000.00).";
+const char* const kDeLaPosicion =
+    "!Los títulos de una posición de custodia internacional no pasan de su facial, ni sus amortizaciones de sus "
+    "demás títulos: operación ";
+
+// (c) in turn, DEPAL's batch 4 taken to custody: the reported sequence (a title of group 2 marked an
+// amortisation and set to 9,999,999.00, one more added, the batch confirmed), by the generic
+// procedures, the administrator's statements and DEPAL's, and the other ways a group's titles could
+// pass its face (its face lowered, the batch's amount raised under a title, an amortisation made a
+// title after the confirmation, a custody title raised): each refused where it is written or at the
+// confirmation, no position ever holding titles beyond its face; the rightful batch, a group with an
+// amortisation date and titles within it, confirms.
+TEST_F(InvariantesDelLote, NingunaPosicionConfirmadaTieneTitulosMasAllaDeSuFacial) {
+  CarpetaNueva();
+  const std::string demo = Figuras();
+  ASSERT_EQ(demo, "I|254|49999500.50|17|834000.00|0.00|0");
+  const auto generica = [](const char* accion, const std::string& valores) {
+    return EscrituraDePrueba("custodia", std::string("execute custodia..sp_") + accion +
+                                             "_INT_TMP_TITULO @lote=4,@consecutivo=2," + valores);
+  };
+  const Paso tresMil = {"the screen generates a title of 3,000.00", "DEPOSITA", Genere("3000"),
+                        "0|1 títulos y 0 cupones generados"};
+  const Paso confirmada = {"the batch confirmed", "DEPOSITA", kConfirmacion,
+                           "0|1|2|3|8|Proceso de confirmación finalizado"};
+  // the batch as the refusals left it: its two groups in custody, 100,000.00 and 3,000.00
+  const std::string sinMas = "A|256|50102500.50|20|937000.00|0.00|0";
+  Recorra("by the generic procedures",
+          {tresMil,
+           {"the title marked an amortisation of 9,999,999.00", "DEPOSITA",
+            generica("cambio", "@num_titulo='LT0000000003',@monto=9999999,@amortizacion='S'"), kAmortizanMas},
+           {"one more added", "DEPOSITA",
+            generica("alta", "@num_titulo='LT0000000004',@fecha_vencim='20290710',@monto=3000"), kPasaDelLote},
+           confirmada},
+          sinMas);
+  Recorra("by the administrator's statements",
+          {tresMil, {"the title marked", "sa", kMarca, kAmortizanMas}, {"one more added", "sa", kUnaMas, kPasaDelLote},
+           confirmada},
+          sinMas);
+  Recorra("by DEPAL's statements",
+          {tresMil, {"the title marked", "DEPOSITA", EscrituraDePrueba("custodia", kMarca), kAmortizanMas},
+           {"one more added", "DEPOSITA", EscrituraDePrueba("custodia", kUnaMas), kPasaDelLote}, confirmada},
+          sinMas);
+  const char* const bajaLaCara = "update custodia..INT_LOTE_VALOR set monto_original = 10, monto_convertido = 10 "
+                                 "where lote = 4 and consecutivo = 2";
+  for (const Paso& cara : {Paso{"by the administrator", "sa", bajaLaCara, "-"},
+                           Paso{"by DEPAL", "DEPOSITA", EscrituraDePrueba("custodia", bajaLaCara), "-"}})
+    Recorra("the group's face lowered below its title",
+            {tresMil, cara,
+             {"the batch confirmed", "DEPOSITA", kConfirmacion,
+              kDeLaPosicion + std::string("202612000005 del grupo de valores 2 del lote 4 (facial 10.00, títulos 3000.00, amortizaciones 0.00).")}},
+            "I|254|49999500.50|17|834000.00|0.00|0");
+  Recorra("the batch's amount raised under a title past its group",
+          {tresMil, {"its amount raised", "sa", "update custodia..INT_LOTE set monto = 10102999 where lote = 4", "-"},
+           {"the title raised to 9,999,999.00", "DEPOSITA", generica("cambio", "@num_titulo='LT0000000003',@monto=9999999"),
+            "0|Registro modificado"},
+           {"the batch confirmed", "DEPOSITA", kConfirmacion,
+            kDeLaPosicion + std::string("202612000005 del grupo de valores 2 del lote 4 (facial 3000.00, títulos 9999999.00, amortizaciones 0.00).")}},
+          "I|254|49999500.50|17|834000.00|0.00|0");
+  // the rightful batch: a title of 10,000.00 with its two amortisations of 5,000.00
+  const std::string conAmortizaciones = "A|256|50109500.50|22|954000.00|10000.00|0";
+  Recorra("the rightful batch",
+          {{"the screen generates a title with its amortisations", "DEPOSITA", Genere("10000", "5000"),
+            "0|3 títulos y 0 cupones generados"},
+           {"the batch confirmed", "DEPOSITA", kConfirmacion, "0|1|2|5|8|Proceso de confirmación finalizado"},
+           {"an amortisation made a title by the depository", "OPERADOR",
+            EscrituraDePrueba("custodia", "update custodia..INT_TMP_TITULO set amortizacion = 'N' where lote = 4 and "
+                                          "num_titulo = 'AM0000000001'"),
+            kDeLaPosicion + std::string("202612000005 del grupo de valores 2 del lote 4 (facial 10000.00, títulos 15000.00, amortizaciones 5000.00).")},
+           {"a custody title raised by the administrator", "sa",
+            "update custodia..INT_TITULO set monto = 10000.01 where num_titulo = 'LT0000000003'",
+            kDeLaPosicion + std::string("202612000005 del grupo de valores 2 del lote 4 (facial 10000.00, títulos 10000.01, amortizaciones 10000.00).")}},
+          conAmortizaciones);
 }
 
 // A repo balance's valued figures follow every input of its entries: an entry's percentages or
@@ -591,6 +773,13 @@ TEST(ConciliacionLibros, NombraLasFilasDeCadaInvarianteQuebrada) {
       // received by the depository with no title
       {"marbo", "UPDATE CEOPENDI SET est_ope = '003' WHERE num_ope = '202601201400'",
        "recibida_con_sus_titulos: operación 202601201400 (003, facial 8000.00, títulos 0.00)\n"},
+      {"marbo", "DELETE FROM CEDISENT WHERE num_ope = '202601206300'",
+       "recibido_con_su_distribucion: título 202601206300 000000506300 (facial 200000.00, distribuido 0.00)\n"},
+      {"custodia", "UPDATE INT_TITULO SET monto = 75000.01 WHERE operacion = '202600001300'",
+       "titulos_de_la_posicion: operación 202600001300 del grupo de valores 1 del lote 5 (facial 75000.00, títulos 75000.01, amortizaciones 0.00)\n"},
+      // its batch's record of the title made an amortisation, of no other title
+      {"custodia", "UPDATE INT_TMP_TITULO SET amortizacion = 'S' WHERE lote = 5",
+       "titulos_de_la_posicion: operación 202600001300 del grupo de valores 1 del lote 5 (facial 75000.00, títulos 0.00, amortizaciones 75000.00)\n"},
       {"custodia", "UPDATE SALDOREPORTOCUENTA SET SaldoMargen = 755312.76 WHERE Id = 1",
        "saldo_valorado: saldo 1 del 2026-12-14 (valorado 15106255.00, margen 755312.76, cumplimiento 302125.10; sus "
        "reportos valen 15106255.00, 755312.75, 302125.10)\n"},
