@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "CarpetaPrueba.h"
-#include "VentaDemo.h"
 
 namespace prueba_ataques_declaraciones_cpp {
 
@@ -522,14 +521,7 @@ TEST_F(PasosDeContraparte, LoQueHizoLaContraparteQuedaHecho) {
   const char* const recibida = "La operación 202601207601 tiene títulos que su comprador ya recibió";
   const std::string tasa = Cambio("CEOPENDI", "tas_fac = tas_fac + 1", Operacion("202601207601"));
   // BOREA accepts and distributes ALDEB's sale 1151 (8,000.00, 3,000.00 assigned by its seller)
-  const auto alta = EjecuteComo("CORRBORE", "custodia",
-                                pruebas::kDistribucionVenta1151);
-  ASSERT_EQ(Errores(alta), "");
-  ASSERT_NE(alta.Resultado(), nullptr);
-  const std::string llave(alta.Resultado()->Valor(0, 1));
-  ASSERT_EQ(FilasOMensaje("CORRBORE", "custodia",
-                          pruebas::AceptacionVenta1151(llave)),
-            "0|");
+  ASSERT_EQ(DistribuyaVenta1151(), "");
   const std::string venta =
       "select pue_com + suc_com, facial, facial_negociado, precio, tasa, aceptado, asignado, tipo_operacion, "
       "convert(char(8), fecha_cumplimiento, 112) from custodia..INT_OPERACION_VENTA where venta = '000260001151'";

@@ -3,11 +3,9 @@
 // wrote the rows: a procedure, a generic maintenance procedure, a granted plain statement.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -73,10 +71,6 @@ TEST_F(DeclaracionesColumnas, LasFilasDeLaDemoCumplenLasDeclaraciones) {
 
 // The columns' declarations, as server/README.md shows them: a table a database between its marks.
 TEST_F(DeclaracionesColumnas, ElReadmeMuestraLasDeclaracionesDeColumnas) {
-  std::ifstream archivo(README_SERVIDOR);
-  std::stringstream texto;
-  texto << archivo.rdbuf();
-  const std::string readme = texto.str();
   std::map<std::string, std::map<std::string, std::map<std::string, std::string>>>
       bases;  // base -> table -> kind -> text
   for (const auto& c : procedimientos::DeclaracionesColumnas()) {
@@ -96,12 +90,8 @@ TEST_F(DeclaracionesColumnas, ElReadmeMuestraLasDeclaracionesDeColumnas) {
       tabla += "| `" + nombre + "` | " + de("entrada") + " | " + de("derivada") + " | " + de("estado") + " | " +
                de("referencia") + " |\n";
     }
-    const std::string inicio = "<!-- columnas de " + base + " -->\n",
-                      fin = "<!-- fin de las columnas de " + base + " -->";
-    const auto desde = readme.find(inicio), hasta = readme.find(fin);
-    if (desde == std::string::npos || hasta == std::string::npos ||
-        readme.substr(desde + inicio.size(), hasta - desde - inicio.size()) != tabla)
-      ADD_FAILURE() << "server/README.md must hold, between " << inicio << "and " << fin << ":\n" << tabla;
+    pruebas::ReviseTablaDelReadme("<!-- columnas de " + base + " -->\n", "<!-- fin de las columnas de " + base + " -->",
+                                  tabla);
   }
 }
 
