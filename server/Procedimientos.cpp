@@ -15,8 +15,8 @@ namespace servidor {
 
 namespace procedimientos_cpp {
 std::mutex gMutex;
-std::map<std::string, std::shared_ptr<Procedimiento>>& Registro() {
-  static std::map<std::string, std::shared_ptr<Procedimiento>> r;
+RegistroProcedimientos& Registro() {
+  static RegistroProcedimientos r;
   return r;
 }
 std::string Clave(const std::string& base, const std::string& nombre) {
@@ -131,6 +131,16 @@ std::vector<const Procedimiento*> TodosLosProcedimientos() {
   std::vector<const Procedimiento*> todos;
   for (const auto& [clave, p] : procedimientos_cpp::Registro()) todos.push_back(p.get());
   return todos;
+}
+
+RegistroProcedimientos CopieProcedimientos() {
+  std::lock_guard<std::mutex> l(procedimientos_cpp::gMutex);
+  return procedimientos_cpp::Registro();
+}
+
+void RestaureProcedimientos(RegistroProcedimientos copia) {
+  std::lock_guard<std::mutex> l(procedimientos_cpp::gMutex);
+  procedimientos_cpp::Registro().swap(copia);
 }
 
 namespace procedimientos_cpp {

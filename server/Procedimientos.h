@@ -2,6 +2,8 @@
 // master every server has (sp_password).
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,13 @@ const Procedimiento* BusqueProcedimiento(const std::string& base, const std::str
 
 // Every registered procedure, ordered by database and name (lower case).
 std::vector<const Procedimiento*> TodosLosProcedimientos();
+
+// The registry as it stands, to be put back with RestaureProcedimientos: a test folder puts it back
+// when it goes, so that what a test registered for its cases, or in another's place, goes with it
+// and no later test of the same program meets it. Put back once no call runs.
+using RegistroProcedimientos = std::map<std::string, std::shared_ptr<Procedimiento>>;
+RegistroProcedimientos CopieProcedimientos();
+void RestaureProcedimientos(RegistroProcedimientos copia);
 
 // The check of FijeVerificacionProcedimientos on a call from a client; true when there is none.
 bool VerifiqueLlamada(ContextoProc& c);

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "server/Cerrojo.h"
 #include "server/Funciones.h"
 #include "server/Servidor.h"
 #include "server/demo/FechasDemo.h"
@@ -175,30 +175,6 @@ std::string SinEscritura(const fs::path& carpeta) {
 }
 
 // --- lock, moves and the build -----------------------------------------------------------------
-
-class Cerrojo {
- public:
-  explicit Cerrojo(const fs::path& ruta) {
-    fd_ = ::open(ruta.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd_ < 0) return;
-    int rc;
-    while ((rc = ::flock(fd_, LOCK_EX)) != 0 && errno == EINTR) {
-    }
-    if (rc != 0) {
-      ::close(fd_);
-      fd_ = -1;
-    }
-  }
-  ~Cerrojo() {
-    if (fd_ >= 0) ::close(fd_);  // closing releases the lock; the file stays for the next one
-  }
-  Cerrojo(const Cerrojo&) = delete;
-  Cerrojo& operator=(const Cerrojo&) = delete;
-  bool Tomado() const { return fd_ >= 0; }
-
- private:
-  int fd_ = -1;
-};
 
 std::string Estampa() {
   const std::time_t ahora = std::time(nullptr);

@@ -3,13 +3,15 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include "server/Cerrojo.h"
 #include "server/Funciones.h"
 #include "server/demo/FechasDemo.h"
 #include "server/dialect/Lexico.h"
@@ -18,6 +20,7 @@
 #include "server/reglas/ConciliacionLibros.h"
 #include "testing/FallaSqlite.h"
 #include "testing/FechasAlmacenadas.h"
+#include "VentaDemo.h"
 
 namespace pruebas {
 
@@ -27,11 +30,24 @@ namespace fs = std::filesystem;
 // Views read other databases, so those load first.
 const char* const kOrdenBases[] = {"seguridad", "marbo", "estandar", "bursatil", "liquid", "historico", "marbohis", "custodia"};
 
+// A folder made here for this process alone: named after the process, passing by any left by a
+// dead one of the same number; no two test programs running at once share one.
 fs::path CarpetaNueva() {
   static std::atomic<int> n{0};
-  const auto t = std::chrono::steady_clock::now().time_since_epoch().count();
-  return fs::temp_directory_path() / ("procedimientos_" + std::to_string(t) + "_" + std::to_string(n++));
+  for (;;) {
+    const fs::path ruta =
+        fs::temp_directory_path() / ("procedimientos_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
+    if (fs::create_directory(ruta)) return ruta;
+  }
 }
+
+fs::path ConSufijo(const fs::path& ruta, const std::string& sufijo) {
+  return ruta.parent_path() / (ruta.filename().string() + sufijo);
+}
+// The lock beside a template: a build puts its template in place under it, exclusive; a copy or
+// a read of its errors holds it shared, so that it never meets a template half replaced by the
+// build of another ctest run on the same build folder.
+fs::path CerrojoDe(const fs::path& plantilla) { return ConSufijo(plantilla, ".lock"); }
 
 // The history of every title row of each operation in @operaciones (joined by ','), each
 // operation its own movement.
@@ -81,7 +97,7 @@ std::string CargueGuiones(const fs::path& ruta) {
 
 // The template a process's folders copy and the scripts' errors met building it.
 struct Plantilla {
-  fs::path datos;
+  fs::path ruta;
   std::string fallas;
 };
 
@@ -100,49 +116,68 @@ const Plantilla& LaPlantilla() {
         ~Propia() {
           std::error_code ignorado;
           fs::remove_all(ruta, ignorado);
+          fs::remove(CerrojoDe(ruta), ignorado);
         }
       } propia{ruta};
       ConstruyaPlantillaProcedimientos(ruta);
     }
+    const servidor::Cerrojo cerrojo(CerrojoDe(ruta), servidor::Cerrojo::Modo::Compartido);
     std::ifstream archivo(FallasDe(ruta));
-    if (!archivo) return Plantilla{DatosDe(ruta), "no hay plantilla de datos en " + ruta.string() + "\n"};
+    if (!archivo) return Plantilla{ruta, "no hay plantilla de datos en " + ruta.string() + "\n"};
     std::ostringstream fallas;
     fallas << archivo.rdbuf();
-    return Plantilla{DatosDe(ruta), fallas.str()};
+    return Plantilla{ruta, fallas.str()};
   }();
   return plantilla;
 }
 }  // namespace carpeta_prueba_cpp
 
+// Built beside its place, then put there at once.
 bool ConstruyaPlantillaProcedimientos(const std::filesystem::path& ruta) {
   namespace fs = carpeta_prueba_cpp::fs;
+  const fs::path nueva = carpeta_prueba_cpp::ConSufijo(ruta, ".tmp-" + std::to_string(::getpid()));
   std::error_code ec;
-  fs::remove_all(ruta, ec);
-  const std::string fallas = carpeta_prueba_cpp::CargueGuiones(carpeta_prueba_cpp::DatosDe(ruta));
-  std::ofstream archivo(carpeta_prueba_cpp::FallasDe(ruta));
+  fs::remove_all(nueva, ec);
+  const std::string fallas = carpeta_prueba_cpp::CargueGuiones(carpeta_prueba_cpp::DatosDe(nueva));
+  std::ofstream archivo(carpeta_prueba_cpp::FallasDe(nueva));
   archivo << fallas;
-  return static_cast<bool>(archivo.flush());
+  archivo.close();
+  const servidor::Cerrojo cerrojo(carpeta_prueba_cpp::CerrojoDe(ruta));
+  if (archivo && cerrojo.Tomado()) {
+    fs::remove_all(ruta, ec);
+    if (!ec) fs::rename(nueva, ruta, ec);
+    if (!ec) return true;
+  }
+  fs::remove_all(nueva, ec);
+  return false;
+}
+
+std::string CopiePlantillaProcedimientos(const std::filesystem::path& plantilla, const std::filesystem::path& destino) {
+  namespace fs = carpeta_prueba_cpp::fs;
+  const servidor::Cerrojo cerrojo(carpeta_prueba_cpp::CerrojoDe(plantilla), servidor::Cerrojo::Modo::Compartido);
+  const fs::path datos = carpeta_prueba_cpp::DatosDe(plantilla);
+  std::error_code ec;
+  for (const auto& f : fs::directory_iterator(datos, ec))
+    if (!fs::copy_file(f.path(), destino / f.path().filename(), ec)) break;
+  return ec ? "no se pudo copiar " + datos.string() + ": " + ec.message() + "\n" : "";
 }
 
 // A copy of the template: loading the scripts anew for every suite took most of its time.
 CarpetaServidorPrueba::CarpetaServidorPrueba() : ruta_(carpeta_prueba_cpp::CarpetaNueva()) {
-  namespace fs = carpeta_prueba_cpp::fs;
   const carpeta_prueba_cpp::Plantilla& plantilla = carpeta_prueba_cpp::LaPlantilla();
   fallas_ = plantilla.fallas;
   carpeta_prueba_cpp::FijeDiaDemo();
-  fs::create_directories(ruta_);
-  std::error_code ec;
-  for (const auto& f : fs::directory_iterator(plantilla.datos, ec))
-    if (!fs::copy_file(f.path(), ruta_ / f.path().filename(), ec)) break;
-  if (ec) fallas_ += "no se pudo copiar " + plantilla.datos.string() + ": " + ec.message() + "\n";
+  fallas_ += CopiePlantillaProcedimientos(plantilla.ruta, ruta_);
   servidor_ = servidor::Servidor::Abra(ruta_.string());
   servidor_->FijeCostoClaves(true);
   procedimientos::RegistreProcedimientos(*servidor_);
+  procedimientos_ = servidor::CopieProcedimientos();
 }
 
 CarpetaServidorPrueba::~CarpetaServidorPrueba() {
   servidor::FijeReloj({});
   servidor_.reset();
+  servidor::RestaureProcedimientos(std::move(procedimientos_));
   std::error_code ignorado;
   carpeta_prueba_cpp::fs::remove_all(ruta_, ignorado);
 }
@@ -205,6 +240,18 @@ std::string EscrituraDePrueba(const std::string& base, const std::string& sql) {
   return "execute " + base + "..sp_prueba_escriba @sql = " + procedimientos::LiteralSql(sql);
 }
 
+void ReviseTablaDelReadme(const std::string& inicio, const std::string& fin, const std::string& tabla) {
+  std::ifstream archivo(std::string(CARPETA_SERVIDOR) + "/README.md");
+  std::stringstream texto;
+  texto << archivo.rdbuf();
+  const std::string readme = texto.str();
+  const auto desde = readme.find(inicio), hasta = readme.find(fin);
+  if (desde != std::string::npos && hasta != std::string::npos &&
+      readme.substr(desde + inicio.size(), hasta - desde - inicio.size()) == tabla)
+    return;
+  ADD_FAILURE() << "server/README.md must hold, between " << inicio << "and " << fin << ":\n" << tabla;
+}
+
 std::string SentenciaDePrueba(const std::string& base, const std::string& sql) {
   const auto inicio = sql.find_first_not_of(" \t\r\n");
   const std::string palabra = servidor::dialecto::Minusculas(sql.substr(inicio == std::string::npos ? 0 : inicio, 6));
@@ -219,16 +266,22 @@ std::string PruebaConCarpeta::FilasOMensaje(const std::string& login, const std:
   return TextoFilas(r.Resultado(), 1000);
 }
 
+std::string PruebaConCarpeta::DistribuyaVenta1151() {
+  const auto alta = EjecuteComo("CORRBORE", "custodia", kDistribucionVenta1151);
+  const servidor::ResultadoSql* llave = alta.Resultado();
+  if (!Errores(alta).empty() || !llave || llave->Filas() == 0) return "!" + Errores(alta) + TextoFilas(llave);
+  const std::string aceptacion =
+      FilasOMensaje("CORRBORE", "custodia", AceptacionVenta1151(std::string(llave->Valor(0, 1))));
+  return aceptacion == "0|" ? "" : aceptacion;
+}
+
 servidor::SalidaLote PruebaConCarpeta::EjecuteMovimiento(const std::string& sql,
                                                          const std::vector<std::string>& operaciones) {
-  static const bool registrado = [] {
+  if (!servidor::ExisteProcedimiento("marbo", "sp_prueba_movimiento"))
     servidor::RegistreProcedimiento("marbo", "sp_prueba_movimiento",
                                     {servidor::ParametroProc::Opcional("@operaciones"),
                                      servidor::ParametroProc::Opcional("@sql")},
                                     carpeta_prueba_cpp::Movimiento);
-    return true;
-  }();
-  (void)registrado;
   std::string lista;
   for (const auto& o : operaciones) lista += (lista.empty() ? "" : ",") + o;
   return Ejecute("marbo", "exec marbo..sp_prueba_movimiento @operaciones = " + procedimientos::LiteralSql(lista) +

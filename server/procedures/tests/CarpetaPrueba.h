@@ -1,6 +1,7 @@
 // A fresh data folder of the stand-in server for tests: every schema and demo script loaded,
 // the shared procedures registered, the server's clock on the demo's day; removed when the test
-// is done. The scripts load once into a template that each folder copies.
+// is done, with whatever procedure its tests registered. The scripts load once into a template
+// that each folder copies.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "server/Procedimientos.h"
 #include "server/Servidor.h"
 
 namespace pruebas {
@@ -48,12 +50,16 @@ class CarpetaServidorPrueba {
   std::filesystem::path ruta_;
   std::shared_ptr<servidor::Servidor> servidor_;
   std::string fallas_;
+  servidor::RegistroProcedimientos procedimientos_;  // as its server registered them, put back at its end
 };
 
 // Builds at `ruta` what every such folder copies (a folder already there is built afresh): false
 // when it could not be written. Run once per ctest run (plantilla_procedimientos); a process
 // that finds none builds its own.
 bool ConstruyaPlantillaProcedimientos(const std::filesystem::path& ruta);
+// Copies the databases of the template at `plantilla` into the folder `destino`, whole, even while
+// another process builds it again: "" when done, else why not.
+std::string CopiePlantillaProcedimientos(const std::filesystem::path& plantilla, const std::filesystem::path& destino);
 
 // The call of a procedure of the test's own (sp_prueba_escriba of `base`) that runs `sql`: a write
 // no screen of a login makes, put by that login to the rules of the books alone, past the checks
@@ -62,6 +68,10 @@ std::string EscrituraDePrueba(const std::string& base, const std::string& sql);
 // A plain statement (insert, update, delete) put to the rules of the books alone the same way: a
 // case's write that no screen of its login sends by statement; any other request as it is.
 std::string SentenciaDePrueba(const std::string& base, const std::string& sql);
+
+// A test's failure unless server/README.md holds `tabla` between its lines `inicio` and `fin`
+// (`inicio` with its end of line), saying what it must hold there.
+void ReviseTablaDelReadme(const std::string& inicio, const std::string& fin, const std::string& tabla);
 
 // A test suite sharing one such folder; batches run as the administrator. Once the suite is
 // done, whatever its procedures wrote, every value of a datetime column must be a stored date,
@@ -94,6 +104,9 @@ class PruebaConCarpeta : public ::testing::Test {
   // after, 'P', in marbo..CEHISENC): how a test brings titles into custody, changes their face or
   // takes them out past the custody procedures.
   servidor::SalidaLote EjecuteMovimiento(const std::string& sql, const std::vector<std::string>& operaciones);
+  // BOREA distributing ALDEB's sale 000260001151 and accepting it, as its screen sends both
+  // (VentaDemo.h): "" when both went, else what the server answered.
+  std::string DistribuyaVenta1151();
   // The first row of the first result set, its values joined by "|"; "-" when no row came.
   std::string Fila(const std::string& base, const std::string& sql);
   // The severe messages of a batch, one a line.

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "CarpetaPrueba.h"
-#include "VentaDemo.h"
+#include "TraspasoDemo.h"
 
 namespace prueba_ataques_declaraciones_cpp {
 
@@ -380,11 +380,6 @@ TEST_F(AtaquesDeclaraciones, DosProgramasQueRealizanUnTraspasoLoRealizanUnaVez) 
     const std::string errores = Errores(out);
     return errores.empty() ? TextoFilas(out.Resultado(), 1) : errores;
   };
-  const std::string porOperacion =
-      " exec marbo..sp_CUST_trd_traspaso  @usuario = 'CORRBORE', @sistema = 'VORTA', @forma = 'CETRADEP', "
-      "@empresa = 'BOREA', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @num_ope = '202601207804', @fec_ope = "
-      "'20260115', @dep_com = 'BOREA', @suc_com = 'BOREA', @macro_marbo = 0, @monto_macro_sale = 0.0, @cupon = 0, "
-      "@nem_ins = 'TP', @cod_est = '305', @ope_bol = null, @fec_bol = null, @observa = 'CESION', @IdMotivo = 02";
   // the holder's face left, the transfers carried out and the face the receiver got from them
   const auto libros = [this](const char* operacion) {
     return Fila("marbo", std::string("select (select sum(val_fa) from marbo..CEMADETA where num_ope = '") + operacion +
@@ -398,7 +393,7 @@ TEST_F(AtaquesDeclaraciones, DosProgramasQueRealizanUnTraspasoLoRealizanUnaVez) 
     SCOPED_TRACE(ronda);
     const bool isin = ronda > 0;
     const char* operacion = isin ? "202601207803" : "202601207804";
-    std::string sql = porOperacion;
+    std::string sql = pruebas::kRealizacionTraspaso7804;
     if (isin) {
       ASSERT_EQ(respuesta(EjecuteComo("CORREDOR", "marbo", PorIsin("CORREDOR", "sp_CUST_tri_traspaso", "300",
                                                                    "10000.00", operacion, "000000780301"))),
@@ -497,14 +492,7 @@ class PasosDeContraparte : public AtaquesDeclaraciones {  // a folder of its own
   // the rows' rules alone judge it.
   static std::string PorProcedimiento(const std::string& sql) { return EscrituraDePrueba("marbo", sql); }
   static Acto PorProcedimiento(const char* login, const std::string& sql) { return {login, PorProcedimiento(sql)}; }
-  // BOREA carrying out ALDEB's transfer of operation 202601207804 presented to it, as its screen sends it.
-  inline static const Acto kTraspaso7804 = {
-      "CORRBORE",
-      " exec marbo..sp_CUST_trd_traspaso  @usuario = 'CORRBORE', @sistema = 'VORTA', @forma = 'CETRADEP', "
-      "@empresa = 'BOREA', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @num_ope = '202601207804', @fec_ope = "
-      "'20260115', @dep_com = 'BOREA', @suc_com = 'BOREA', @macro_marbo = 0, @monto_macro_sale = 0.0, @cupon = 0, "
-      "@nem_ins = 'TP', @cod_est = '305', @ope_bol = null, @fec_bol = null, @observa = 'CESION', @IdMotivo = 02",
-      "0"};
+  inline static const Acto kTraspaso7804 = {"CORRBORE", pruebas::kRealizacionTraspaso7804, "0"};
 };
 class OtrosPasosDeContraparte : public PasosDeContraparte {};  // a folder of its own
 
@@ -522,14 +510,7 @@ TEST_F(PasosDeContraparte, LoQueHizoLaContraparteQuedaHecho) {
   const char* const recibida = "La operación 202601207601 tiene títulos que su comprador ya recibió";
   const std::string tasa = Cambio("CEOPENDI", "tas_fac = tas_fac + 1", Operacion("202601207601"));
   // BOREA accepts and distributes ALDEB's sale 1151 (8,000.00, 3,000.00 assigned by its seller)
-  const auto alta = EjecuteComo("CORRBORE", "custodia",
-                                pruebas::kDistribucionVenta1151);
-  ASSERT_EQ(Errores(alta), "");
-  ASSERT_NE(alta.Resultado(), nullptr);
-  const std::string llave(alta.Resultado()->Valor(0, 1));
-  ASSERT_EQ(FilasOMensaje("CORRBORE", "custodia",
-                          pruebas::AceptacionVenta1151(llave)),
-            "0|");
+  ASSERT_EQ(DistribuyaVenta1151(), "");
   const std::string venta =
       "select pue_com + suc_com, facial, facial_negociado, precio, tasa, aceptado, asignado, tipo_operacion, "
       "convert(char(8), fecha_cumplimiento, 112) from custodia..INT_OPERACION_VENTA where venta = '000260001151'";

@@ -7,7 +7,6 @@
 
 #include "CarpetaPrueba.h"
 #include "CasoDeAtaque.h"
-#include "VentaDemo.h"
 #include "server/procedures/DisponibleInternacional.h"
 
 namespace prueba_ataques_invariantes_cpp {
@@ -159,16 +158,7 @@ TEST_F(AtaquesInvariantes, UnNumeroNoSeDaDosVeces) {
 // distribution and its seller's assignments.
 class AtaquesInvariantesVenta : public AtaquesInvariantes {
  protected:
-  void SetUp() override {
-    const auto alta = EjecuteComo("CORRBORE", "custodia",
-                                  pruebas::kDistribucionVenta1151);
-    ASSERT_EQ(Errores(alta), "");
-    ASSERT_NE(alta.Resultado(), nullptr);
-    const std::string llave(alta.Resultado()->Valor(0, 1));
-    ASSERT_EQ(FilasOMensaje("CORRBORE", "custodia",
-                            pruebas::AceptacionVenta1151(llave)),
-              "0|");
-  }
+  void SetUp() override { ASSERT_EQ(DistribuyaVenta1151(), ""); }
   // The seller's change of its sale, a write no screen of its makes (the rules of the books alone).
   std::string CambieVenta(const std::string& argumentos) {
     return Llame("CORREDOR", pruebas::EscrituraDePrueba("custodia", "exec custodia..sp_cambio_INT_OPERACION_VENTA "

@@ -2,11 +2,9 @@
 // owns no row of a table changes none of it by any path: a plain update or delete, the generic
 // maintenance procedures. What no declaration names is nobody's but the administrator's.
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -328,16 +326,7 @@ TEST_F(Declaraciones, ElReadmeMuestraLasDeclaraciones) {
       for (const auto& t : tablas) lista += (lista.empty() ? "`" : ", `") + t + "`";
       tabla += "| " + clases.at(clase) + " | " + clave.second + " | " + lista + " |\n";
     }
-  std::ifstream archivo(README_SERVIDOR);
-  std::stringstream texto;
-  texto << archivo.rdbuf();
-  const std::string readme = texto.str();
-  const std::string inicio = "<!-- tabla de declaraciones -->\n", fin = "<!-- fin de las declaraciones -->";
-  const auto desde = readme.find(inicio), hasta = readme.find(fin);
-  ASSERT_NE(desde, std::string::npos);
-  ASSERT_NE(hasta, std::string::npos);
-  if (readme.substr(desde + inicio.size(), hasta - desde - inicio.size()) != tabla)
-    ADD_FAILURE() << "server/README.md, between its two marks, must read:\n" << tabla;
+  pruebas::ReviseTablaDelReadme("<!-- tabla de declaraciones -->\n", "<!-- fin de las declaraciones -->", tabla);
 }
 
 // One login's pass over one table: what it writes is never a row of its own (none of its

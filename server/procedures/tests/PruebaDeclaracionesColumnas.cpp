@@ -3,15 +3,14 @@
 // wrote the rows: a procedure, a generic maintenance procedure, a granted plain statement.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CarpetaPrueba.h"
+#include "TraspasoDemo.h"
 #include "server/Servidor.h"
 #include "server/procedures/Mantenimiento.h"
 #include "server/procedures/Parametros.h"
@@ -73,10 +72,6 @@ TEST_F(DeclaracionesColumnas, LasFilasDeLaDemoCumplenLasDeclaraciones) {
 
 // The columns' declarations, as server/README.md shows them: a table a database between its marks.
 TEST_F(DeclaracionesColumnas, ElReadmeMuestraLasDeclaracionesDeColumnas) {
-  std::ifstream archivo(README_SERVIDOR);
-  std::stringstream texto;
-  texto << archivo.rdbuf();
-  const std::string readme = texto.str();
   std::map<std::string, std::map<std::string, std::map<std::string, std::string>>>
       bases;  // base -> table -> kind -> text
   for (const auto& c : procedimientos::DeclaracionesColumnas()) {
@@ -96,12 +91,8 @@ TEST_F(DeclaracionesColumnas, ElReadmeMuestraLasDeclaracionesDeColumnas) {
       tabla += "| `" + nombre + "` | " + de("entrada") + " | " + de("derivada") + " | " + de("estado") + " | " +
                de("referencia") + " |\n";
     }
-    const std::string inicio = "<!-- columnas de " + base + " -->\n",
-                      fin = "<!-- fin de las columnas de " + base + " -->";
-    const auto desde = readme.find(inicio), hasta = readme.find(fin);
-    if (desde == std::string::npos || hasta == std::string::npos ||
-        readme.substr(desde + inicio.size(), hasta - desde - inicio.size()) != tabla)
-      ADD_FAILURE() << "server/README.md must hold, between " << inicio << "and " << fin << ":\n" << tabla;
+    pruebas::ReviseTablaDelReadme("<!-- columnas de " + base + " -->\n", "<!-- fin de las columnas de " + base + " -->",
+                                  tabla);
   }
 }
 
@@ -193,17 +184,12 @@ std::string DeDos(const char* columna, const char* tabla, const char* llave, con
   };
   return "select " + de(una) + ", " + de(otra);
 }
-// ALDEB's direct transfer of operation 202601207804 to BOREA: marked carried out by statement, and
-// carried out by its receiver BOREA as the screen does it, under its manager's authorisation.
+// ALDEB's direct transfer of operation 202601207804 to BOREA marked carried out by statement (its
+// receiver carries it out as the screen does, under its manager's authorisation, by
+// pruebas::kRealizacionTraspaso7804).
 std::string Realizado(const std::string& nueva = "") {
   return "update marbo..CETRADIR set cod_est = '310'" + (nueva.empty() ? "" : ", nue_ope = '" + nueva + "'") +
          " where num_ope = '202601207804'";
-}
-std::string Realizacion() {
-  return " exec marbo..sp_CUST_trd_traspaso  @usuario = 'CORRBORE', @sistema = 'VORTA', @forma = 'CETRADEP', "
-         "@empresa = 'BOREA', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @num_ope = '202601207804', @fec_ope = "
-         "'20260115', @dep_com = 'BOREA', @suc_com = 'BOREA', @macro_marbo = 0, @monto_macro_sale = 0.0, @cupon = 0, "
-         "@nem_ins = 'TP', @cod_est = '305', @ope_bol = null, @fec_bol = null, @observa = 'CESION', @IdMotivo = 02";
 }
 const std::string kEstadoTraspaso =
     "select cod_est, observa, nue_ope from marbo..CETRADIR where num_ope = '202601207804'";
@@ -374,7 +360,7 @@ TEST_F(DeclaracionesColumnas, LoDerivadoLosEstadosYLasReferenciasSeRehusanYLoPro
       // sender includes, closes or annuls it, its receiver accepts or returns it
       {"a direct transfer marked carried out with nothing moved", kAdministrador, "marbo", Realizado(),
        "El traspaso 202601207804 queda realizado solo con la operación que recibió", kEstadoTraspaso, "CORRBORE",
-       Realizacion()},
+       pruebas::kRealizacionTraspaso7804},
       {"a carried-out direct transfer's amount changed by its holder", "CORREDOR", "marbo",
        "exec marbo..sp_prueba_monto_traspaso @num_ope = '202601207804', @monto = 1",
        "El monto del traspaso 202601207804 se cambia solo mientras está presentado ('300'); en '310'",
@@ -561,7 +547,7 @@ TEST_F(TraspasoRealizado, SoloConLaOperacionQueDioAlReceptor) {
     EXPECT_EQ(Fila("marbo", libros), antes);
   }
   const std::string antes = Fila("marbo", libros);
-  ASSERT_EQ(Errores(EjecuteComo("CORRBORE", "marbo", Realizacion())), "");
+  ASSERT_EQ(Errores(EjecuteComo("CORRBORE", "marbo", pruebas::kRealizacionTraspaso7804)), "");
   EXPECT_NE(Fila("marbo", libros), antes);
   EXPECT_EQ(Fila("marbo", "select e.nem_dep, e.pue_com, t.cod_est from marbo..CEMAENCA e join marbo..CETRADIR t on "
                           "e.num_ope = t.nue_ope where t.num_ope = '202601207804'"),

@@ -4,8 +4,6 @@
 // reported by the reconciliation of the whole books, naming the rows; server/README.md lists them.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -805,16 +803,7 @@ TEST(ConciliacionLibros, ElReadmeListaLasInvariantes) {
   std::string tabla = "| invariant | what holds |\n| --- | --- |\n";
   for (const auto& inv : procedimientos::Invariantes())
     tabla += "| `" + inv.nombre + "` | " + inv.descripcion + " |\n";
-  std::ifstream archivo(README_SERVIDOR);
-  std::stringstream texto;
-  texto << archivo.rdbuf();
-  const std::string readme = texto.str();
-  const std::string inicio = "<!-- tabla de invariantes -->\n", fin = "<!-- fin de las invariantes -->";
-  const auto desde = readme.find(inicio), hasta = readme.find(fin);
-  ASSERT_NE(desde, std::string::npos);
-  ASSERT_NE(hasta, std::string::npos);
-  if (readme.substr(desde + inicio.size(), hasta - desde - inicio.size()) != tabla)
-    ADD_FAILURE() << "server/README.md, between its two marks, must read:\n" << tabla;
+  pruebas::ReviseTablaDelReadme("<!-- tabla de invariantes -->\n", "<!-- fin de las invariantes -->", tabla);
 }
 
 }  // namespace prueba_invariantes_cpp

@@ -3,8 +3,6 @@
 // the owner's login makes the same call; the depository's logins act for everyone, the regulator,
 // the trust and an issuer where their role reads; a recorded authoriser is the login or a user
 // whose password the program verified.
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -330,16 +328,7 @@ TEST_F(Pertenencia, LaTablaDelReadmeEsLaDelRegistro) {
   for (const servidor::Procedimiento* p : servidor::TodosLosProcedimientos())
     tabla += "| `" + p->base + ".." + p->nombre + "` | " +
              procedimientos::DescribaPertenencia(p->base, p->nombre, p->parametros) + " |\n";
-  std::ifstream archivo(README_SERVIDOR);
-  std::stringstream texto;
-  texto << archivo.rdbuf();
-  const std::string readme = texto.str();
-  const std::string inicio = "<!-- tabla de pertenencia -->\n", fin = "<!-- fin de la tabla -->";
-  const auto desde = readme.find(inicio), hasta = readme.find(fin);
-  ASSERT_NE(desde, std::string::npos);
-  ASSERT_NE(hasta, std::string::npos);
-  if (readme.substr(desde + inicio.size(), hasta - desde - inicio.size()) != tabla)
-    ADD_FAILURE() << "server/README.md, between its two marks, must read:\n" << tabla;
+  pruebas::ReviseTablaDelReadme("<!-- tabla de pertenencia -->\n", "<!-- fin de la tabla -->", tabla);
 }
 
 }  // namespace prueba_pertenencia_cpp
