@@ -590,6 +590,7 @@ class InvariantesDelLote : public Invariantes {
   void Recorra(const char* caso, const std::vector<Paso>& pasos, const std::string& despues) {
     SCOPED_TRACE(caso);
     CarpetaNueva();
+    EscrituraDePrueba("custodia", "");  // the steps' write procedure left with the folder before
     for (const Paso& p : pasos) {
       SCOPED_TRACE(p.caso);
       const std::string antes = Figuras();
