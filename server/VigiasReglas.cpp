@@ -5,13 +5,13 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <mutex>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "server/FilasEnEspera.h"
 #include "server/Procedimientos.h"
 #include "server/dialect/Lexico.h"
 
@@ -174,17 +174,6 @@ bool SinFilas(const std::string& select) {
   return false;
 }
 
-// The columns of the connection's table of rows waiting (tsql_filas): v1 for ?1, and so on.
-constexpr int kColumnasEnEspera = 64;
-
-bool Palabra(const std::string& s, std::size_t i, const char* palabra) {
-  const std::size_t n = std::strlen(palabra);
-  if (i + n > s.size() || (i > 0 && Letra(s[i - 1])) || (i + n < s.size() && Letra(s[i + n]))) return false;
-  for (std::size_t k = 0; k < n; ++k)
-    if (std::tolower(static_cast<unsigned char>(s[i + k])) != palabra[k]) return false;
-  return true;
-}
-
 // The functions a select may call outside parentheses and still answer row by row (no aggregate).
 bool Escalar(const std::string& nombre) {
   static const std::set<std::string> escalares = {
@@ -218,7 +207,7 @@ std::string EnConjunto(const std::string& s, const std::string& id) {
       std::size_t fin = i + 1;
       while (fin < s.size() && std::isdigit(static_cast<unsigned char>(s[fin]))) ++fin;
       const int k = fin > i + 1 ? std::stoi(s.substr(i + 1, fin - i - 1)) : 0;
-      if (k < 1 || k > kColumnasEnEspera) return {};
+      if (k < 1 || k > filas_en_espera::kColumnas) return {};
       r += "tsql_f.v" + std::to_string(k);
       i = fin - 1;
       continue;
@@ -460,174 +449,6 @@ void Parte(sqlite3_context* ctx, int, sqlite3_value** valores) {
   if (sqlite3_value_int64(valores[1]) < 1 || desde > t.size()) return sqlite3_result_null(ctx);
   const std::size_t hasta = std::min(t.find('|', desde), t.size());
   sqlite3_result_text(ctx, t.data() + desde, static_cast<int>(hasta - desde), SQLITE_TRANSIENT);
-}
-
-// The connection's table of the rows waiting for their watch's select (tsql_filas('id'), one row a
-// row written, v1 for ?1...): read by each watch's `conjunto` once the statement ends.
-struct TablaEnEspera {
-  sqlite3_vtab base{};
-  const VigiasReglas* vigias = nullptr;
-};
-struct CursorEnEspera {
-  sqlite3_vtab_cursor base{};
-  const VigiasReglas::Espera* filas = nullptr;
-  std::size_t fila = 0;
-};
-
-// A value of a row kept, as Espera holds it.
-void AgregueValor(std::string& datos, sqlite3_value* v) {
-  const int tipo = sqlite3_value_type(v);
-  datos += static_cast<char>(tipo);
-  const auto agregue = [&datos](const void* p, std::size_t n) { datos.append(static_cast<const char*>(p), n); };
-  if (tipo == SQLITE_INTEGER) {
-    const sqlite3_int64 i = sqlite3_value_int64(v);
-    agregue(&i, sizeof i);
-  } else if (tipo == SQLITE_FLOAT) {
-    const double d = sqlite3_value_double(v);
-    agregue(&d, sizeof d);
-  } else if (tipo != SQLITE_NULL) {
-    const void* p = tipo == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(v)) : sqlite3_value_blob(v);
-    const auto n = static_cast<std::uint32_t>(sqlite3_value_bytes(v));
-    agregue(&n, sizeof n);
-    if (n) agregue(p, n);
-  }
-}
-
-// The value at `p` bound to parameter `k` of `st`; `p` past it.
-void VinculeValor(sqlite3_stmt* st, int k, const char*& p) {
-  const int tipo = *p++;
-  if (tipo == SQLITE_INTEGER || tipo == SQLITE_FLOAT) {
-    char b[8];
-    std::memcpy(b, p, sizeof b);
-    p += sizeof b;
-    if (tipo == SQLITE_INTEGER) sqlite3_bind_int64(st, k, *reinterpret_cast<const sqlite3_int64*>(b));
-    else sqlite3_bind_double(st, k, *reinterpret_cast<const double*>(b));
-  } else if (tipo != SQLITE_NULL) {
-    std::uint32_t n;
-    std::memcpy(&n, p, sizeof n);
-    p += sizeof n;
-    if (tipo == SQLITE_TEXT) sqlite3_bind_text(st, k, p, static_cast<int>(n), SQLITE_TRANSIENT);
-    else sqlite3_bind_blob(st, k, p, static_cast<int>(n), SQLITE_TRANSIENT);
-    p += n;
-  }
-}
-
-// The value at `p` as a column's result; `p` past it.
-void DevuelvaValor(sqlite3_context* ctx, const char*& p) {
-  const int tipo = *p++;
-  if (tipo == SQLITE_INTEGER) {
-    sqlite3_int64 i;
-    std::memcpy(&i, p, sizeof i);
-    p += sizeof i;
-    if (ctx) sqlite3_result_int64(ctx, i);
-  } else if (tipo == SQLITE_FLOAT) {
-    double d;
-    std::memcpy(&d, p, sizeof d);
-    p += sizeof d;
-    if (ctx) sqlite3_result_double(ctx, d);
-  } else if (tipo != SQLITE_NULL) {
-    std::uint32_t n;
-    std::memcpy(&n, p, sizeof n);
-    p += sizeof n;
-    if (ctx && tipo == SQLITE_TEXT) sqlite3_result_text(ctx, p, static_cast<int>(n), SQLITE_TRANSIENT);
-    if (ctx && tipo == SQLITE_BLOB) sqlite3_result_blob(ctx, p, static_cast<int>(n), SQLITE_TRANSIENT);
-    p += n;
-  }
-}
-
-int ConecteEnEspera(sqlite3* db, void* datos, int, const char* const*, sqlite3_vtab** tabla, char**) {
-  std::string columnas;
-  for (int i = 1; i <= kColumnasEnEspera; ++i) columnas += "v" + std::to_string(i) + ", ";
-  const int rc = sqlite3_declare_vtab(db, ("CREATE TABLE x(" + columnas + "id HIDDEN)").c_str());
-  if (rc != SQLITE_OK) return rc;
-  auto* t = new TablaEnEspera;
-  t->vigias = static_cast<const VigiasReglas*>(datos);
-  *tabla = &t->base;
-  return SQLITE_OK;
-}
-
-int DesconecteEnEspera(sqlite3_vtab* tabla) {
-  delete reinterpret_cast<TablaEnEspera*>(tabla);
-  return SQLITE_OK;
-}
-
-// Only read by its watch's id: the rows are the outer loop of the watch's select.
-int IndiceEnEspera(sqlite3_vtab*, sqlite3_index_info* info) {
-  for (int i = 0; i < info->nConstraint; ++i) {
-    const auto& c = info->aConstraint[i];
-    if (c.iColumn == kColumnasEnEspera && c.op == SQLITE_INDEX_CONSTRAINT_EQ && c.usable) {
-      info->aConstraintUsage[i].argvIndex = 1;
-      info->aConstraintUsage[i].omit = 1;
-      info->idxNum = 1;
-      info->estimatedCost = 1;
-      info->estimatedRows = 100;
-      return SQLITE_OK;
-    }
-  }
-  return SQLITE_CONSTRAINT;
-}
-
-int AbraEnEspera(sqlite3_vtab*, sqlite3_vtab_cursor** cursor) {
-  *cursor = &(new CursorEnEspera)->base;
-  return SQLITE_OK;
-}
-
-int CierreEnEspera(sqlite3_vtab_cursor* cursor) {
-  delete reinterpret_cast<CursorEnEspera*>(cursor);
-  return SQLITE_OK;
-}
-
-int FiltreEnEspera(sqlite3_vtab_cursor* cursor, int idxNum, const char*, int argc, sqlite3_value** argv) {
-  auto* c = reinterpret_cast<CursorEnEspera*>(cursor);
-  const auto* t = reinterpret_cast<TablaEnEspera*>(cursor->pVtab);
-  c->fila = 0;
-  c->filas = idxNum == 1 && argc == 1 ? t->vigias->EnEspera(std::string(TextoDe(argv[0]))) : nullptr;
-  return SQLITE_OK;
-}
-
-int SigaEnEspera(sqlite3_vtab_cursor* cursor) {
-  ++reinterpret_cast<CursorEnEspera*>(cursor)->fila;
-  return SQLITE_OK;
-}
-
-int FinEnEspera(sqlite3_vtab_cursor* cursor) {
-  const auto* c = reinterpret_cast<CursorEnEspera*>(cursor);
-  return !c->filas || c->fila >= c->filas->inicios.size();
-}
-
-int ColumnaEnEspera(sqlite3_vtab_cursor* cursor, sqlite3_context* ctx, int i) {
-  const auto* c = reinterpret_cast<CursorEnEspera*>(cursor);
-  const std::string& datos = c->filas->datos;
-  const std::size_t fin = c->fila + 1 < c->filas->inicios.size() ? c->filas->inicios[c->fila + 1] : datos.size();
-  const char* p = datos.data() + c->filas->inicios[c->fila];
-  for (int k = 0; k < i && p < datos.data() + fin; ++k) DevuelvaValor(nullptr, p);
-  if (i < kColumnasEnEspera && p < datos.data() + fin) DevuelvaValor(ctx, p);  // past the row's values: null
-  return SQLITE_OK;
-}
-
-int FilaEnEspera(sqlite3_vtab_cursor* cursor, sqlite3_int64* rowid) {
-  *rowid = static_cast<sqlite3_int64>(reinterpret_cast<CursorEnEspera*>(cursor)->fila);
-  return SQLITE_OK;
-}
-
-const sqlite3_module* ModuloEnEspera() {
-  static const sqlite3_module m = [] {
-    sqlite3_module r{};
-    r.xCreate = ConecteEnEspera;
-    r.xConnect = ConecteEnEspera;
-    r.xDestroy = DesconecteEnEspera;
-    r.xBestIndex = IndiceEnEspera;
-    r.xDisconnect = DesconecteEnEspera;
-    r.xOpen = AbraEnEspera;
-    r.xClose = CierreEnEspera;
-    r.xFilter = FiltreEnEspera;
-    r.xNext = SigaEnEspera;
-    r.xEof = FinEnEspera;
-    r.xColumn = ColumnaEnEspera;
-    r.xRowid = FilaEnEspera;
-    return r;
-  }();
-  return &m;
 }
 
 // A statement begins on the connection (not a trigger's program, which SQLite names by a text of
@@ -1083,7 +904,7 @@ void VigiasReglas::Conecte(sqlite3* db) {
   const int fija = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
   sqlite3_create_function(db, "tsql_parte", 2, fija, nullptr, vigias_reglas_cpp::Parte, nullptr, nullptr);
   sqlite3_create_function(db, "tsql_partes", 1, fija, nullptr, vigias_reglas_cpp::Partes, nullptr, nullptr);
-  sqlite3_create_module_v2(db, kTablaEnEspera, vigias_reglas_cpp::ModuloEnEspera(), this, nullptr);
+  sqlite3_create_module_v2(db, kTablaEnEspera, filas_en_espera::Modulo(), this, nullptr);
   sqlite3_set_authorizer(db, vigias_reglas_cpp::Autorice, this);
   sqlite3_trace_v2(db, SQLITE_TRACE_STMT, vigias_reglas_cpp::Traza, this);
   sqlite3_update_hook(db, vigias_reglas_cpp::Escrita, this);
@@ -1177,7 +998,7 @@ bool VigiasReglas::Registre(const std::string& id, int n, sqlite3_value** valore
   if (!r) return false;
   // its keys recorded once the statement ends, with those of the other rows
   const bool diferida =
-      r->conjunto && enEsperaHecha_ && r->vecinaEscrita != vuelta_ && n <= vigias_reglas_cpp::kColumnasEnEspera;
+      r->conjunto && enEsperaHecha_ && r->vecinaEscrita != vuelta_ && n <= filas_en_espera::kColumnas;
   bool busca = false;  // whether the same values were run on in the statement is looked up
   if (r->repetible) {
     if (r->vuelta != vuelta_) r->vuelta = vuelta_, r->hechas.clear(), r->sinAcierto = 0;
@@ -1186,7 +1007,7 @@ bool VigiasReglas::Registre(const std::string& id, int n, sqlite3_value** valore
   std::string& fila = fila_;  // kept between rows: no allocation a row
   fila.clear();
   if (busca || diferida)
-    for (int i = 0; i < n; ++i) vigias_reglas_cpp::AgregueValor(fila, valores[i]);
+    for (int i = 0; i < n; ++i) filas_en_espera::Agregue(fila, valores[i]);
   if (busca) {
     if (r->hechas.count(fila)) return r->sinAcierto = 0, true;
     ++r->sinAcierto;
@@ -1300,7 +1121,7 @@ bool VigiasReglas::UnaPorUna(Registro& r) {
     const char* fin = datos.data() + (i + 1 < r.espera.inicios.size() ? r.espera.inicios[i + 1] : datos.size());
     sqlite3_reset(r.sentencia);
     sqlite3_clear_bindings(r.sentencia);
-    for (int k = 1; p < fin; ++k) vigias_reglas_cpp::VinculeValor(r.sentencia, k, p);
+    for (int k = 1; p < fin; ++k) filas_en_espera::Vincule(r.sentencia, k, p);
     if (!Corrida(r.sentencia)) return false;
   }
   return true;

@@ -3,7 +3,8 @@
 // statement that writes runs record in the connection's temp table `tsql_tocadas` the keys its
 // writes touch. A trigger stays within its database, as SQLite wants of a stored one: it hands
 // the row's columns to the connection's function `tsql_vigie`, which runs the watch's select
-// (any database) with them. A connection only checks, when a database's schema changed, that
+// (any database) with them: at once, or, for a select that reads no table its statement writes,
+// once the SQLite statement ends, over every row it wrote (Asiente). A connection only checks, when a database's schema changed, that
 // the triggers of the rules stand; it makes those missing and drops those of rules gone.
 // The triggers by which the server stamps or passes over a row (VigiaRegla::disparadores) stand
 // beside them, made and checked the same way: they ask the connection who the login is (tsql_sesion);
