@@ -34,6 +34,10 @@
 // within a statement: what remains is the rules' reads of each row run by SQLite, not their
 // preparation; at load 5 to 8, 0.107 s against 0.0224 s, 4.8 times, 5.0 in instructions, once the
 // titles' faces and the local rows were picked by one select over the keys before their check;
+// at load 6 to 13, 0.078 s against 0.0216 s, 3.6 times, 4.2 in instructions against 5.2 before,
+// once a watch's select that reads no table its statement writes ran once a statement over the
+// rows it wrote and a trigger asked first what reads the row alone: what remains is the titles'
+// face watch, a select a row, the selects run once a statement, and the checks after the write;
 // docs/rendimiento-servidor.md). "ImportacionTenedores": see below. Times are the
 // fastest of the runs.
 #include <benchmark/benchmark.h>

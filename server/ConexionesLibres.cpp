@@ -42,6 +42,7 @@ const std::map<std::string, std::string>& ComoLasHaceElServidor() {
     sqlite3_close(db);
     for (const char* llaves : {VigiasReglas::kTablaDeLlaves, VigiasReglas::kTablaDeRevisadas})
       r[llaves] = std::string("CREATE TABLE ") + llaves + " " + VigiasReglas::kColumnasDeLlaves;
+    r[VigiasReglas::kTablaEnEspera] = VigiasReglas::kTablaEnEsperaHecha;  // it holds nothing between statements
     return r;
   }());
   return *tablas;
@@ -83,7 +84,8 @@ bool VacieTemporal(sqlite3* db) {
     suelte += "\";";
   }
   if (sqlite3_exec(db, suelte.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-  const std::size_t llaves = quedan.count(VigiasReglas::kTablaDeLlaves) + quedan.count(VigiasReglas::kTablaDeRevisadas);
+  const std::size_t llaves = quedan.count(VigiasReglas::kTablaDeLlaves) + quedan.count(VigiasReglas::kTablaDeRevisadas) +
+                             quedan.count(VigiasReglas::kTablaEnEspera);
   if (quedan.count(VigiasReglas::kTablaDeLlaves) &&
       !VigiasReglas::Olvide(db, quedan.count(VigiasReglas::kTablaDeRevisadas) > 0))
     return false;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "server/FilasEnEspera.h"
 #include "server/Procedimientos.h"
 #include "server/dialect/Lexico.h"
 
@@ -31,6 +32,13 @@ struct Disparo {
   std::vector<std::string> solo;  // the columns an update may change, for ?1
   bool conSolo = false;           // ?1 is asked on an update; else it is 0
   bool vacia = false;             // its select never answers a row for this write: never run
+  // The insert of the keys of every row of a statement at once (the select over the connection's
+  // table of rows waiting, tsql_filas), or empty: each row runs alone.
+  std::string conjunto;
+  std::set<std::string> tablas;  // the watches' tables (lower case, "*" for every table)
+  // The terms of its where that read the row alone (?k, k > 1), joined by AND: its trigger asks
+  // them first, so that a row they pass over runs nothing.
+  std::string cuando;
 };
 
 // One trigger a watch needs: its write, and the rows it hands over (old, new or both).
@@ -166,6 +174,135 @@ bool SinFilas(const std::string& select) {
   return false;
 }
 
+// The functions a select may call outside parentheses and still answer row by row (no aggregate).
+bool Escalar(const std::string& nombre) {
+  static const std::set<std::string> escalares = {
+      "upper", "lower", "rtrim", "ltrim", "trim", "ifnull", "coalesce", "substr", "length", "instr", "replace", "typeof",
+      "tsql_fmtnum", "abs", "round", "nullif", "cast", "exists", "in", "and", "or", "not", "when", "then", "else", "on",
+      "as", "is", "like", "select", "where", "from", "case", "end", "join", "tsql_parte", "tsql_partes"};
+  return escalares.count(dialecto::Minusculas(nombre)) > 0;
+}
+
+// The select `s` (parameters ?1...) run over every row of tsql_filas('id') at once: the table joined
+// first in each of its selects, each ?k its column vk. Empty when its shape is not known to answer
+// for each row what it answers alone (an aggregate, grouping, order or limit of its own).
+std::string EnConjunto(const std::string& s, const std::string& id) {
+  const std::string tabla = std::string("temp.") + VigiasReglas::kTablaEnEspera + "('" + id + "') tsql_f";
+  std::string r;
+  int nivel = 0;
+  bool conDesde = false;  // the current select has its own from
+  const auto cierre = [&] {
+    if (!conDesde) r += " FROM " + tabla;
+  };
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '\'' || c == '"') {
+      const std::size_t fin = s.find(c, i + 1);
+      if (fin == std::string::npos) return {};
+      r += s.substr(i, fin + 1 - i);
+      i = fin;
+      continue;
+    }
+    if (c == '?') {
+      std::size_t fin = i + 1;
+      while (fin < s.size() && std::isdigit(static_cast<unsigned char>(s[fin]))) ++fin;
+      const int k = fin > i + 1 ? std::stoi(s.substr(i + 1, fin - i - 1)) : 0;
+      if (k < 1 || k > filas_en_espera::kColumnas) return {};
+      r += "tsql_f.v" + std::to_string(k);
+      i = fin - 1;
+      continue;
+    }
+    if (c == '(') ++nivel;
+    if (c == ')') --nivel;
+    if (nivel == 0 && Letra(c) && (i == 0 || !Letra(s[i - 1]))) {
+      std::size_t fin = i;
+      while (fin < s.size() && Letra(s[fin])) ++fin;
+      const std::string palabra = dialecto::Minusculas(s.substr(i, fin - i));
+      std::size_t sig = fin;
+      while (sig < s.size() && s[sig] == ' ') ++sig;
+      if (sig < s.size() && s[sig] == '(' && !Escalar(palabra)) return {};
+      for (const char* no : {"group", "having", "order", "limit", "window", "values", "distinct", "all"})
+        if (palabra == no) return {};
+      if (palabra == "union" || palabra == "except" || palabra == "intersect") cierre(), conDesde = false;
+      if (palabra == "where" && !conDesde) r += "FROM " + tabla + " ", conDesde = true;
+      r += s.substr(i, fin - i);
+      if (palabra == "from") r += " " + tabla + " CROSS JOIN", conDesde = true;
+      i = fin - 1;
+      continue;
+    }
+    r += c;
+  }
+  if (nivel != 0) return {};
+  cierre();
+  return r;
+}
+
+// The words a term of a select's where may hold and still read nothing but the row's values.
+bool DeLaFila(const std::string& palabra) {
+  static const std::set<std::string> palabras = {
+      "and", "or", "not", "is", "null", "in", "like", "case", "when", "then", "else", "end", "collate", "binary",
+      "nocase", "upper", "lower", "rtrim", "ltrim", "trim", "ifnull", "coalesce", "substr", "length", "typeof", "abs",
+      "nullif", "cast", "as", "text", "integer", "real", "numeric"};
+  return palabras.count(palabra) > 0;
+}
+
+// The top-level terms of the where of a lone select (no compound, aggregate or grouping: one that
+// answers no row when its where fails) that read only the row's values, joined by AND; empty when none.
+std::string Cuando(const std::string& s) {
+  if (EnConjunto(s, "x").empty()) return {};
+  std::vector<std::string> terminos{""};
+  std::size_t donde = std::string::npos;
+  int nivel = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '\'' || c == '"') {
+      const std::size_t fin = s.find(c, i + 1);
+      if (donde != std::string::npos) terminos.back() += s.substr(i, fin + 1 - i);
+      i = fin;
+      continue;
+    }
+    nivel += c == '(' ? 1 : c == ')' ? -1 : 0;
+    if (nivel == 0 && Letra(c) && (i == 0 || !Letra(s[i - 1]))) {
+      std::size_t fin = i;
+      while (fin < s.size() && Letra(s[fin])) ++fin;
+      const std::string palabra = dialecto::Minusculas(s.substr(i, fin - i));
+      if (palabra == "union" || palabra == "except" || palabra == "intersect" || palabra == "between") return {};
+      if (palabra == "where") donde = fin, i = fin - 1;
+      else if (palabra == "and" && donde != std::string::npos) terminos.emplace_back(), i = fin - 1;
+      else if (donde != std::string::npos) terminos.back() += s.substr(i, fin - i), i = fin - 1;
+      continue;
+    }
+    if (donde != std::string::npos) terminos.back() += c;
+  }
+  std::string r;
+  for (const std::string& t : terminos) {
+    bool fila = t.find('?') != std::string::npos;  // ?1 (the write's "{solo:...}") is no column of the row
+    for (std::size_t i = 0; fila && i < t.size(); ++i) {
+      if (t[i] == '\'' || t[i] == '"') {
+        i = t.find(t[i], i + 1);
+        continue;
+      }
+      if (t[i] == '?') {
+        std::size_t fin = i + 1;
+        while (fin < t.size() && std::isdigit(static_cast<unsigned char>(t[fin]))) ++fin;
+        fila = fila && fin - i > 1 && t.substr(i + 1, fin - i - 1) != "1";
+        i = fin - 1;
+        continue;
+      }
+      if (!Letra(t[i]) || std::isdigit(static_cast<unsigned char>(t[i]))) {
+        fila = fila && t[i] != '.';
+        continue;
+      }
+      std::size_t fin = i;
+      while (fin < t.size() && Letra(t[fin])) ++fin;
+      fila = DeLaFila(dialecto::Minusculas(t.substr(i, fin - i)));
+      i = fin - 1;
+    }
+    if (fila) r += std::string(r.empty() ? "" : " AND ") + "(" + t + ")";
+  }
+  return r;
+}
+
 // The watch's select for one row (`fila`, old or new) of one write, its marks made parameters.
 Disparo Prepare(const ReglaDatos& regla, const VigiaRegla& v, const std::string& evento, const std::string& fila) {
   Disparo d;
@@ -187,11 +324,17 @@ Disparo Prepare(const ReglaDatos& regla, const VigiaRegla& v, const std::string&
     s.replace(p, fin - p, "?" + std::to_string(2 + (it - d.columnas.begin())));
   }
   d.vacia = SinFilas(s);
+  d.cuando = Cuando(s);
   d.sinVigia = SinVigia(regla.nombre, v);
   std::string k;
   for (int i = 1; i <= regla.columnas; ++i) k += ", k" + std::to_string(i);
   d.consulta = "INSERT OR IGNORE INTO temp.tsql_tocadas (regla" + k + ") SELECT '" + regla.nombre + "', * FROM (" + s + ")";
+  d.tablas.insert(v.base == "*" ? std::string("*") : dialecto::Minusculas(v.tabla));
+  if (const std::string junta = EnConjunto(s, "{id}"); !junta.empty() && !d.vacia)
+    d.conjunto = "INSERT OR IGNORE INTO temp.tsql_tocadas (regla" + k + ") SELECT '" + regla.nombre + "', * FROM (" +
+                 junta + ")";
   if (s.find(VigiasReglas::kTablaDeLlaves) != std::string::npos) {
+    d.conjunto.clear();
     d.seleccion = "SELECT '" + regla.nombre + "', * FROM (" + s + ")";
     d.insercion = "INSERT OR IGNORE INTO temp.tsql_tocadas (regla" + k + ") VALUES (?";
     for (int i = 1; i <= regla.columnas; ++i) d.insercion += ", ?";
@@ -201,6 +344,7 @@ Disparo Prepare(const ReglaDatos& regla, const VigiaRegla& v, const std::string&
   for (const auto& c : d.columnas) firma += "|" + c;
   for (const auto& c : d.solo) firma += "|" + c;
   d.id = Hash(firma);
+  d.conjunto = Reemplace(d.conjunto, "{id}", d.id);
   return d;
 }
 
@@ -242,7 +386,10 @@ std::shared_ptr<const Plan> PlanDeReglas() {
         for (const auto& f : e.filas) {
           Disparo d = Prepare(*regla, v, e.evento, f);
           const std::string id = d.id;
-          (v.viejaAntes && f == "old" ? previo : ev).filas.emplace_back(f, &p->disparos.emplace(id, std::move(d)).first->second);
+          const auto tablas = d.tablas;
+          Disparo& hecho = p->disparos.emplace(id, std::move(d)).first->second;
+          hecho.tablas.insert(tablas.begin(), tablas.end());  // the same select watching another table
+          (v.viejaAntes && f == "old" ? previo : ev).filas.emplace_back(f, &hecho);
         }
         if (!previo.filas.empty()) g.eventos.push_back(std::move(previo));
         if (!ev.filas.empty()) g.eventos.push_back(std::move(ev));
@@ -493,7 +640,15 @@ std::optional<std::string> Gatillo(sqlite3* db, const std::string& esquema, cons
     cuerpo += "SELECT tsql_vigie('" + d->id + "', " + Solo(*d, columnas);
     for (const auto& c : d->columnas)
       cuerpo += c == kTabla ? ", '" + g.base + "." + g.tabla + "'" : ", " + fila + ".\"" + c + "\"";
-    cuerpo += ")" + cambio + "; ";
+    std::string cuando = d->cuando;
+    for (std::size_t k = d->columnas.size() + 1; k >= 2; --k) {
+      const std::string& c = d->columnas[k - 2];
+      cuando = Reemplace(cuando, "?" + std::to_string(k),
+                         c == kTabla ? "'" + g.base + "." + g.tabla + "'" : fila + ".\"" + c + "\"");
+    }
+    std::string donde = cambio;
+    if (!cuando.empty()) donde = cambio.empty() ? " WHERE " + cuando : " WHERE (" + cambio.substr(7) + ") AND " + cuando;
+    cuerpo += ")" + donde + "; ";
   }
   if (cuerpo.empty()) return std::string();
   const std::string resto = std::string(e.antes ? " BEFORE " : " AFTER ") + e.evento + " ON \"" + g.tabla +
@@ -706,10 +861,12 @@ void VigiasReglas::FalleLecturaDeCatalogo(const std::string& base, int veces) {
 }
 
 void VigiasReglas::Suelte() {
-  for (auto& [id, r] : sentencias_) sqlite3_finalize(r.sentencia);
+  SuelteEspera();
+  for (auto& [id, r] : sentencias_) sqlite3_finalize(r.sentencia), sqlite3_finalize(r.conjunto);
   sentencias_.clear();
   lectores_.clear();
-  ultimoEsquema_ = ultimaTabla_ = nullptr, ultimos_ = nullptr;
+  vecinos_.clear();
+  ultimoEsquema_ = ultimaTabla_ = nullptr, ultimos_ = ultimosVecinos_ = nullptr;
   for (auto& [sql, st] : consultas_) sqlite3_finalize(st);
   consultas_.clear();
   Maestro(nullptr);
@@ -722,7 +879,10 @@ void VigiasReglas::Maestro(sqlite3* maestro) {
 }
 
 void VigiasReglas::Sentencias(std::set<sqlite3_stmt*>& propias) const {
-  for (const auto& [id, r] : sentencias_) propias.insert(r.sentencia);
+  for (const auto& [id, r] : sentencias_) {
+    propias.insert(r.sentencia);
+    if (r.conjunto) propias.insert(r.conjunto);
+  }
   for (const auto& [sql, st] : consultas_) propias.insert(st);
 }
 
@@ -744,6 +904,7 @@ void VigiasReglas::Conecte(sqlite3* db) {
   const int fija = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
   sqlite3_create_function(db, "tsql_parte", 2, fija, nullptr, vigias_reglas_cpp::Parte, nullptr, nullptr);
   sqlite3_create_function(db, "tsql_partes", 1, fija, nullptr, vigias_reglas_cpp::Partes, nullptr, nullptr);
+  sqlite3_create_module_v2(db, kTablaEnEspera, filas_en_espera::Modulo(), this, nullptr);
   sqlite3_set_authorizer(db, vigias_reglas_cpp::Autorice, this);
   sqlite3_trace_v2(db, SQLITE_TRACE_STMT, vigias_reglas_cpp::Traza, this);
   sqlite3_update_hook(db, vigias_reglas_cpp::Escrita, this);
@@ -771,10 +932,14 @@ void VigiasReglas::Escrita(int accion, const char* esquema, const char* tabla) {
     // the names SQLite hands stay the same within a statement: the last table's readers are kept
     if (esquema != ultimoEsquema_ || tabla != ultimaTabla_) {
       const auto lee = lectores_.find(dialecto::Minusculas(std::string(esquema) + "." + tabla));
+      const auto vecina = vecinos_.find(dialecto::Minusculas(tabla));
       ultimoEsquema_ = esquema, ultimaTabla_ = tabla, ultimos_ = lee == lectores_.end() ? nullptr : &lee->second;
+      ultimosVecinos_ = vecina == vecinos_.end() ? nullptr : &vecina->second;
     }
     if (ultimos_)
-      for (Registro* r : *ultimos_) r->hechas.clear();
+      for (Registro* r : *ultimos_) r->hechas.clear(), r->estropeada = r->estropeada || !r->espera.inicios.empty();
+    if (ultimosVecinos_)
+      for (Registro* r : *ultimosVecinos_) r->vecinaEscrita = vuelta_;
   }
   if (vigilando <= 0 || porTabla_.empty() || !esquema || !tabla) return;
   std::string clave = dialecto::Minusculas(std::string(esquema) + "." + tabla);
@@ -786,8 +951,12 @@ void VigiasReglas::Escrita(int accion, const char* esquema, const char* tabla) {
 std::string VigiasReglas::Asiente() {
   // out of a client's statement, or of a transaction (the batch's was undone whole), what is
   // noted went with what was undone
-  if (vigilando <= 0 || sqlite3_get_autocommit(db_)) escritas_.clear();
-  std::string error;
+  if (vigilando <= 0 || sqlite3_get_autocommit(db_)) escritas_.clear(), SuelteEspera();
+  std::string error = Despache();
+  if (!error.empty()) {
+    escritas_.clear();
+    return fallo_ = error;
+  }
   while (!escritas_.empty()) {
     const auto [clave, accion] = *escritas_.begin();
     escritas_.erase(escritas_.begin());
@@ -827,20 +996,28 @@ constexpr int kSinAcierto = 32;
 bool VigiasReglas::Registre(const std::string& id, int n, sqlite3_value** valores, std::string& error) {
   Registro* r = Sentencia(id, error);
   if (!r) return false;
-  std::string valoresTexto;
+  // its keys recorded once the statement ends, with those of the other rows
+  const bool diferida =
+      r->conjunto && enEsperaHecha_ && r->vecinaEscrita != vuelta_ && n <= filas_en_espera::kColumnas;
+  bool busca = false;  // whether the same values were run on in the statement is looked up
   if (r->repetible) {
     if (r->vuelta != vuelta_) r->vuelta = vuelta_, r->hechas.clear(), r->sinAcierto = 0;
-    if (r->sinAcierto < kSinAcierto) {
-      for (int i = 0; i < n; ++i) {
-        const int bytes = sqlite3_value_bytes(valores[i]);
-        const auto* b = static_cast<const char*>(sqlite3_value_blob(valores[i]));
-        valoresTexto += static_cast<char>('0' + sqlite3_value_type(valores[i]));
-        valoresTexto += std::to_string(bytes) + ":";
-        if (b) valoresTexto.append(b, static_cast<std::size_t>(bytes));
-      }
-      if (r->hechas.count(valoresTexto)) return r->sinAcierto = 0, true;
-      ++r->sinAcierto;
-    }
+    busca = r->sinAcierto < kSinAcierto;
+  }
+  std::string& fila = fila_;  // kept between rows: no allocation a row
+  fila.clear();
+  if (busca || diferida)
+    for (int i = 0; i < n; ++i) filas_en_espera::Agregue(fila, valores[i]);
+  if (busca) {
+    if (r->hechas.count(fila)) return r->sinAcierto = 0, true;
+    ++r->sinAcierto;
+  }
+  if (diferida) {
+    if (r->espera.inicios.empty()) enEspera_.push_back(r);
+    r->espera.inicios.push_back(r->espera.datos.size());
+    r->espera.datos += fila;
+    if (busca) r->hechas.insert(fila);
+    return true;
   }
   const bool hecho = Registre(
       id,
@@ -848,7 +1025,7 @@ bool VigiasReglas::Registre(const std::string& id, int n, sqlite3_value** valore
         for (int i = 0; i < n && i < parametros; ++i) sqlite3_bind_value(st, i + 1, valores[i]);
       },
       error);
-  if (hecho && !valoresTexto.empty()) r->hechas.insert(std::move(valoresTexto));
+  if (hecho && busca) r->hechas.insert(fila);
   return hecho;
 }
 
@@ -874,13 +1051,89 @@ VigiasReglas::Registro* VigiasReglas::Sentencia(const std::string& id, std::stri
     sqlite3_finalize(st);
     return nullptr;
   }
-  Registro& r = sentencias_.emplace(id, Registro{st, d->second.insercion}).first->second;
+  Registro& r = sentencias_[id];
+  r.sentencia = st, r.insercion = d->second.insercion;
   // a select reading the keys recorded runs apart from its insert: its answer moves with them
   r.repetible = d->second.insercion.empty() && !lecturaIncierta;
+  r.sinVigia = d->second.sinVigia;
   if (r.repetible)
     for (const std::string& t : leidas) lectores_[t].push_back(&r);
-  ultimoEsquema_ = ultimaTabla_ = nullptr, ultimos_ = nullptr;
+  if (r.repetible) PrepareConjunto(r, id, leidas);
+  ultimoEsquema_ = ultimaTabla_ = nullptr, ultimos_ = ultimosVecinos_ = nullptr;
   return &r;
+}
+
+void VigiasReglas::PrepareConjunto(Registro& r, const std::string& id, const std::set<std::string>& leidas) {
+  const auto plan = vigias_reglas_cpp::PlanDeReglas();
+  const vigias_reglas_cpp::Disparo& d = plan->disparos.at(id);
+  if (d.conjunto.empty()) return;
+  // the tables it reads, and those the server's own triggers may write with them
+  std::set<std::string> vecinas;
+  for (const std::string& t : leidas) vecinas.insert(t.substr(t.find('.') + 1));
+  for (const auto& g : plan->propios) {
+    std::set<std::string> suyas;
+    for (const std::string& t : g->tablas) suyas.insert(dialecto::Minusculas(t));
+    if (std::any_of(suyas.begin(), suyas.end(), [&](const std::string& t) { return vecinas.count(t); }))
+      vecinas.insert(suyas.begin(), suyas.end());
+  }
+  // a watch of a table it reads sees that table written by the statement itself: row by row
+  if (d.tablas.count("*") || std::any_of(d.tablas.begin(), d.tablas.end(), [&](const std::string& t) { return vecinas.count(t); }))
+    return;
+  registrando = true;
+  const int rc = sqlite3_prepare_v3(db_, d.conjunto.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &r.conjunto, nullptr);
+  registrando = false;
+  if (rc != SQLITE_OK) {
+    sqlite3_finalize(r.conjunto);
+    r.conjunto = nullptr;
+    return;
+  }
+  for (const std::string& t : vecinas) vecinos_[t].push_back(&r);
+}
+
+const VigiasReglas::Espera* VigiasReglas::EnEspera(const std::string& id) const {
+  const auto it = sentencias_.find(id);
+  return it == sentencias_.end() ? nullptr : &it->second.espera;
+}
+
+std::string VigiasReglas::Despache() {
+  std::string error;
+  for (Registro* r : enEspera_) {
+    if (error.empty() && r->estropeada) error = r->sinVigia;
+    if (error.empty() && !Corrida(r->conjunto) && !UnaPorUna(*r)) error = r->sinVigia;
+  }
+  SuelteEspera();
+  return error;
+}
+
+bool VigiasReglas::Corrida(sqlite3_stmt* st) {
+  registrando = true;
+  const bool hecho = Corra(st);
+  registrando = false;
+  return hecho;
+}
+
+bool VigiasReglas::UnaPorUna(Registro& r) {
+  // the table of rows waiting gone (a rolled-back transaction took it): each row's select alone,
+  // on the tables as they stand, which none of the statement's writes changed
+  const std::string& datos = r.espera.datos;
+  for (std::size_t i = 0; i < r.espera.inicios.size(); ++i) {
+    const char* p = datos.data() + r.espera.inicios[i];
+    const char* fin = datos.data() + (i + 1 < r.espera.inicios.size() ? r.espera.inicios[i + 1] : datos.size());
+    sqlite3_reset(r.sentencia);
+    sqlite3_clear_bindings(r.sentencia);
+    for (int k = 1; p < fin; ++k) filas_en_espera::Vincule(r.sentencia, k, p);
+    if (!Corrida(r.sentencia)) return false;
+  }
+  return true;
+}
+
+void VigiasReglas::SuelteEspera() {
+  for (Registro* r : enEspera_) {
+    r->espera.datos.clear();
+    r->espera.inicios.clear();
+    r->estropeada = false;
+  }
+  enEspera_.clear();
 }
 
 bool VigiasReglas::Registre(const std::string& id, const std::function<void(sqlite3_stmt*, int)>& vincule,
@@ -1018,6 +1271,11 @@ void VigiasReglas::AsegureLlaves(sqlite3* db) {
 // schema's version says when.
 void VigiasReglas::AsegureTablaDeLlaves(sqlite3* db) {
   if (tabla_ && versiones_["temp"] == Version(db, "temp")) return;
+  // a table of that name a client made is not it: then each row's select runs at once
+  vigias_reglas_cpp::Exec(db, std::string("CREATE VIRTUAL TABLE IF NOT EXISTS temp.") + kTablaEnEspera + " USING " +
+                                  kTablaEnEspera);
+  enEsperaHecha_ = Lea(db, std::string("SELECT sql FROM temp.sqlite_master WHERE name = '") + kTablaEnEspera + "'") ==
+                   std::vector<std::string>{kTablaEnEsperaHecha};
   tabla_ = vigias_reglas_cpp::Exec(db, std::string("CREATE TEMP TABLE IF NOT EXISTS ") + kTablaDeLlaves + " " +
                                            kColumnasDeLlaves) &&
            vigias_reglas_cpp::Exec(db, std::string("CREATE TEMP TABLE IF NOT EXISTS ") + kTablaDeRevisadas + " " +

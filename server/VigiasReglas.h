@@ -3,7 +3,8 @@
 // statement that writes runs record in the connection's temp table `tsql_tocadas` the keys its
 // writes touch. A trigger stays within its database, as SQLite wants of a stored one: it hands
 // the row's columns to the connection's function `tsql_vigie`, which runs the watch's select
-// (any database) with them. A connection only checks, when a database's schema changed, that
+// (any database) with them: at once, or, for a select that reads no table its statement writes,
+// once the SQLite statement ends, over every row it wrote (Asiente). A connection only checks, when a database's schema changed, that
 // the triggers of the rules stand; it makes those missing and drops those of rules gone.
 // The triggers by which the server stamps or passes over a row (VigiaRegla::disparadores) stand
 // beside them, made and checked the same way: they ask the connection who the login is (tsql_sesion);
@@ -84,6 +85,11 @@ class VigiasReglas {
   // may make tables in tempdb) is not it.
   // The keys taken kept aside (Tocadas), of the same columns.
   static constexpr const char* kTablaDeRevisadas = "tsql_revisadas";
+  // The connection's table of the rows waiting for their watch's select (a virtual table of the temp
+  // schema: one of master would hold master's file until the client's transaction ends), as SQLite
+  // keeps it.
+  static constexpr const char* kTablaEnEspera = "tsql_filas";
+  static constexpr const char* kTablaEnEsperaHecha = "CREATE VIRTUAL TABLE tsql_filas USING tsql_filas";
   static constexpr const char* kColumnasDeLlaves =
       "(regla TEXT NOT NULL, k1 NOT NULL DEFAULT '', k2 NOT NULL DEFAULT '', k3 NOT NULL DEFAULT '', k4 NOT NULL "
       "DEFAULT '', PRIMARY KEY (regla, k1, k2, k3, k4)) WITHOUT ROWID";
@@ -92,9 +98,17 @@ class VigiasReglas {
   // nothing of it may be kept).
   std::string Asiente();
   // A client's statement begins: what an earlier one left noted is none of its writes.
-  void Descarte() { escritas_.clear(), fallo_.clear(), OlvideRepetidas(); }
+  void Descarte() { escritas_.clear(), fallo_.clear(), OlvideRepetidas(), SuelteEspera(); }
   // What a watch's select answered is no longer known to stand (a statement begins, keys taken).
-  void OlvideRepetidas() { ++vuelta_, ultimoEsquema_ = ultimaTabla_ = nullptr, ultimos_ = nullptr; }
+  void OlvideRepetidas() { ++vuelta_, ultimoEsquema_ = ultimaTabla_ = nullptr, ultimos_ = ultimosVecinos_ = nullptr; }
+  // Rows of a watch waiting for the statement's end: each value as its type (one byte) and its
+  // bytes (an integer or real 8, a text or blob its length in 4, then its bytes), each row's start.
+  struct Espera {
+    std::string datos;
+    std::vector<std::size_t> inicios;
+  };
+  // Those of watch `id` (the connection's table tsql_filas('id') reads them); null when none.
+  const Espera* EnEspera(const std::string& id) const;
   // Finalizes the connection's statements (before it closes).
   void Suelte();
   // Adds its prepared statements to `propias`.
@@ -150,19 +164,42 @@ class VigiasReglas {
   // A watch whose select reads only tables whose writes the update hook sees (`repetible`) is not
   // run again, within one SQLite statement, on values it already ran on (`hechas`, of the statement
   // `vuelta`) while none of the tables it reads was written: its keys are recorded already.
+  // A watch whose select reads none of the tables its statement writes (`conjunto`, its insert over
+  // the rows kept) keeps each row's values and runs once, over all of them, when the SQLite
+  // statement ends (Asiente): its answer is the same as each row's at once. It runs at once while a
+  // table it reads, or one the server's own triggers write with such a table (`vecinaEscrita`), was
+  // written in the statement; a table it reads written while rows wait (`estropeada`) refuses the
+  // write, as nobody can tell what the select answered before.
   struct Registro {
-    sqlite3_stmt* sentencia;
+    sqlite3_stmt* sentencia = nullptr;
     std::string insercion;
     bool repetible = false;
     long vuelta = -1;
     int sinAcierto = 0;  // lookups of this statement that found nothing: past a few, not kept
     std::unordered_set<std::string> hechas;
+    sqlite3_stmt* conjunto = nullptr;
+    long vecinaEscrita = -1;
+    bool estropeada = false;
+    Espera espera;                                   // the rows waiting (?1 first)
+    std::string sinVigia;                            // what a write answers when it cannot run
   };
   long vuelta_ = 0;
   const char* ultimoEsquema_ = nullptr;  // the last table written that Escrita looked up, and its readers
   const char* ultimaTabla_ = nullptr;
   std::vector<Registro*>* ultimos_ = nullptr;
+  std::vector<Registro*>* ultimosVecinos_ = nullptr;
   std::unordered_map<std::string, std::vector<Registro*>> lectores_;  // "schema.table" -> the repetible that read it
+  std::unordered_map<std::string, std::vector<Registro*>> vecinos_;   // "table" -> those with a `conjunto` it holds back
+  std::vector<Registro*> enEspera_;                                   // those with rows waiting, in order
+  std::string fila_;                                                  // the values of the row a watch is given
+  // Runs the selects of the rows waiting; empty, or why a watch could not run.
+  std::string Despache();
+  bool Corrida(sqlite3_stmt* st);  // a watch's statement run, as its own (registrando)
+  bool UnaPorUna(Registro& r);     // Despache's rows of `r` one by one, on its own statement
+  // Drops the rows waiting (their writes undone, or none to watch).
+  void SuelteEspera();
+  // The `conjunto` of a watch's Registro and the tables that hold it back, when it can have one.
+  void PrepareConjunto(Registro& r, const std::string& id, const std::set<std::string>& leidas);
   std::map<std::string, Registro> sentencias_;          // watch id -> its statement
   std::map<std::string, sqlite3_stmt*> consultas_;      // the checks' own SQL -> its statement
   sqlite3* maestro_ = nullptr;                          // Maestro()
@@ -171,6 +208,7 @@ class VigiasReglas {
     return esquema == "main" && maestro_ ? maestro_ : db;
   }
   bool tabla_ = false;                                  // temp.tsql_tocadas made
+  bool enEsperaHecha_ = false;                          // temp.tsql_filas made, as the server makes it
   std::map<std::string, std::size_t> aparte_;            // rule -> its keys kept aside by the last take
   std::unordered_map<std::string, std::vector<PorTabla>> porTabla_;  // "schema.table" (lower case)
   std::set<std::pair<std::string, int>> escritas_;                    // "schema.table", write: not yet recorded

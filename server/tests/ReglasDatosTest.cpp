@@ -546,26 +546,34 @@ TEST_F(ReglasDatos, LaFilaViejaSeLeeAntesDeLaEscritura) {
 
 namespace reglas_datos_test_cpp {
 
-// No account's movements below zero; a movement's key is its account, read from the accounts.
+// No account's movements (marbo..`movimientos`) below zero; a movement's key is its account, read
+// by `llaves`. `vistas`, when given, keeps the keys each check was handed.
+ReglaDatos ReglaCuentasBajoCero(const char* nombre, const std::string& movimientos, const std::string& llaves,
+                                std::vector<std::vector<std::string>>* vistas = nullptr) {
+  return {nombre,
+          1,
+          {{"marbo", movimientos, llaves, ""}},
+          [movimientos, vistas](ContextoProc& c, const std::vector<std::vector<std::string>>& tocadas)
+              -> std::optional<std::vector<std::string>> {
+            if (vistas) vistas->insert(vistas->end(), tocadas.begin(), tocadas.end());
+            for (const auto& l : tocadas) {
+              const auto r = c.Consulte("select count(*) from marbo.." + movimientos + " where cuenta = " + l[0] +
+                                        " and (select sum(monto) from marbo.." + movimientos + " where cuenta = " +
+                                        l[0] + ") < 0");
+              if (r.Filas() > 0 && r.Valor(0, 0) != "0") return l;
+            }
+            return std::nullopt;
+          },
+          [](ContextoProc& c, const std::vector<std::string>& l) {
+            c.Mensaje(50000, 16, "La cuenta " + l[0] + " quedaría bajo cero.");
+          }};
+}
+
 void RegistreReglaCuentas() {
   static std::once_flag una;
   std::call_once(una, [] {
-    RegistreRegla({"cuentas_repetidas_prueba",
-                   1,
-                   {{"marbo", "MOVS_REPETIDOS", "select c.id from marbo.CUENTAS_REPETIDAS c where c.id = {fila}.cuenta", ""}},
-                   [](ContextoProc& c, const std::vector<std::vector<std::string>>& tocadas)
-                       -> std::optional<std::vector<std::string>> {
-                     for (const auto& l : tocadas) {
-                       const auto r = c.Consulte("select count(*) from marbo..MOVS_REPETIDOS where cuenta = " + l[0] +
-                                                 " and (select sum(monto) from marbo..MOVS_REPETIDOS where cuenta = " +
-                                                 l[0] + ") < 0");
-                       if (r.Filas() > 0 && r.Valor(0, 0) != "0") return l;
-                     }
-                     return std::nullopt;
-                   },
-                   [](ContextoProc& c, const std::vector<std::string>& l) {
-                     c.Mensaje(50000, 16, "La cuenta " + l[0] + " quedaría bajo cero.");
-                   }});
+    RegistreRegla(ReglaCuentasBajoCero("cuentas_repetidas_prueba", "MOVS_REPETIDOS",
+                                       "select c.id from marbo.CUENTAS_REPETIDAS c where c.id = {fila}.cuenta"));
   });
 }
 
@@ -592,6 +600,85 @@ TEST_F(ReglasDatos, UnaSentenciaFallidaNoSeLlevaLasLlavesDeLaSiguiente) {
   const auto filas = s_->EjecuteLote("select count(*), sum(monto) from marbo..MOVS_REPETIDOS");
   ASSERT_NE(pruebas_servidor::Primero(filas), nullptr);
   EXPECT_EQ(pruebas_servidor::Primero(filas)->Tabla(), (std::vector<std::vector<std::string>>{{"1", "5"}}));
+}
+
+}  // namespace reglas_datos_test_cpp
+
+namespace reglas_datos_test_cpp {
+
+// No account's movements below zero; a movement's key is its account, read from the accounts (a
+// table its statement does not write: the watch's select runs once the statement ends, over every
+// row it wrote), unless it moves nothing (what its trigger asks of the row first). The keys each
+// check was handed are kept (LlavesVistas).
+void RegistreReglaCuentasAlFinal() {
+  static std::once_flag una;
+  std::call_once(una, [] {
+    RegistreRegla(ReglaCuentasBajoCero(
+        "cuentas_al_final_prueba", "MOVS_AL_FINAL",
+        "select c.id from marbo.CUENTAS_AL_FINAL c where c.id = {fila}.cuenta and {fila}.monto <> 0", &LlavesVistas()));
+  });
+}
+
+// Every row a statement writes hands its keys to the check, whichever of them breaks the rule and
+// wherever an update moves it (the account it leaves and the one it reaches). A table the watch
+// reads, written by the same statement while its rows wait, leaves nobody able to tell what the
+// select answered for them: the statement is refused.
+TEST_F(ReglasDatos, LasLlavesDeCadaFilaSeAsientanAlFinDeLaSentencia) {
+  RegistreReglaCuentasAlFinal();
+  ASSERT_EQ(srv_->EjecuteTextoGuion(
+                    "use marbo\ngo\ncreate table CUENTAS_AL_FINAL (id int not null primary key, nombre varchar(10) null)\n"
+                    "go\ncreate table MOVS_AL_FINAL (id int not null primary key, cuenta int not null, monto int not null)\n"
+                    "go\ninsert into CUENTAS_AL_FINAL values (1, 'a')\ngo\ninsert into CUENTAS_AL_FINAL values (2, 'b')\n"
+                    "go\ninsert into CUENTAS_AL_FINAL values (3, 'c')\ngo\ninsert into MOVS_AL_FINAL values (1, 1, 5)\n"
+                    "go\ninsert into MOVS_AL_FINAL values (2, 2, 5)\ngo\n")
+                .errores,
+            0);
+  // the test's own trigger, declared so that the server leaves it standing
+  const std::string escribe = "CREATE TRIGGER prueba_escribe_cuentas AFTER INSERT ON MOVS_AL_FINAL WHEN new.id = 21 "
+                              "BEGIN UPDATE CUENTAS_AL_FINAL SET nombre = 'x' WHERE id = 3; END";
+  servidor::ConsientaDisparadorDePrueba(escribe);
+  EjecuteEnArchivo(srv_->RutaBase("marbo"), escribe);
+  const auto movimientos = [this] {
+    auto out = s_->EjecuteLote("select id, cuenta, monto from marbo..MOVS_AL_FINAL order by id");
+    std::string r;
+    if (const ResultadoSql* t = pruebas_servidor::Primero(out))
+      for (const auto& f : t->Tabla()) r += f[0] + ":" + f[1] + "=" + f[2] + " ";
+    return r;
+  };
+  using Llaves = std::vector<std::vector<std::string>>;
+  const struct {
+    const char* lote;
+    const char* rehuso;  // the refusal, or none
+    Llaves vistas;       // the keys the check was handed
+    const char* filas;   // MOVS_AL_FINAL after it
+  } casos[] = {
+      {"insert into MOVS_AL_FINAL select 10, 1, 1 union all select 11, 2, -100 union all select 12, 3, 1",
+       "La cuenta 2 quedaría bajo cero.", {{"1"}, {"2"}, {"3"}}, "1:1=5 2:2=5 "},
+      {"insert into MOVS_AL_FINAL select 10, 1, 1 union all select 11, 3, -100", "La cuenta 3 quedaría bajo cero.",
+       {{"1"}, {"3"}}, "1:1=5 2:2=5 "},
+      {"update MOVS_AL_FINAL set cuenta = 3, monto = -1 where id = 2", "La cuenta 3 quedaría bajo cero.",
+       {{"2"}, {"3"}}, "1:1=5 2:2=5 "},
+      {"update MOVS_AL_FINAL set cuenta = 3 - cuenta", nullptr, {{"1"}, {"2"}}, "1:2=5 2:1=5 "},
+      {"update MOVS_AL_FINAL set cuenta = 3 where id = 1", nullptr, {{"2"}, {"3"}}, "1:3=5 2:1=5 "},
+      {"update MOVS_AL_FINAL set monto = 0 where id = 2", nullptr, {{"1"}}, "1:3=5 2:1=0 "},
+      {"update MOVS_AL_FINAL set monto = 5 where id = 2", nullptr, {{"1"}}, "1:3=5 2:1=5 "},
+      {"delete MOVS_AL_FINAL where id = 2", nullptr, {{"1"}}, "1:3=5 "},
+      {"insert into MOVS_AL_FINAL select 20, 1, 1 union all select 21, 1, 1",
+       "La regla cuentas_al_final_prueba no pudo vigilar marbo..MOVS_AL_FINAL: no se grabó nada.", {}, "1:3=5 "},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.lote);
+    LlavesVistas().clear();
+    const auto out = s_->EjecuteLote(c.lote);
+    EXPECT_EQ(pruebas_servidor::TextoDelError(out), c.rehuso ? c.rehuso : "");
+    auto vistas = LlavesVistas();
+    std::sort(vistas.begin(), vistas.end());
+    EXPECT_EQ(vistas, c.vistas);
+    EXPECT_EQ(movimientos(), c.filas);
+  }
+  const auto nombres = s_->EjecuteLote("select nombre from marbo..CUENTAS_AL_FINAL where id = 3");
+  ASSERT_NE(pruebas_servidor::Primero(nombres), nullptr);
+  EXPECT_EQ(pruebas_servidor::Primero(nombres)->Tabla(), (Llaves{{"c"}}));
 }
 
 }  // namespace reglas_datos_test_cpp
