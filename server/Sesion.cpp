@@ -345,26 +345,34 @@ bool Privilegiada(const Sesion::Estado& e) {
 bool SinRedondeo(const Sesion::Estado& e) { return e.profundidad == 0 && !e.carga; }
 
 // What the client's own statements may write (dialecto::EscribePorSentencia): a login of a company
-// of the security database writes only what the screens of its profiles write by statement (read
-// once a connection), the depository's code tables only the depository's; procedures and the
-// administrator, freely; a login the server cannot place, nothing. A read that failed is not kept
-// and grants no screen.
+// of the security database writes only what the screens of its profiles write by statement, read
+// again whenever its identity is (another program's commit of the security tables), the depository's
+// code tables only the depository's; procedures and the administrator, freely; a login the server
+// cannot place, nothing. A read that failed is not kept and grants no screen.
+dialecto::Escritor EscritorDe(const IdentidadLogin& quien) {
+  dialecto::Escritor w;
+  w.clase = !Ubicado(quien)                                      ? dialecto::Escritor::SinUbicar
+            : quien.rol == Rol::Administrador || quien.sinUsuarios ? dialecto::Escritor::Libre
+            : quien.rol == Rol::Bolsa                              ? dialecto::Escritor::Bolsa
+                                                                   : dialecto::Escritor::Participante;
+  w.login = quien.login;
+  if (w.clase == dialecto::Escritor::Bolsa || w.clase == dialecto::Escritor::Participante) w.pantallas = quien.pantallas;
+  return w;
+}
+
 const dialecto::Escritor& Escritor(Sesion&, Sesion::Estado& e) {
   static const dialecto::Escritor libre;
   static const dialecto::Escritor sinPantallas{dialecto::Escritor::Participante, {}};
   if (e.administrador || e.ctx) return libre;
-  if (!e.escritor) {
-    const auto quien = e.identidades.DelLogin();
-    if (!quien) return sinPantallas;
-    dialecto::Escritor w;
-    w.clase = !Ubicado(*quien)                                       ? dialecto::Escritor::SinUbicar
-              : quien->rol == Rol::Administrador || quien->sinUsuarios ? dialecto::Escritor::Libre
-              : quien->rol == Rol::Bolsa         ? dialecto::Escritor::Bolsa
-                                                 : dialecto::Escritor::Participante;
-    w.login = quien->login;
-    if (w.clase == dialecto::Escritor::Bolsa || w.clase == dialecto::Escritor::Participante)
-      w.pantallas = quien->pantallas;
-    e.escritor = std::move(w);
+  const auto quien = e.identidades.DelLogin();
+  if (!quien) return sinPantallas;
+  if (quien != e.escritorDe) {
+    dialecto::Escritor w = EscritorDe(*quien);
+    if (!e.escritor || e.escritor->clase != w.clase || e.escritor->pantallas != w.pantallas || e.escritor->login != w.login) {
+      e.escritor = std::move(w);
+      ++e.versionEscritor;  // what was translated with the old grants is not used again
+    }
+    e.escritorDe = quien;
   }
   return *e.escritor;
 }
@@ -442,7 +450,9 @@ std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view text
   std::string clave = e_->info.base;
   clave += privilegiada ? '\x02' : '\x01';
   clave += static_cast<char>('0' + static_cast<int>(escritor.clase));
-  clave += e_->escritor ? '\x02' : '\x01';  // the screens read: one failed read compiles without them
+  // the screens read, and which: one failed read compiles without them
+  clave += e_->escritor && &escritor == &*e_->escritor ? '\x02' : '\x01';
+  clave += std::to_string(e_->versionEscritor);
   clave += creaObjetos ? '\x02' : '\x01';
   clave += e_->formatoFecha;
   clave += sesion_cpp::SinRedondeo(*e_) ? '\x02' : '\x01';

@@ -215,7 +215,12 @@ struct Sesion::Estado {
   };
   // A folder that cannot be written has no turn to take: its writes fail as such (10025).
   bool TomeTurno(int milisegundos) { return turno->Tome(milisegundos) || (soloLectura && turno->Roto()); }
-  std::optional<dialecto::Escritor> escritor;  // what the login writes by statement, read once
+  // What the login writes by statement, read again with its identity (a profile or system turned
+  // off grants nothing from the next request on); the identity it was read from; a count that
+  // changes with what it grants, which the kept translations are keyed by.
+  std::optional<dialecto::Escritor> escritor;
+  std::shared_ptr<const IdentidadLogin> escritorDe;
+  unsigned versionEscritor = 0;
   IdentidadConexion identidades;  // who the login and the users it names are, read once
   std::unique_ptr<sesion_cpp::CatalogoSqlite> catalogo;
   std::unordered_map<std::string, std::shared_ptr<const Traduccion>> cache;

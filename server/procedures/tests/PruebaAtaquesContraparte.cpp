@@ -100,6 +100,44 @@ TEST_F(AtaquesContraparte, UnPerfilOSistemaInactivoNoConcedeNada) {
   EXPECT_EQ(Errores(EjecuteComo("CORRBORE", "custodia", confirmacion)).find("permission"), std::string::npos);
 }
 
+// A profile or system turned off while the user's connection stays open grants that connection
+// nothing from its next request on: its statement on its own instruction is refused, the row as it
+// was; turned on again, the same connection writes it.
+TEST_F(AtaquesContraparte, UnPerfilApagadoNoConcedeNadaALaConexionAbierta) {
+  const std::string instruccion = "select impresa from custodia..INT_INSTRUCCION where instruccion = 2";
+  const std::string marca = "update custodia..INT_INSTRUCCION set impresa = case impresa when 'S' then 'N' else 'S' "
+                            "end where instruccion = 2";
+  const struct {
+    const char* caso;
+    const char* tabla;
+    const char* columna;
+    const char* llave;
+    const char* valor;
+  } apagados[] = {
+      {"the profile", "SEPERFIL", "est_per", "nemo_per", "CORRE"},
+      {"the system", "SESISTEM", "est_sis", "nemo_sis", "VORTA"},
+  };
+  auto corrbore = AbraComo("CORRBORE", "custodia");
+  ASSERT_TRUE(corrbore);
+  for (const auto& k : apagados) {
+    SCOPED_TRACE(k.caso);
+    const auto fije = [&](const char* estado) {
+      return std::string("update seguridad..") + k.tabla + " set " + k.columna + " = '" + estado + "' where " +
+             k.llave + " = '" + k.valor + "'";
+    };
+    const std::string antes = Fila("custodia", instruccion);
+    ASSERT_EQ(Errores(corrbore->EjecuteLote(marca)), "");  // granted: the connection read its screens
+    ASSERT_NE(Fila("custodia", instruccion), antes);
+    ASSERT_EQ(Errores(Ejecute("seguridad", fije("I"))), "");
+    const std::string apagado = Fila("custodia", instruccion);
+    EXPECT_NE(Errores(corrbore->EjecuteLote(marca)).find("UPDATE permission denied"), std::string::npos);
+    EXPECT_EQ(Fila("custodia", instruccion), apagado);
+    ASSERT_EQ(Errores(Ejecute("seguridad", fije("A"))), "");
+    EXPECT_EQ(Errores(corrbore->EjecuteLote(marca)), "");
+    EXPECT_NE(Fila("custodia", instruccion), apagado);
+  }
+}
+
 // The regulator reads an operation's dates and the loans as the depository reads them, whatever
 // company it names.
 TEST_F(AtaquesContraparte, ElReguladorLeeLoQueLeeElDeposito) {
