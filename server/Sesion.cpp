@@ -321,7 +321,9 @@ bool Sesion::TermineOtra(int spid) {
   // On the handle of master alone, outside this session's transaction: the end stands at once,
   // whatever this batch does next, and no transaction of the connection to end holds it. When this
   // session's own transaction read master (a procedure that looked the processes up), that handle
-  // would wait for it: the row goes inside it then, and the other finds its end once it commits.
+  // would wait for it: the row goes inside it then. Either way a session of this program waiting
+  // between requests ends at once, its transaction undone and its turn let go, so that what it
+  // held keeps nobody waiting until its owner comes back.
   const bool propia = sqlite3_txn_state(e_->db, "main") != SQLITE_TXN_NONE;
   const char* sql = "DELETE FROM main.sysprocesses WHERE spid = ?";
   sqlite3_stmt* st = propia ? e_->Prepare(sql) : e_->Control(sql);
@@ -330,7 +332,7 @@ bool Sesion::TermineOtra(int spid) {
   sqlite3_reset(st);
   if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw sesion_cpp::Ocupado{};
   if (rc != SQLITE_DONE || sqlite3_changes(propia ? e_->db : e_->control) == 0) return false;
-  if (!propia) servidor_->TermineEnProceso(spid);
+  servidor_->TermineEnProceso(spid);
   return true;
 }
 

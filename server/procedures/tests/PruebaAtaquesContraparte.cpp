@@ -138,6 +138,36 @@ TEST_F(AtaquesContraparte, UnPerfilApagadoNoConcedeNadaALaConexionAbierta) {
   }
 }
 
+// A user's previous connection, ended by the step its program takes at login, ends at once with
+// the transaction it left open: its write undone, another user's write going on at once (each
+// waiting a second at most), its next request finding it ended.
+TEST_F(AtaquesContraparte, UnaConexionPreviaTerminadaSueltaSuTransaccion) {
+  const std::string instruccion = "select impresa from custodia..INT_INSTRUCCION where instruccion = 2";
+  const std::string otra = "select impresa from custodia..INT_INSTRUCCION where instruccion = 1";
+  auto previa = AbraComo("CORRBORE", "custodia");
+  auto corredor = AbraComo("CORREDOR", "custodia");
+  ASSERT_TRUE(previa && corredor);
+  corredor->FijeTiempoEspera(1);
+  const auto programa = previa->EjecuteLote("select program_name from master..sysprocesses where spid = @@spid");
+  ASSERT_NE(programa.Resultado(), nullptr);
+  const std::string antes = Fila("custodia", instruccion), antesOtra = Fila("custodia", otra);
+  ASSERT_EQ(Errores(previa->EjecuteLote("begin tran update custodia..INT_INSTRUCCION set impresa = case impresa when "
+                                        "'S' then 'N' else 'S' end where instruccion = 2")),
+            "");
+  EXPECT_EQ(Errores(EjecuteComo("CORRBORE", "seguridad",
+                                "exec seguridad..sp_EliminaConexionPrevia @programa = '" +
+                                    TextoFilas(programa.Resultado()) + "', @usuario = 'CORRBORE'")),
+            "");
+  EXPECT_EQ(Fila("custodia", instruccion), antes);
+  const auto suya = corredor->EjecuteLote("update custodia..INT_INSTRUCCION set impresa = case impresa when 'S' then "
+                                          "'N' else 'S' end where instruccion = 1");
+  EXPECT_FALSE(suya.ocupado);
+  EXPECT_EQ(Errores(suya), "");
+  EXPECT_NE(Fila("custodia", otra), antesOtra);
+  EXPECT_TRUE(previa->EjecuteLote("select 1").muerta);
+  EXPECT_EQ(Fila("custodia", instruccion), antes);
+}
+
 // The regulator reads an operation's dates and the loans as the depository reads them, whatever
 // company it names.
 TEST_F(AtaquesContraparte, ElReguladorLeeLoQueLeeElDeposito) {
