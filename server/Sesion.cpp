@@ -325,15 +325,15 @@ bool Sesion::TermineOtra(int spid) {
   // between requests ends at once, its transaction undone and its turn let go, so that what it
   // held keeps nobody waiting until its owner comes back.
   const bool propia = sqlite3_txn_state(e_->db, "main") != SQLITE_TXN_NONE;
+  // first, so that what its transaction read of master (its list of processes) holds no longer
+  servidor_->TermineEnProceso(spid);
   const char* sql = "DELETE FROM main.sysprocesses WHERE spid = ?";
   sqlite3_stmt* st = propia ? e_->Prepare(sql) : e_->Control(sql);
   sqlite3_bind_int(st, 1, spid);
   const int rc = sqlite3_step(st);
   sqlite3_reset(st);
   if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw sesion_cpp::Ocupado{};
-  if (rc != SQLITE_DONE || sqlite3_changes(propia ? e_->db : e_->control) == 0) return false;
-  servidor_->TermineEnProceso(spid);
-  return true;
+  return rc == SQLITE_DONE && sqlite3_changes(propia ? e_->db : e_->control) != 0;
 }
 
 // The administrator, and the system procedures of master for any caller, see the password hashes.

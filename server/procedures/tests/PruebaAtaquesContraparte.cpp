@@ -168,6 +168,27 @@ TEST_F(AtaquesContraparte, UnaConexionPreviaTerminadaSueltaSuTransaccion) {
   EXPECT_EQ(Fila("custodia", instruccion), antes);
 }
 
+// A connection that read master's list of processes inside the transaction it left open is still
+// ended at once by the administrator's kill (which waits a second at most): its write undone, its
+// next request finding it ended.
+TEST_F(AtaquesContraparte, UnaTransaccionQueLeyoLosProcesosTerminaConElKill) {
+  const std::string instruccion = "select impresa from custodia..INT_INSTRUCCION where instruccion = 2";
+  auto abierta = AbraComo("CORRBORE", "custodia");
+  ASSERT_TRUE(abierta);
+  auto administrador = carpeta_->servidor().SesionAdministrador("master");
+  administrador->FijeTiempoEspera(1);
+  const std::string antes = Fila("custodia", instruccion);
+  ASSERT_EQ(Errores(abierta->EjecuteLote("begin tran update custodia..INT_INSTRUCCION set impresa = case impresa "
+                                         "when 'S' then 'N' else 'S' end where instruccion = 2 "
+                                         "select count(*) from master..sysprocesses")),
+            "");
+  const auto fin = administrador->EjecuteLote("kill " + std::to_string(abierta->Spid()));
+  EXPECT_FALSE(fin.ocupado);
+  EXPECT_EQ(Errores(fin), "");
+  EXPECT_EQ(Fila("custodia", instruccion), antes);
+  EXPECT_TRUE(abierta->EjecuteLote("select 1").muerta);
+}
+
 // The regulator reads an operation's dates and the loans as the depository reads them, whatever
 // company it names.
 TEST_F(AtaquesContraparte, ElReguladorLeeLoQueLeeElDeposito) {
