@@ -16,6 +16,7 @@
 
 #include "server/ConexionPreparada.h"
 #include "server/ConexionesLibres.h"
+#include "server/CopiaMaestro.h"
 #include "server/Ejecutor.h"
 #include "server/Funciones.h"
 #include "server/Procedimientos.h"
@@ -173,6 +174,7 @@ Sesion::Sesion(std::shared_ptr<Servidor> srv, bool administrador) : e_(std::make
                                 "; PRAGMA recursive_triggers=OFF; PRAGMA cache_spill=OFF;";
     sqlite3_exec(e_->db, pragmas.c_str(), nullptr, nullptr, nullptr);
   }
+  CopiaMaestro::Adjunte(e_->db);  // a kept connection has it
   if (!e_->preparada) {
     e_->preparada = std::make_unique<ConexionPreparada>(e_->db);
     Servidor::PrepareTempdb(e_->db);  // a kept connection keeps it, emptied
@@ -190,7 +192,7 @@ Sesion::Sesion(std::shared_ptr<Servidor> srv, bool administrador) : e_(std::make
   RegistreFunciones(e_->control, &e_->ranuraControl);  // the login's registration among the processes
   e_->vigias->Maestro(e_->control);
   e_->turno = std::make_unique<TurnoEscritura>(ruta);
-  e_->catalogo = std::make_unique<sesion_cpp::CatalogoSqlite>(e_->db);
+  e_->catalogo = std::make_unique<sesion_cpp::CatalogoSqlite>(e_->db, e_->control);
   e_->info.base = "master";
   e_->info.ingresoDelPrograma = [srv = servidor_.get()](const std::string& login) {
     return srv->ConexionAbierta(login);
@@ -320,10 +322,10 @@ bool Sesion::TermineSiEspera() {
 bool Sesion::TermineOtra(int spid) {
   // On the handle of master alone, outside this session's transaction: the end stands at once,
   // whatever this batch does next, and no transaction of the connection to end holds it. When this
-  // session's own transaction read master (a procedure that looked the processes up), that handle
-  // would wait for it: the row goes inside it then. Either way a session of this program waiting
-  // between requests ends at once, its transaction undone and its turn let go, so that what it
-  // held keeps nobody waiting until its owner comes back.
+  // session's own transaction holds master (it wrote there), that handle would wait for it: the row
+  // goes inside it then. Either way a session of this program waiting between requests ends at
+  // once, its transaction undone and its turn let go, so that what it held keeps nobody waiting
+  // until its owner comes back.
   const bool propia = sqlite3_txn_state(e_->db, "main") != SQLITE_TXN_NONE;
   // first, so that what its transaction read of master (its list of processes) holds no longer
   servidor_->TermineEnProceso(spid);

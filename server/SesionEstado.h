@@ -18,6 +18,7 @@
 
 #include "server/CatalogoSqlite.h"
 #include "server/ConexionPreparada.h"
+#include "server/CopiaMaestro.h"
 #include "server/Servidor.h"
 #include "server/TurnoEscritura.h"
 #include "server/VigiasReglas.h"
@@ -236,6 +237,14 @@ struct Sesion::Estado {
   sesion_cpp::EstadoTransaccion tran;  // the open transaction, undone or ended with it
   LoteActivo lote;
   SelectAbierto lectura;
+
+  // The SQL of `sc` to run now: a statement that reads master while the connection's transaction
+  // holds nothing of master reads the copy of its tables (CopiaMaestro), taken just before; when
+  // no copy could be taken it reads master itself.
+  const std::string& Sql(const dialecto::SentenciaCompilada& sc) {
+    if (sc.sqlCopiaMaestro.empty() || sqlite3_txn_state(db, "main") != SQLITE_TXN_NONE) return sc.sql;
+    return CopiaMaestro::Copie(db, control, sc.maestras) ? sc.sqlCopiaMaestro : sc.sql;
+  }
 
   sqlite3_stmt* Prepare(const std::string& sql) {
     auto& stmts = preparada->sentencias;

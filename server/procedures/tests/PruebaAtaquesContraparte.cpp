@@ -189,6 +189,71 @@ TEST_F(AtaquesContraparte, UnaTransaccionQueLeyoLosProcesosTerminaConElKill) {
   EXPECT_TRUE(abierta->EjecuteLote("select 1").muerta);
 }
 
+// A transaction left open that read master's list of processes, by its own select or through a
+// procedure, holds nothing of master: another user and the four-eyes second user of its company log
+// in at once (each waiting a second at most), the holder's later reads of master see them, and its
+// transaction ends as it asks.
+TEST_F(AtaquesContraparte, UnaTransaccionQueLeyoLosProcesosNoDetieneLogins) {
+  const std::string instruccion = "select impresa from custodia..INT_INSTRUCCION where instruccion = 2";
+  auto& srv = carpeta_->servidor();
+  for (const char* login : {"CORRBORE", "CORREDOR", "GERENBOR"})
+    if (!srv.VerifiqueClave(login, "clave")) srv.CreeLogin(login, "clave", "custodia");
+  const struct {
+    const char* caso;
+    const char* lectura;
+    const char* fin;
+    bool queda;  // the update stays
+  } casos[] = {
+      {"its own select, committed", "select count(*) from master..sysprocesses", "commit tran", true},
+      {"the terminals in use, rolled back",
+       "exec seguridad..sp_cuales_terminales @empresa = 'BOREA', @sucursal = 'BOREA'", "rollback tran", false},
+      {"sp_who, committed", "exec sp_who", "commit tran", true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    auto abierta = AbraComo("CORRBORE", "custodia");
+    ASSERT_TRUE(abierta);
+    const std::string antes = Fila("custodia", instruccion);
+    ASSERT_EQ(Errores(abierta->EjecuteLote("begin tran update custodia..INT_INSTRUCCION set impresa = case impresa "
+                                           "when 'S' then 'N' else 'S' end where instruccion = 2 " +
+                                           std::string(c.lectura))),
+              "");
+    const auto procesos = [&abierta] {
+      const auto r = abierta->EjecuteLote("select count(*) from master..sysprocesses");
+      return r.Resultado() ? std::stoi(TextoFilas(r.Resultado())) : -1;
+    };
+    const int vistos = procesos();
+    std::vector<std::unique_ptr<servidor::Sesion>> nuevas;
+    for (const char* login : {"CORREDOR", "GERENBOR"}) {
+      std::vector<servidor::MensajeSql> mensajes;
+      ASSERT_NO_THROW(nuevas.push_back(srv.Conecte({login, "clave", "pruebas", "pruebas", 1}, mensajes))) << login;
+      EXPECT_NE(nuevas.back(), nullptr) << login;
+    }
+    EXPECT_EQ(procesos(), vistos + 2);
+    EXPECT_EQ(Errores(abierta->EjecuteLote(c.fin)), "");
+    EXPECT_EQ(Fila("custodia", instruccion) != antes, c.queda);
+  }
+}
+
+// The administrator's transaction that wrote master reads its own write there, before its commit,
+// and its rollback takes it back.
+TEST_F(AtaquesContraparte, LaTransaccionQueEscribioMasterLeeLoSuyo) {
+  auto& srv = carpeta_->servidor();
+  if (!srv.VerifiqueClave("CORREDOR", "clave")) srv.CreeLogin("CORREDOR", "clave", "custodia");
+  const std::string base = "select dbname from master..syslogins where name = 'CORREDOR'";
+  const std::string antes = Fila("master", base);
+  ASSERT_NE(antes, "tempdb");
+  auto administrador = srv.SesionAdministrador("master");
+  const auto escrita = administrador->EjecuteLote(
+      "begin tran select count(*) from master..syslogins update master..syslogins set dbname = 'tempdb' "
+      "where name = 'CORREDOR' " + base);
+  EXPECT_EQ(Errores(escrita), "");
+  EXPECT_EQ(TextoFilas(escrita.Resultado(1)), "tempdb");
+  EXPECT_EQ(TextoFilas(administrador->EjecuteLote(base).Resultado()), "tempdb");
+  EXPECT_EQ(Errores(administrador->EjecuteLote("rollback tran")), "");
+  EXPECT_EQ(Fila("master", base), antes);
+}
+
 // The regulator reads an operation's dates and the loans as the depository reads them, whatever
 // company it names.
 TEST_F(AtaquesContraparte, ElReguladorLeeLoQueLeeElDeposito) {
