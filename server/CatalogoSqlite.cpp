@@ -42,11 +42,12 @@ const dialecto::TablaInfo* CatalogoSqlite::Tabla(const std::string& base0, const
 void CatalogoSqlite::Cargue(const std::string& base) {
   auto& m = tablas_[base];
   m.clear();
+  sqlite3* db = base == "master" && sqlite3_txn_state(db_, "main") == SQLITE_TXN_NONE ? maestro_ : db_;
   const std::string esq = "\"" + Esquema(base) + "\"";
   sqlite3_stmt* st = nullptr;
   const std::string sql = "SELECT tabla, columna, tipo, largo, prec, escala, nulo, defecto, identidad FROM " +
                           esq + ".\"_tsql_columnas\" ORDER BY tabla, orden";
-  int rc = sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr);
+  int rc = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
   if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw Ocupado{};
   if (rc == SQLITE_OK) {
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -80,7 +81,7 @@ void CatalogoSqlite::Cargue(const std::string& base) {
   }
   const std::string sqlV = "SELECT nombre, texto FROM " + esq + ".\"_tsql_vistas\"";
   st = nullptr;
-  if (sqlite3_prepare_v2(db_, sqlV.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+  if (sqlite3_prepare_v2(db, sqlV.c_str(), -1, &st, nullptr) == SQLITE_OK) {
     while (sqlite3_step(st) == SQLITE_ROW) {
       auto t = std::make_unique<dialecto::TablaInfo>();
       t->base = base;

@@ -15,7 +15,9 @@ namespace servidor::sesion_cpp {
 
 class CatalogoSqlite : public dialecto::Catalogo {
  public:
-  explicit CatalogoSqlite(sqlite3* db) : db_(db) {}
+  // `maestro`: a second handle on master, which reads master's catalog while the connection's
+  // transaction holds nothing of master (read there, master would stay held to its end)
+  CatalogoSqlite(sqlite3* db, sqlite3* maestro) : db_(db), maestro_(maestro) {}
   std::set<std::string> bases;
 
   // tempdb is the connection's SQLite temp schema: its #tables are nobody else's
@@ -35,6 +37,7 @@ class CatalogoSqlite : public dialecto::Catalogo {
   void Cargue(const std::string& base);
 
   sqlite3* db_;
+  sqlite3* maestro_;
   std::map<std::string, std::map<std::string, std::unique_ptr<dialecto::TablaInfo>>> tablas_;
   std::set<std::string> cargadas_;
   int compilando_ = 0;

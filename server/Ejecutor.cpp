@@ -154,7 +154,7 @@ MensajeSql Ejecutor::ErrorDe(int rc, const SentenciaCompilada& sc) {
 // Starts a select whose rows stream: its first step runs now (an error there ends the statement
 // as usual); false when it has no rows (then it is answered as an empty set).
 bool Ejecutor::AbraCursor(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars) {
-  sqlite3_stmt* st = e_.Prepare(sc.sql);
+  sqlite3_stmt* st = e_.Prepare(e_.Sql(sc));
   Vincule(st, sc, vars);
   const int rc = sqlite3_step(st);
   if (rc != SQLITE_ROW) {
@@ -238,7 +238,7 @@ void Ejecutor::Transaccion(const SentenciaCompilada& sc) {
 }
 
 std::shared_ptr<ResultadoSql> Ejecutor::Consulta(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars) {
-  sqlite3_stmt* st = e_.Prepare(sc.sql);
+  sqlite3_stmt* st = e_.Prepare(e_.Sql(sc));
   Vincule(st, sc, vars);
   auto r = std::make_shared<ResultadoSql>();
   const int n = sc.columnas.empty() ? sqlite3_column_count(st) : static_cast<int>(sc.columnas.size());
@@ -285,7 +285,7 @@ long Ejecutor::Modifique(const SentenciaCompilada& sc, std::map<std::string, Val
   if (!sc.sql.empty()) {
     // set rowcount also bounds a delete, as the real server does.
     const bool limitado = sc.k == KSentencia::Delete && e_.limiteFilas > 0 && !sc.sqlLimitado.empty();
-    sqlite3_stmt* st = e_.Prepare(limitado ? sc.sqlLimitado + std::to_string(e_.limiteFilas) + ")" : sc.sql);
+    sqlite3_stmt* st = e_.Prepare(limitado ? sc.sqlLimitado + std::to_string(e_.limiteFilas) + ")" : e_.Sql(sc));
     Vincule(st, sc, vars);
     const int rc = sqlite3_step(st);
     const long cambiadas = sqlite3_changes(e_.db);  // before the watches record their keys
@@ -361,7 +361,7 @@ void Ejecutor::Avance(const Sesion::Traduccion& tr, std::map<std::string, Valor>
 
 // Assigns the last row of a select to variables (select @x = ..., set @x = ..., declare ... = ...).
 void Ejecutor::Asigne(const SentenciaCompilada& sc, std::map<std::string, Valor>* vars) {
-  sqlite3_stmt* st = e_.Prepare(sc.sql);
+  sqlite3_stmt* st = e_.Prepare(e_.Sql(sc));
   Vincule(st, sc, vars);
   int rc;
   long filas = 0;

@@ -474,15 +474,14 @@ std::unique_ptr<Sesion> Servidor::Conecte(const DatosLogin& d, std::vector<Mensa
 }
 
 bool Servidor::TermineProceso(int spid) {
+  TermineEnProceso(spid);  // first: what its transaction read of master holds no longer
   servidor_cpp::Archivo a(RutaBase("master"));
   sqlite3_stmt* st = nullptr;
   sqlite3_prepare_v2(a.db, "DELETE FROM sysprocesses WHERE spid = ?", -1, &st, nullptr);
   sqlite3_bind_int(st, 1, spid);
   sqlite3_step(st);
   sqlite3_finalize(st);
-  if (sqlite3_changes(a.db) == 0) return false;
-  TermineEnProceso(spid);
-  return true;
+  return sqlite3_changes(a.db) != 0;
 }
 
 void Servidor::TermineEnProceso(int spid) {

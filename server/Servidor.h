@@ -445,8 +445,8 @@ class Servidor : public std::enable_shared_from_this<Servidor> {
   std::unique_ptr<Sesion> Conecte(const DatosLogin& datos, std::vector<MensajeSql>& mensajes);
   // Ends a connection of any program on this folder; false when there is none.
   bool TermineProceso(int spid);
-  // Ends at once the session `spid` of this program, if it waits between requests (its row among
-  // the processes already gone).
+  // Ends at once the session `spid` of this program, if it waits between requests (before its
+  // row among the processes goes, so that what its transaction holds of master keeps no one out).
   void TermineEnProceso(int spid);
 
   // Names under which `SERVER.db..proc` still runs here.

@@ -16,6 +16,7 @@
 
 #include "server/ConexionPreparada.h"
 #include "server/ConexionesLibres.h"
+#include "server/CopiaMaestro.h"
 #include "server/Ejecutor.h"
 #include "server/Funciones.h"
 #include "server/Procedimientos.h"
@@ -173,6 +174,7 @@ Sesion::Sesion(std::shared_ptr<Servidor> srv, bool administrador) : e_(std::make
                                 "; PRAGMA recursive_triggers=OFF; PRAGMA cache_spill=OFF;";
     sqlite3_exec(e_->db, pragmas.c_str(), nullptr, nullptr, nullptr);
   }
+  CopiaMaestro::Adjunte(e_->db);  // a kept connection has it
   if (!e_->preparada) {
     e_->preparada = std::make_unique<ConexionPreparada>(e_->db);
     Servidor::PrepareTempdb(e_->db);  // a kept connection keeps it, emptied
@@ -190,7 +192,7 @@ Sesion::Sesion(std::shared_ptr<Servidor> srv, bool administrador) : e_(std::make
   RegistreFunciones(e_->control, &e_->ranuraControl);  // the login's registration among the processes
   e_->vigias->Maestro(e_->control);
   e_->turno = std::make_unique<TurnoEscritura>(ruta);
-  e_->catalogo = std::make_unique<sesion_cpp::CatalogoSqlite>(e_->db);
+  e_->catalogo = std::make_unique<sesion_cpp::CatalogoSqlite>(e_->db, e_->control);
   e_->info.base = "master";
   e_->info.ingresoDelPrograma = [srv = servidor_.get()](const std::string& login) {
     return srv->ConexionAbierta(login);
@@ -320,18 +322,20 @@ bool Sesion::TermineSiEspera() {
 bool Sesion::TermineOtra(int spid) {
   // On the handle of master alone, outside this session's transaction: the end stands at once,
   // whatever this batch does next, and no transaction of the connection to end holds it. When this
-  // session's own transaction read master (a procedure that looked the processes up), that handle
-  // would wait for it: the row goes inside it then, and the other finds its end once it commits.
+  // session's own transaction holds master (it wrote there), that handle would wait for it: the row
+  // goes inside it then. Either way a session of this program waiting between requests ends at
+  // once, its transaction undone and its turn let go, so that what it held keeps nobody waiting
+  // until its owner comes back.
   const bool propia = sqlite3_txn_state(e_->db, "main") != SQLITE_TXN_NONE;
+  // first, so that what its transaction read of master (its list of processes) holds no longer
+  servidor_->TermineEnProceso(spid);
   const char* sql = "DELETE FROM main.sysprocesses WHERE spid = ?";
   sqlite3_stmt* st = propia ? e_->Prepare(sql) : e_->Control(sql);
   sqlite3_bind_int(st, 1, spid);
   const int rc = sqlite3_step(st);
   sqlite3_reset(st);
   if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) throw sesion_cpp::Ocupado{};
-  if (rc != SQLITE_DONE || sqlite3_changes(propia ? e_->db : e_->control) == 0) return false;
-  if (!propia) servidor_->TermineEnProceso(spid);
-  return true;
+  return rc == SQLITE_DONE && sqlite3_changes(propia ? e_->db : e_->control) != 0;
 }
 
 // The administrator, and the system procedures of master for any caller, see the password hashes.
@@ -345,26 +349,34 @@ bool Privilegiada(const Sesion::Estado& e) {
 bool SinRedondeo(const Sesion::Estado& e) { return e.curso.profundidad == 0 && !e.carga; }
 
 // What the client's own statements may write (dialecto::EscribePorSentencia): a login of a company
-// of the security database writes only what the screens of its profiles write by statement (read
-// once a connection), the depository's code tables only the depository's; procedures and the
-// administrator, freely; a login the server cannot place, nothing. A read that failed is not kept
-// and grants no screen.
+// of the security database writes only what the screens of its profiles write by statement, read
+// again whenever its identity is (another program's commit of the security tables), the depository's
+// code tables only the depository's; procedures and the administrator, freely; a login the server
+// cannot place, nothing. A read that failed is not kept and grants no screen.
+dialecto::Escritor EscritorDe(const IdentidadLogin& quien) {
+  dialecto::Escritor w;
+  w.clase = !Ubicado(quien)                                      ? dialecto::Escritor::SinUbicar
+            : quien.rol == Rol::Administrador || quien.sinUsuarios ? dialecto::Escritor::Libre
+            : quien.rol == Rol::Bolsa                              ? dialecto::Escritor::Bolsa
+                                                                   : dialecto::Escritor::Participante;
+  w.login = quien.login;
+  if (w.clase == dialecto::Escritor::Bolsa || w.clase == dialecto::Escritor::Participante) w.pantallas = quien.pantallas;
+  return w;
+}
+
 const dialecto::Escritor& Escritor(Sesion&, Sesion::Estado& e) {
   static const dialecto::Escritor libre;
   static const dialecto::Escritor sinPantallas{dialecto::Escritor::Participante, {}};
   if (e.administrador || e.curso.ctx) return libre;
-  if (!e.escritor) {
-    const auto quien = e.identidades.DelLogin();
-    if (!quien) return sinPantallas;
-    dialecto::Escritor w;
-    w.clase = !Ubicado(*quien)                                       ? dialecto::Escritor::SinUbicar
-              : quien->rol == Rol::Administrador || quien->sinUsuarios ? dialecto::Escritor::Libre
-              : quien->rol == Rol::Bolsa         ? dialecto::Escritor::Bolsa
-                                                 : dialecto::Escritor::Participante;
-    w.login = quien->login;
-    if (w.clase == dialecto::Escritor::Bolsa || w.clase == dialecto::Escritor::Participante)
-      w.pantallas = quien->pantallas;
-    e.escritor = std::move(w);
+  const auto quien = e.identidades.DelLogin();
+  if (!quien) return sinPantallas;
+  if (quien != e.escritorDe) {
+    dialecto::Escritor w = EscritorDe(*quien);
+    if (!e.escritor || e.escritor->clase != w.clase || e.escritor->pantallas != w.pantallas || e.escritor->login != w.login) {
+      e.escritor = std::move(w);
+      ++e.versionEscritor;  // what was translated with the old grants is not used again
+    }
+    e.escritorDe = quien;
   }
   return *e.escritor;
 }
@@ -442,7 +454,9 @@ std::shared_ptr<const Sesion::Traduccion> Sesion::Traduzca(std::string_view text
   std::string clave = e_->info.base;
   clave += privilegiada ? '\x02' : '\x01';
   clave += static_cast<char>('0' + static_cast<int>(escritor.clase));
-  clave += e_->escritor ? '\x02' : '\x01';  // the screens read: one failed read compiles without them
+  // the screens read, and which: one failed read compiles without them
+  clave += e_->escritor && &escritor == &*e_->escritor ? '\x02' : '\x01';
+  clave += std::to_string(e_->versionEscritor);
   clave += creaObjetos ? '\x02' : '\x01';
   clave += e_->formatoFecha;
   clave += sesion_cpp::SinRedondeo(*e_) ? '\x02' : '\x01';

@@ -18,6 +18,7 @@
 
 #include "server/CatalogoSqlite.h"
 #include "server/ConexionPreparada.h"
+#include "server/CopiaMaestro.h"
 #include "server/Servidor.h"
 #include "server/TurnoEscritura.h"
 #include "server/VigiasReglas.h"
@@ -223,7 +224,12 @@ struct Sesion::Estado {
   };
   // A folder that cannot be written has no turn to take: its writes fail as such (10025).
   bool TomeTurno(int milisegundos) { return turno->Tome(milisegundos) || (soloLectura && turno->Roto()); }
-  std::optional<dialecto::Escritor> escritor;  // what the login writes by statement, read once
+  // What the login writes by statement, read again with its identity (a profile or system turned
+  // off grants nothing from the next request on); the identity it was read from; a count that
+  // changes with what it grants, which the kept translations are keyed by.
+  std::optional<dialecto::Escritor> escritor;
+  std::shared_ptr<const IdentidadLogin> escritorDe;
+  unsigned versionEscritor = 0;
   IdentidadConexion identidades;  // who the login and the users it names are, read once
   std::unique_ptr<sesion_cpp::CatalogoSqlite> catalogo;
   std::unordered_map<std::string, std::shared_ptr<const Traduccion>> cache;
@@ -237,6 +243,14 @@ struct Sesion::Estado {
   sesion_cpp::EstadoTransaccion tran;  // the open transaction, undone or ended with it
   LoteActivo lote;
   SelectAbierto lectura;
+
+  // The SQL of `sc` to run now: a statement that reads master while the connection's transaction
+  // holds nothing of master reads the copy of its tables (CopiaMaestro), taken just before; when
+  // no copy could be taken it reads master itself.
+  const std::string& Sql(const dialecto::SentenciaCompilada& sc) {
+    if (sc.sqlCopiaMaestro.empty() || sqlite3_txn_state(db, "main") != SQLITE_TXN_NONE) return sc.sql;
+    return CopiaMaestro::Copie(db, control, sc.maestras) ? sc.sqlCopiaMaestro : sc.sql;
+  }
 
   sqlite3_stmt* Prepare(const std::string& sql) {
     auto& stmts = preparada->sentencias;

@@ -13,6 +13,7 @@
 
 #include "server/FilasEnEspera.h"
 #include "server/Procedimientos.h"
+#include "server/dialect/Emisor.h"
 #include "server/dialect/Lexico.h"
 
 namespace servidor {
@@ -482,7 +483,7 @@ int Autorice(void* datos, int accion, const char* tabla, const char* funcion, co
   if (v->lecturas) {
     if (accion == SQLITE_READ && tabla && esquema) {
       const std::string s = dialecto::Minusculas(esquema);
-      v->lecturaIncierta = v->lecturaIncierta || s == "main" || s == "temp";
+      v->lecturaIncierta = v->lecturaIncierta || s == "main" || s == "temp" || s == dialecto::kEsquemaCopiaMaestro;
       v->lecturas->insert(s + "." + dialecto::Minusculas(tabla));
     } else if (accion == SQLITE_FUNCTION && !Fija(funcion)) {
       v->lecturaIncierta = true;
@@ -911,10 +912,10 @@ void VigiasReglas::Conecte(sqlite3* db) {
 }
 
 std::string VigiasReglas::SinLeer(const std::string& esquema, const std::string& tabla) const {
-  // the server's own catalog and SQLite's are no client's rows (a batch takes a database's lock
-  // writing its catalog)
-  if (ilegibles_.empty() || esquema == "main" || esquema == "temp" || tabla.rfind("_tsql", 0) == 0 ||
-      tabla.rfind("sqlite_", 0) == 0)
+  // the server's own catalog and SQLite's, and the copy of master's tables, are no client's rows (a
+  // batch takes a database's lock writing its catalog)
+  if (ilegibles_.empty() || esquema == "main" || esquema == "temp" || esquema == dialecto::kEsquemaCopiaMaestro ||
+      tabla.rfind("_tsql", 0) == 0 || tabla.rfind("sqlite_", 0) == 0)
     return {};
   auto it = ilegibles_.find(esquema);
   if (it == ilegibles_.end()) it = ilegibles_.find(kTodas);

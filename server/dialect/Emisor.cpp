@@ -80,6 +80,28 @@ std::string Emisor::Base(const Nombre& n) const {
 
 std::string Emisor::Esquema(const std::string& base) { return Q(cat_.Esquema(base)); }
 
+// A table of master the statement reads, as "schema"."table": its copy on the second compilation.
+std::string Emisor::TablaMaestra(const std::string& tabla) {
+  maestras_.insert(tabla);
+  return (copiaMaestro_ ? Q(kEsquemaCopiaMaestro) : Esquema("master")) + "." + Q(tabla);
+}
+
+// A statement that reads master and writes nothing of it is compiled once more reading the copy
+// of master's tables, which the session fills from outside its transaction before it runs it
+// (read inside it, master would stay held to the transaction's end, and other programs' logins,
+// which write their row among the processes, would wait for it).
+template <typename Compilar>
+void Emisor::AgregueCopiaMaestro(SentenciaCompilada& sc, Compilar&& compilar) const {
+  const bool escribeMaestro = sc.ddl || sc.k == KSentencia::CrearBase || (sc.escribe && sc.base == "master");
+  if (copiaMaestro_ || maestras_.empty() || escribeMaestro) return;
+  Emisor otro(cat_, op_);
+  otro.copiaMaestro_ = true;
+  const SentenciaCompilada copia = compilar(otro);
+  if (copia.parametros != sc.parametros || copia.sql == sc.sql) return;
+  sc.sqlCopiaMaestro = copia.sql;
+  sc.maestras.assign(maestras_.begin(), maestras_.end());
+}
+
 const TablaInfo& Emisor::TablaExigida(const Nombre& n, int linea) {
   const std::string base = Base(n);
   const TablaInfo* t = cat_.ExisteBase(base) ? cat_.Tabla(base, n.objeto) : nullptr;
@@ -189,7 +211,7 @@ Emisor::Enlace Emisor::EnlaceDe(const Fuente& f, int linea) {
 // A table as the statement reads it: a work table only with the login's own rows and the
 // unstamped ones (Permisos.h), unless the administrator reads it.
 std::string Emisor::FuenteDeTabla(const TablaInfo& t) {
-  const std::string tabla = Esquema(t.base) + "." + Q(t.nombre);
+  const std::string tabla = t.base == "master" ? TablaMaestra(t.nombre) : Esquema(t.base) + "." + Q(t.nombre);
   const std::string sello = op_.administrador ? std::string() : SelloDeTrabajo(t.base, t.nombre);
   if (sello.empty()) return tabla;
   return "(SELECT rowid AS rowid, * FROM " + tabla + " WHERE " + Q(sello) + " IS NULL OR upper(rtrim(" + Q(sello) +
@@ -1600,12 +1622,12 @@ Emisor::Trad Emisor::Funcion(const Expr& e) {
       f == "app_name" || f == "suser_id" || f == "user") {
     if (f == "suser_name" && !e.args.empty()) {
       Trad x = arg(0);
-      t.sql = "(SELECT \"name\" FROM \"main\".\"syslogins\" WHERE \"suid\" = " + x.sql + ")";
+      t.sql = "(SELECT \"name\" FROM " + TablaMaestra("syslogins") + " WHERE \"suid\" = " + x.sql + ")";
       t.tipo = Tipo::De(Clase::Varchar, 30);
       return t;
     }
     if (f == "db_name" && !e.args.empty()) {
-      t.sql = "(SELECT \"name\" FROM \"main\".\"sysdatabases\" WHERE \"dbid\" = " + arg(0).sql + ")";
+      t.sql = "(SELECT \"name\" FROM " + TablaMaestra("sysdatabases") + " WHERE \"dbid\" = " + arg(0).sql + ")";
       t.tipo = Tipo::De(Clase::Varchar, 30);
       return t;
     }
@@ -2571,6 +2593,7 @@ SentenciaCompilada Emisor::CompileCondicion(const Expr& condicion) {
   sc.sql = "SELECT CASE WHEN " + Condicion(condicion) + " THEN 1 ELSE 0 END";
   sc.parametros = parametros_;
   sc.leeProcesos = leeProcesos_;
+  AgregueCopiaMaestro(sc, [&condicion](Emisor& otro) { return otro.CompileCondicion(condicion); });
   return sc;
 }
 
@@ -2747,6 +2770,7 @@ SentenciaCompilada Emisor::Compile(const Sentencia& s) {
   sc.linea = s.linea;
   sc.parametros = parametros_;
   sc.leeProcesos = leeProcesos_;
+  AgregueCopiaMaestro(sc, [&s](Emisor& otro) { return otro.Compile(s); });
   return sc;
 }
 

@@ -59,12 +59,19 @@ struct SentenciaCompilada {
   std::vector<ArgCompilado> args;
   bool escribe = false;
   bool leeProcesos = false;            // reads master..sysprocesses
+  // A statement that reads master's tables and writes nothing of master: the same reading a copy
+  // of them (kEsquemaCopiaMaestro), and the tables to copy before it runs.
+  std::string sqlCopiaMaestro;
+  std::vector<std::string> maestras;
   bool ddl = false;
   int salto = -1;                      // jumps: the statement to go to
   std::vector<std::string> declaradas; // declare: every variable it declares
   std::string formatoFecha;            // set dateformat: the order it sets (mdy, dmy...)
   std::string sqlIdentidad;            // insert into a table with an identity column: reads the last row's
 };
+
+// The schema of a connection where a statement finds the copy of master's tables it reads.
+inline constexpr const char* kEsquemaCopiaMaestro = "tsql_maestro";
 
 struct Opciones {
   std::string baseActual = "master";
@@ -210,6 +217,9 @@ class Emisor {
   std::string Defecto(const ColumnaInfo& c);
 
   const Tipo* TipoVariable(const std::string& nombre) const;
+  std::string TablaMaestra(const std::string& tabla);
+  template <typename Compilar>
+  void AgregueCopiaMaestro(SentenciaCompilada& sc, Compilar&& compilar) const;
 
   Catalogo& cat_;
   Opciones op_;
@@ -226,6 +236,8 @@ class Emisor {
   std::string particion_;   // set while emitting aggregates as windows
   bool modoVentana_ = false;
   bool leeProcesos_ = false;
+  bool copiaMaestro_ = false;         // master's tables are read from their copy
+  std::set<std::string> maestras_;    // master's tables the statement reads
   bool intoPermitido_ = false;  // the next select is the one of select ... into
   bool aliasPosicional_ = false;  // the next select names its columns _c1, _c2...
   bool unaFila_ = false;          // the last select compiled gives one row at most

@@ -100,6 +100,160 @@ TEST_F(AtaquesContraparte, UnPerfilOSistemaInactivoNoConcedeNada) {
   EXPECT_EQ(Errores(EjecuteComo("CORRBORE", "custodia", confirmacion)).find("permission"), std::string::npos);
 }
 
+// A profile or system turned off while the user's connection stays open grants that connection
+// nothing from its next request on: its statement on its own instruction is refused, the row as it
+// was; turned on again, the same connection writes it.
+TEST_F(AtaquesContraparte, UnPerfilApagadoNoConcedeNadaALaConexionAbierta) {
+  const std::string instruccion = "select impresa from custodia..INT_INSTRUCCION where instruccion = 2";
+  const std::string marca = "update custodia..INT_INSTRUCCION set impresa = case impresa when 'S' then 'N' else 'S' "
+                            "end where instruccion = 2";
+  const struct {
+    const char* caso;
+    const char* tabla;
+    const char* columna;
+    const char* llave;
+    const char* valor;
+  } apagados[] = {
+      {"the profile", "SEPERFIL", "est_per", "nemo_per", "CORRE"},
+      {"the system", "SESISTEM", "est_sis", "nemo_sis", "VORTA"},
+  };
+  auto corrbore = AbraComo("CORRBORE", "custodia");
+  ASSERT_TRUE(corrbore);
+  for (const auto& k : apagados) {
+    SCOPED_TRACE(k.caso);
+    const auto fije = [&](const char* estado) {
+      return std::string("update seguridad..") + k.tabla + " set " + k.columna + " = '" + estado + "' where " +
+             k.llave + " = '" + k.valor + "'";
+    };
+    const std::string antes = Fila("custodia", instruccion);
+    ASSERT_EQ(Errores(corrbore->EjecuteLote(marca)), "");  // granted: the connection read its screens
+    ASSERT_NE(Fila("custodia", instruccion), antes);
+    ASSERT_EQ(Errores(Ejecute("seguridad", fije("I"))), "");
+    const std::string apagado = Fila("custodia", instruccion);
+    EXPECT_NE(Errores(corrbore->EjecuteLote(marca)).find("UPDATE permission denied"), std::string::npos);
+    EXPECT_EQ(Fila("custodia", instruccion), apagado);
+    ASSERT_EQ(Errores(Ejecute("seguridad", fije("A"))), "");
+    EXPECT_EQ(Errores(corrbore->EjecuteLote(marca)), "");
+    EXPECT_NE(Fila("custodia", instruccion), apagado);
+  }
+}
+
+// A user's previous connection, ended by the step its program takes at login, ends at once with
+// the transaction it left open: its write undone, another user's write going on at once (each
+// waiting a second at most), its next request finding it ended.
+TEST_F(AtaquesContraparte, UnaConexionPreviaTerminadaSueltaSuTransaccion) {
+  const std::string instruccion = "select impresa from custodia..INT_INSTRUCCION where instruccion = 2";
+  const std::string otra = "select impresa from custodia..INT_INSTRUCCION where instruccion = 1";
+  auto previa = AbraComo("CORRBORE", "custodia");
+  auto corredor = AbraComo("CORREDOR", "custodia");
+  ASSERT_TRUE(previa && corredor);
+  corredor->FijeTiempoEspera(1);
+  const auto programa = previa->EjecuteLote("select program_name from master..sysprocesses where spid = @@spid");
+  ASSERT_NE(programa.Resultado(), nullptr);
+  const std::string antes = Fila("custodia", instruccion), antesOtra = Fila("custodia", otra);
+  ASSERT_EQ(Errores(previa->EjecuteLote("begin tran update custodia..INT_INSTRUCCION set impresa = case impresa when "
+                                        "'S' then 'N' else 'S' end where instruccion = 2")),
+            "");
+  EXPECT_EQ(Errores(EjecuteComo("CORRBORE", "seguridad",
+                                "exec seguridad..sp_EliminaConexionPrevia @programa = '" +
+                                    TextoFilas(programa.Resultado()) + "', @usuario = 'CORRBORE'")),
+            "");
+  EXPECT_EQ(Fila("custodia", instruccion), antes);
+  const auto suya = corredor->EjecuteLote("update custodia..INT_INSTRUCCION set impresa = case impresa when 'S' then "
+                                          "'N' else 'S' end where instruccion = 1");
+  EXPECT_FALSE(suya.ocupado);
+  EXPECT_EQ(Errores(suya), "");
+  EXPECT_NE(Fila("custodia", otra), antesOtra);
+  EXPECT_TRUE(previa->EjecuteLote("select 1").muerta);
+  EXPECT_EQ(Fila("custodia", instruccion), antes);
+}
+
+// A connection that read master's list of processes inside the transaction it left open is still
+// ended at once by the administrator's kill (which waits a second at most): its write undone, its
+// next request finding it ended.
+TEST_F(AtaquesContraparte, UnaTransaccionQueLeyoLosProcesosTerminaConElKill) {
+  const std::string instruccion = "select impresa from custodia..INT_INSTRUCCION where instruccion = 2";
+  auto abierta = AbraComo("CORRBORE", "custodia");
+  ASSERT_TRUE(abierta);
+  auto administrador = carpeta_->servidor().SesionAdministrador("master");
+  administrador->FijeTiempoEspera(1);
+  const std::string antes = Fila("custodia", instruccion);
+  ASSERT_EQ(Errores(abierta->EjecuteLote("begin tran update custodia..INT_INSTRUCCION set impresa = case impresa "
+                                         "when 'S' then 'N' else 'S' end where instruccion = 2 "
+                                         "select count(*) from master..sysprocesses")),
+            "");
+  const auto fin = administrador->EjecuteLote("kill " + std::to_string(abierta->Spid()));
+  EXPECT_FALSE(fin.ocupado);
+  EXPECT_EQ(Errores(fin), "");
+  EXPECT_EQ(Fila("custodia", instruccion), antes);
+  EXPECT_TRUE(abierta->EjecuteLote("select 1").muerta);
+}
+
+// A transaction left open that read master's list of processes, by its own select or through a
+// procedure, holds nothing of master: another user and the four-eyes second user of its company log
+// in at once (each waiting a second at most), the holder's later reads of master see them, and its
+// transaction ends as it asks.
+TEST_F(AtaquesContraparte, UnaTransaccionQueLeyoLosProcesosNoDetieneLogins) {
+  const std::string instruccion = "select impresa from custodia..INT_INSTRUCCION where instruccion = 2";
+  auto& srv = carpeta_->servidor();
+  for (const char* login : {"CORRBORE", "CORREDOR", "GERENBOR"})
+    if (!srv.VerifiqueClave(login, "clave")) srv.CreeLogin(login, "clave", "custodia");
+  const struct {
+    const char* caso;
+    const char* lectura;
+    const char* fin;
+    bool queda;  // the update stays
+  } casos[] = {
+      {"its own select, committed", "select count(*) from master..sysprocesses", "commit tran", true},
+      {"the terminals in use, rolled back",
+       "exec seguridad..sp_cuales_terminales @empresa = 'BOREA', @sucursal = 'BOREA'", "rollback tran", false},
+      {"sp_who, committed", "exec sp_who", "commit tran", true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    auto abierta = AbraComo("CORRBORE", "custodia");
+    ASSERT_TRUE(abierta);
+    const std::string antes = Fila("custodia", instruccion);
+    ASSERT_EQ(Errores(abierta->EjecuteLote("begin tran update custodia..INT_INSTRUCCION set impresa = case impresa "
+                                           "when 'S' then 'N' else 'S' end where instruccion = 2 " +
+                                           std::string(c.lectura))),
+              "");
+    const auto procesos = [&abierta] {
+      const auto r = abierta->EjecuteLote("select count(*) from master..sysprocesses");
+      return r.Resultado() ? std::stoi(TextoFilas(r.Resultado())) : -1;
+    };
+    const int vistos = procesos();
+    std::vector<std::unique_ptr<servidor::Sesion>> nuevas;
+    for (const char* login : {"CORREDOR", "GERENBOR"}) {
+      std::vector<servidor::MensajeSql> mensajes;
+      ASSERT_NO_THROW(nuevas.push_back(srv.Conecte({login, "clave", "pruebas", "pruebas", 1}, mensajes))) << login;
+      EXPECT_NE(nuevas.back(), nullptr) << login;
+    }
+    EXPECT_EQ(procesos(), vistos + 2);
+    EXPECT_EQ(Errores(abierta->EjecuteLote(c.fin)), "");
+    EXPECT_EQ(Fila("custodia", instruccion) != antes, c.queda);
+  }
+}
+
+// The administrator's transaction that wrote master reads its own write there, before its commit,
+// and its rollback takes it back.
+TEST_F(AtaquesContraparte, LaTransaccionQueEscribioMasterLeeLoSuyo) {
+  auto& srv = carpeta_->servidor();
+  if (!srv.VerifiqueClave("CORREDOR", "clave")) srv.CreeLogin("CORREDOR", "clave", "custodia");
+  const std::string base = "select dbname from master..syslogins where name = 'CORREDOR'";
+  const std::string antes = Fila("master", base);
+  ASSERT_NE(antes, "tempdb");
+  auto administrador = srv.SesionAdministrador("master");
+  const auto escrita = administrador->EjecuteLote(
+      "begin tran select count(*) from master..syslogins update master..syslogins set dbname = 'tempdb' "
+      "where name = 'CORREDOR' " + base);
+  EXPECT_EQ(Errores(escrita), "");
+  EXPECT_EQ(TextoFilas(escrita.Resultado(1)), "tempdb");
+  EXPECT_EQ(TextoFilas(administrador->EjecuteLote(base).Resultado()), "tempdb");
+  EXPECT_EQ(Errores(administrador->EjecuteLote("rollback tran")), "");
+  EXPECT_EQ(Fila("master", base), antes);
+}
+
 // The regulator reads an operation's dates and the loans as the depository reads them, whatever
 // company it names.
 TEST_F(AtaquesContraparte, ElReguladorLeeLoQueLeeElDeposito) {
