@@ -31,6 +31,13 @@ std::string SqlCaraLibre(const std::string& dep, const std::string& cuenta, cons
 NumeroExacto CaraLibre(servidor::ContextoProc& c, const std::string& dep, const std::string& cuenta,
                         const std::string& isin);
 
+// Of many accounts and ISINs, those whose free face may be below zero: SQLite over the stored
+// tables and the keys "{llaves} x" (x.k1 depositant, x.k2 long account, x.k3 ISIN, as
+// ReglaDatos::sospechosas takes them), answering x.k1 to x.k4. Summed as reals, with a margin far
+// above their rounding, and every contribution to a guarantee counted whatever its term: every
+// key it leaves out has a free face of zero or more.
+const std::string& SqlCaraLibreSospechosas();
+
 // Whether the ISIN is held in local custody: an operation in custody carries it. The issue's
 // own fact, whatever a caller says of its annotation centre.
 bool EnCustodiaLocal(servidor::ContextoProc& c, const std::string& isin);
