@@ -27,7 +27,9 @@ extern const char* const kTituloLibre;
 // (codes compare without regard to case and trailing blanks).
 std::string SqlCaraLibre(const std::string& dep, const std::string& cuenta, const std::string& isin);
 
-// What of the free titles is left to pledge or take out (negative when more is pledged).
+// What of the free titles is left to pledge or take out (negative when more is pledged). The
+// account and ISIN are bound to the context's variables @cara_dep, @cara_cuenta and @cara_isin
+// (EnCustodiaLocal binds @cara_isin), never written into the text.
 NumeroExacto CaraLibre(servidor::ContextoProc& c, const std::string& dep, const std::string& cuenta,
                         const std::string& isin);
 
