@@ -24,6 +24,14 @@ std::string DeTenenciasLibres() {
          kTituloLibre;
 }
 
+// The same of one account (`cuenta`, an SQL expression): its rows come before the titles, so that
+// of each operation's titles only those of its subaccounts are asked whether they are free.
+std::string DeTenenciasLibresDe(const std::string& cuenta) {
+  return "from marbo..CEMAENCA e cross join marbo..CECUENTA k cross join marbo..CEMADETA d where k.nem_dep = "
+         "e.nem_dep and k.nem_suc = e.nem_suc and k.cuenta = " + cuenta + " and d.num_ope = e.num_ope and d.fec_ope = "
+         "e.fec_ope and d.cod_cta = k.cod_cta and d.cod_sub = k.cod_sub and " + kTituloLibre;
+}
+
 // The title rows of the account in the ISIN that direct transfers presented and not yet carried
 // out ('300') take: pledged until carried out or withdrawn.
 std::string SqlPresentado(const std::string& dep, const std::string& cuenta, const std::string& isin) {
@@ -91,10 +99,10 @@ std::string ComprometidoDeTodas() {
 }  // namespace cara_libre_cpp
 
 std::string SqlCaraLibre(const std::string& dep, const std::string& cuenta, const std::string& isin) {
-  using cara_libre_cpp::DeTenenciasLibres;
+  using cara_libre_cpp::DeTenenciasLibresDe;
   using cara_libre_cpp::SqlComprometido;
-  return "((select isnull(sum(d.val_fa), 0) " + DeTenenciasLibres() + " and upper(e.nem_dep) = upper(" + dep +
-         ") and k.cuenta = " + cuenta + " and upper(e.num_isi) = upper(" + isin + ")) - " + SqlComprometido(dep, cuenta, isin) + ")";
+  return "((select isnull(sum(d.val_fa), 0) " + DeTenenciasLibresDe(cuenta) + " and upper(e.nem_dep) = upper(" + dep +
+         ") and upper(e.num_isi) = upper(" + isin + ")) - " + SqlComprometido(dep, cuenta, isin) + ")";
 }
 
 const std::string& SqlCaraLibreSospechosas() {
