@@ -27,9 +27,18 @@ extern const char* const kTituloLibre;
 // (codes compare without regard to case and trailing blanks).
 std::string SqlCaraLibre(const std::string& dep, const std::string& cuenta, const std::string& isin);
 
-// What of the free titles is left to pledge or take out (negative when more is pledged).
+// What of the free titles is left to pledge or take out (negative when more is pledged). The
+// account and ISIN are bound to the context's variables @cara_dep, @cara_cuenta and @cara_isin
+// (EnCustodiaLocal binds @cara_isin), never written into the text.
 NumeroExacto CaraLibre(servidor::ContextoProc& c, const std::string& dep, const std::string& cuenta,
                         const std::string& isin);
+
+// Of many accounts and ISINs, those whose free face may be below zero: SQLite over the stored
+// tables and the keys "{llaves} x" (x.k1 depositant, x.k2 long account, x.k3 ISIN, as
+// ReglaDatos::sospechosas takes them), answering x.k1 to x.k4. Summed as reals, with a margin far
+// above their rounding, and every contribution to a guarantee counted whatever its term: every
+// key it leaves out has a free face of zero or more.
+const std::string& SqlCaraLibreSospechosas();
 
 // Whether the ISIN is held in local custody: an operation in custody carries it. The issue's
 // own fact, whatever a caller says of its annotation centre.

@@ -53,29 +53,43 @@ std::vector<servidor::VigiaRegla> Vigias() {
           {"marbo", "CETRADET", "select 'presentado', " + Titulo("{fila}") + ", '', '' where '{fila}' = 'new'", ""}};
 }
 
-// The condition on the title of a key (alias `a`); false when the key is no title.
-std::string DelTitulo(const Llave& l, const std::string& a) {
+// A key's parts as the checks' variables, bound and never written into their text, so that each
+// check is translated and prepared once a connection: @t1 to @t6 the title's six parts, @donde
+// where it stood and @cara its face. False when the key names no title.
+bool Vincule(ContextoProc& c, const Llave& l) {
   const std::vector<std::string> p = PartesTexto(l[1], '|');
-  if (p.size() != 6) return "1 = 0";
-  return a + ".num_ope = " + LiteralSql(p[0]) + " and " + a + ".fec_ope = convert(datetime, " + LiteralSql(p[1]) +
-         ") and " + a + ".num_tit = " + LiteralSql(p[2]) + " and " + a + ".conse = convert(int, " + LiteralSql(p[3]) +
-         ") and " + a + ".num_cup = " + LiteralSql(p[4]) + " and " + a + ".num_amo = " + LiteralSql(p[5]);
+  if (p.size() != 6) return false;
+  for (std::size_t i = 0; i < p.size(); ++i) c.FijeVariable("@t" + std::to_string(i + 1), servidor::Valor::DeTexto(p[i]));
+  c.FijeVariable("@donde", servidor::Valor::DeTexto(l[2]));
+  c.FijeVariable("@cara", servidor::Valor::DeTexto(l[3]));
+  return true;
+}
+
+// The condition on the title of the key bound (alias `a`).
+std::string DelTitulo(const std::string& a) {
+  return a + ".num_ope = @t1 and " + a + ".fec_ope = convert(datetime, @t2) and " + a + ".num_tit = @t3 and " + a +
+         ".conse = convert(int, @t4) and " + a + ".num_cup = @t5 and " + a + ".num_amo = @t6";
 }
 
 const char* const kLigado = "not (d.ind_blo = 'N' and d.ind_gar = 'N')";
 
 // A read that fails cannot tell: the title counts as broken.
 bool Quebrada(ContextoProc& c, const Llave& l) {
-  if (l[0] == "presentado")
-    return HayFila(c, "marbo..CETRADET r, marbo..CETRADIR t, marbo..CEMADETA d where " + DelTitulo(l, "r") +
-                             " and t.num_ope = r.num_ope and t.fec_ope = r.fec_ope and t.nue_ope = r.nue_ope and t.cod_est = '300' and " +
-                             DelTitulo(l, "d") + " and " + kLigado).value_or(true);
+  const bool titulo = Vincule(c, l);
+  if (l[0] == "presentado") {
+    static const std::string presentado =
+        "marbo..CETRADET r, marbo..CETRADIR t, marbo..CEMADETA d where " + DelTitulo("r") +
+        " and t.num_ope = r.num_ope and t.fec_ope = r.fec_ope and t.nue_ope = r.nue_ope and t.cod_est = '300' and " +
+        DelTitulo("d") + " and " + kLigado;
+    return titulo && HayFila(c, presentado).value_or(true);
+  }
   // the title where it stood, with the face it had; its flags may have been released
-  return !HayFila(c, "marbo..CEMADETA d left join marbo..CEMAENCA e on e.num_ope = d.num_ope and e.fec_ope = "
-                        "d.fec_ope where " + DelTitulo(l, "d") + " and isnull(rtrim(e.nem_dep), '') + '|' + "
-                        "isnull(rtrim(e.nem_suc), '') + '|' + rtrim(d.cod_cta) + '|' + rtrim(d.cod_sub) + '|' + "
-                        "isnull(rtrim(d.nem_cus), '') + '|' + isnull(rtrim(d.sub_cus), '') = " + LiteralSql(l[2]) +
-                        " and d.val_fa = convert(numeric(38, 2), " + LiteralSql(l[3]) + ")").value_or(false);
+  static const std::string comoEstaba =
+      "marbo..CEMADETA d left join marbo..CEMAENCA e on e.num_ope = d.num_ope and e.fec_ope = d.fec_ope where " +
+      DelTitulo("d") + " and isnull(rtrim(e.nem_dep), '') + '|' + isnull(rtrim(e.nem_suc), '') + '|' + "
+      "rtrim(d.cod_cta) + '|' + rtrim(d.cod_sub) + '|' + isnull(rtrim(d.nem_cus), '') + '|' + "
+      "isnull(rtrim(d.sub_cus), '') = @donde and d.val_fa = convert(numeric(38, 2), @cara)";
+  return !titulo || !HayFila(c, comoEstaba).value_or(false);
 }
 
 std::optional<Llave> PrimeraQuebrada(ContextoProc& c, const std::vector<Llave>& tocadas) {
@@ -84,18 +98,22 @@ std::optional<Llave> PrimeraQuebrada(ContextoProc& c, const std::vector<Llave>& 
   return std::nullopt;
 }
 
+// What binds the title of the key: blocked, in guarantee or both.
+std::string Estado(ContextoProc& c, const Llave& l) {
+  if (!Vincule(c, l)) return "bloqueado o en garantía";
+  const auto r = c.Consulte("select case when d.ind_blo = 'N' then '' else 'bloqueado' end, case when d.ind_gar = 'N' "
+                            "then '' else 'en garantía' end from marbo..CEMADETA d where " + DelTitulo("d"));
+  if (!r.ok || r.Filas() == 0 || (r.Valor(0, 0).empty() && r.Valor(0, 1).empty())) return "bloqueado o en garantía";
+  if (r.Valor(0, 0).empty()) return std::string(r.Valor(0, 1));
+  if (r.Valor(0, 1).empty()) return std::string(r.Valor(0, 0));
+  return std::string(r.Valor(0, 0)) + " y " + std::string(r.Valor(0, 1));
+}
+
 // Said on the data before the request: the title and what binds it.
 void Rehuse(ContextoProc& c, const Llave& l) {
   const std::vector<std::string> p = PartesTexto(l[1], '|');
   const std::string titulo = p.size() == 6 ? NombreTitulo(p[0], p[2], p[4], p[5]) : "título";
-  const auto r = c.Consulte("select case when d.ind_blo = 'N' then '' else 'bloqueado' end, case when d.ind_gar = 'N' "
-                            "then '' else 'en garantía' end from marbo..CEMADETA d where " + DelTitulo(l, "d"));
-  std::string estado = "bloqueado o en garantía";
-  if (r.ok && r.Filas() > 0 && !(r.Valor(0, 0).empty() && r.Valor(0, 1).empty()))
-    estado = r.Valor(0, 0).empty() ? std::string(r.Valor(0, 1))
-             : r.Valor(0, 1).empty() ? std::string(r.Valor(0, 0))
-                                     : std::string(r.Valor(0, 0)) + " y " + std::string(r.Valor(0, 1));
-  c.Mensaje(50000, 16, "El " + titulo + " está " + estado + ": no puede salir de la custodia de su tenedor, en todo "
+  c.Mensaje(50000, 16, "El " + titulo + " está " + Estado(c, l) + ": no puede salir de la custodia de su tenedor, en todo "
                        "ni en parte, ni presentarse en un traspaso ni cambiar de cuenta hasta que se libere.");
 }
 

@@ -4,7 +4,7 @@
 // V sale, R repurchase, O original line (operation, line), A annotation, L batch; in lower case,
 // a header's own row written (so a line loaded before its header is no deletion); D a transfer's
 // line written, C a transfer's parties before an update past its inclusion. The checks are
-// Transact-SQL through the procedure's context, "{1}".."{3}" the key's values.
+// Transact-SQL through the procedure's context, "{1}".."{3}" the key's values, bound.
 #include "server/reglas/ReglasInternacionales.h"
 
 #include <optional>
@@ -285,11 +285,14 @@ const Figura kFiguras[] = {
      "q.con_ope = l.con_ope and q.cod_cta = l.cod_cta and q.cod_sub = l.cod_sub)"},
 };
 
-std::string ConLlave(std::string sql, const Llave& k) {
+// The check's text with "{1}".."{3}" as the variables @k1..@k3, the key's values bound to them and
+// never written into it: the text is the same for every key, translated and prepared once a connection.
+std::string ConLlave(std::string sql, ContextoProc& c, const Llave& k) {
   for (std::size_t i = 1; i < k.size(); ++i) {
-    const std::string marca = "{" + std::to_string(i) + "}", valor = LiteralSql(k[i]);
-    for (auto p = sql.find(marca); p != std::string::npos; p = sql.find(marca, p + valor.size()))
-      sql.replace(p, marca.size(), valor);
+    const std::string marca = "{" + std::to_string(i) + "}", variable = "@k" + std::to_string(i);
+    c.FijeVariable(variable, servidor::Valor::DeTexto(k[i]));
+    for (auto p = sql.find(marca); p != std::string::npos; p = sql.find(marca, p + variable.size()))
+      sql.replace(p, marca.size(), variable);
   }
   return sql;
 }
@@ -300,12 +303,12 @@ std::optional<Llave> Quebrada(ContextoProc& c, const std::vector<Llave>& tocadas
     if (k.empty() || k[0].size() != 1) continue;
     for (const Reparo& r : kReparos) {
       if (r.clase != k[0][0]) continue;
-      const std::string texto = PrimerValor(c, ConLlave(r.sql, k));
+      const std::string texto = PrimerValor(c, ConLlave(r.sql, c, k));
       if (!texto.empty()) return Llave{texto};
     }
     for (const Figura& f : kFiguras)
       if (f.clase == k[0][0])
-        if (const auto excedida = PrimeraExcedida(c, f.tenencia, ConLlave(f.condicion, k)))
+        if (const auto excedida = PrimeraExcedida(c, f.tenencia, ConLlave(f.condicion, c, k)))
           return Llave{TextoExcedida(*excedida)};
   }
   return std::nullopt;

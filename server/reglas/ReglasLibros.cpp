@@ -87,7 +87,7 @@ void RegistreReglasLibros() {
   // first: a bound title is named before the face it would take out of its account
   servidor::RegistreRegla(ReglaTitulosLigados());
   servidor::RegistreRegla({"custodia_local", 3, reglas_libros_cpp::VigiasCustodia(), reglas_libros_cpp::CustodiaQuebrada,
-                           reglas_libros_cpp::RehuseCustodia});
+                           reglas_libros_cpp::RehuseCustodia, SqlCaraLibreSospechosas()});
   servidor::RegistreRegla(ReglaFacialTitulos());
   servidor::RegistreRegla(ReglaFilasLocales());
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "CarpetaPrueba.h"
 #include "server/Funciones.h"
@@ -277,6 +278,83 @@ TEST_F(ReglaTraspasoPresentado, LoPresentadoQuedaComprometidoHastaEfectuarse) {
   EXPECT_EQ(Marbo("select val_fa from CEMADETA where num_ope = '202601208801'"), "30000.00");
   EXPECT_EQ(Marbo("select count(*) from CETRADIR where num_ope = '202601208801' and cod_est = '310'"), "1");
   EXPECT_EQ(Libre(), "0.00");
+}
+
+// What each write does to ALDEB's 021010000005052 (100,000.00 of KTMHAC078107 in operation 7805,
+// 40,000.00 of it in repo; 50,000.00 of KTMHAC011488 in 8801, 30,000.00 of it pledged); with
+// @todos = 1 every title in custody is written first as it stands, in the same call.
+const char* const kEscriturasCustodia =
+    "if @todos = 1 update CEMADETA set val_fa = val_fa\n"
+    "if @caso = 'facial' update CEMADETA set val_fa = 30000 where num_ope = '202601207805'\n"
+    "if @caso = 'bloqueo' update CEMADETA set ind_blo = 'S' where num_ope = '202601207805'\n"
+    "if @caso = 'cuenta' update CEMADETA set cod_sub = '631' where num_ope = '202601207805'\n"
+    "if @caso = 'reporto' update custodia..REPORTOSCUENTA set isin = 'ktmhac078107 ', MontoTraspasado = 100000.01 "
+    "where IdReporto = 100\n"
+    "if @caso = 'presentado' begin insert CETRADIR (num_ope, fec_ope, nem_dep, nem_suc, dep_com, suc_com, cod_est, "
+    "observa, id_mot, usuario) values ('202601208801', '20260115', 'ALDEB', 'ALDEB', 'BOREA', 'BOREA', '300', "
+    "'PRUEBA', 2, 'sa') insert CETRADET (num_ope, fec_ope, num_tit, conse, num_cup, num_amo, monto) values "
+    "('202601208801', '20260115', '000001208801', 1, '000000000000', '000000000000', 20000.01) end\n";
+
+// A call that writes every title in custody (far more accounts and ISINs than a request of a few
+// rows) is judged as the write of the one account and ISIN it leaves short, with the same refusal
+// and nothing of it kept; written as they stand, they go through.
+class ReglaCustodiaDeTodas : public ReglasLibros {
+ protected:
+  static void SetUpTestSuite() {
+    ReglasLibros::SetUpTestSuite();
+    servidor::RegistreProcedimientoSql("marbo", "sp_prueba_custodia",
+                                       {servidor::ParametroProc::Opcional("@caso"), servidor::ParametroProc::Opcional("@todos")},
+                                       kEscriturasCustodia);
+  }
+  std::string Custodia() {
+    return Marbo("select count(*), sum(val_fa), sum(case when ind_blo = 'N' then 0 else 1 end), min(cod_sub) from "
+                 "CEMADETA where num_ope in ('202601207805', '202601208801')") + "|" +
+           Fila("custodia", "select isin, MontoTraspasado from REPORTOSCUENTA where IdReporto = 100") + "|" +
+           Marbo("select count(*) from CETRADIR where num_ope = '202601208801'") + "|" +
+           Marbo("select count(*), sum(val_fa) from CEMADETA");
+  }
+};
+
+TEST_F(ReglaCustodiaDeTodas, UnaEscrituraDeTodasSeJuzgaComoLaDeUna) {
+  // the demo holds 16 accounts and ISINs in custody: 20 operations more of other ISINs in ALDEB's
+  // 000-505, so that writing every title touches more than a few
+  std::vector<std::string> operaciones;
+  std::string carga;
+  for (int n = 10; n < 30; ++n) {
+    const std::string k = std::to_string(n), ope = "2026012079" + k;
+    operaciones.push_back(ope);
+    carga += "insert CEMAENCA (num_ope, fec_ope, nem_dep, nem_suc, pue_com, suc_com, nem_emi, nem_ins, num_isi, tas_fac, "
+             "precio, ind_tas, perio, cod_mon, man_val, ind_mac, ind_bol) select '" + ope + "', fec_ope, nem_dep, nem_suc, "
+             "pue_com, suc_com, nem_emi, nem_ins, 'KTPRUEBA00" + k + "', tas_fac, precio, ind_tas, perio, cod_mon, man_val, "
+             "ind_mac, ind_bol from CEMAENCA where num_ope = '202601207805'\ninsert CEMADETA (num_ope, fec_ope, num_tit, "
+             "conse, num_cup, num_amo, cod_cta, cod_sub, val_fa, fec_ven, fec_inc, nem_cus, sub_cus) select '" + ope +
+             "', fec_ope, '0000079" + k + "01', conse, num_cup, num_amo, cod_cta, cod_sub, 1000, fec_ven, fec_inc, nem_cus, "
+             "sub_cus from CEMADETA where num_ope = '202601207805'\n";
+  }
+  ASSERT_EQ(Errores(EjecuteMovimiento(carga, operaciones)), "");
+  ASSERT_EQ(Marbo("select count(*) from CEMADETA d, CEMAENCA e where d.num_ope = e.num_ope and d.fec_ope = e.fec_ope "
+                  "and e.num_isi like 'KTPRUEBA%'"), "20");
+  const std::string antes = Custodia(), kRepo = Excede("KTMHAC078107", "021010000005052", "60000.00");
+  const struct {
+    const char* caso;
+    std::string respuesta;
+  } casos[] = {
+      {"facial", kRepo},
+      {"bloqueo", kRepo},
+      {"cuenta", kRepo},
+      {"reporto", kRepo},
+      {"presentado", Excede("KTMHAC011488", "021010000005052", "20000.00")},
+  };
+  for (const auto& k : casos)
+    for (const char* todos : {"0", "1"}) {
+      SCOPED_TRACE(std::string(k.caso) + " " + todos);
+      EXPECT_EQ(Llame("marbo", std::string("exec marbo..sp_prueba_custodia @caso = '") + k.caso + "', @todos = " + todos,
+                      "sa"),
+                k.respuesta);
+      EXPECT_EQ(Custodia(), antes);
+    }
+  EXPECT_EQ(Llame("marbo", "exec marbo..sp_prueba_custodia @caso = 'nada', @todos = 1", "sa"), "-");
+  EXPECT_EQ(Custodia(), antes);
 }
 
 }  // namespace prueba_reglas_libros_cpp
