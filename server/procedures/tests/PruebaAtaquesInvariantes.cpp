@@ -120,8 +120,9 @@ TEST_F(AtaquesInvariantesLinea, UnaLineaConBlancoFinalEsDeLaMismaPosicion) {
 
 // A number is given once, even after its row left: ALDEB's credit movement 4 and DEPAL's
 // annotation 8, each without lines, are deleted (rightfully, by the administrator: no screen
-// deletes either), and the next one of each must not take that number again (the log and any line
-// written later would mix two of them).
+// deletes either), ALDEB's entry batch 7 too (its depositant may delete it while included), and
+// the next one of each must not take that number again (the log and any line written later would
+// mix two of them).
 TEST_F(AtaquesInvariantes, UnNumeroNoSeDaDosVeces) {
   const std::string anotacion =
       "execute custodia..sp_alta_INT_ANOTACION @anotacion=0, @tipo_anotacion='060', @fecha=null, @dep_anota='DEPAL', "
@@ -131,12 +132,19 @@ TEST_F(AtaquesInvariantes, UnNumeroNoSeDaDosVeces) {
     const char* login;  // who adds them; the administrator deletes them
     std::string alta, baja, numeros;
     const char* antes;
+    std::string incluido = "0|Registro incluido", deNuevo = "0|Registro incluido";  // the two inserts' replies
   } casos[] = {
       {"an annotation movement", "CORREDOR", kCredito,
        "exec custodia..sp_baja_INT_MOVIMIENTO_ANOTACI @mov_anotacion=4",
        "select count(*), max(mov_anotacion) from INT_MOVIMIENTO_ANOTACION", "3|3"},
       {"an annotation", "sa", anotacion, "exec custodia..sp_baja_INT_ANOTACION @anotacion=8",
        "select count(*), max(anotacion) from INT_ANOTACION", "7|7"},
+      {"an entry batch", "CORREDOR",
+       "execute custodia..sp_alta_INT_LOTE @nem_dep='ALDEB', @nem_suc='ALDEB', @cod_custodio=1, @lote=null, "
+       "@fecha='20261214', @estado_lot=null, @cod_mon_ori='02', @cod_mon_con='02', @ultimo_asignado=null, "
+       "@monto=null, @timestamp=0x0, @sistema='VORTA', @cod_pro='CIMAVALO', @nem_emp='ALDEB', @usuario='CORREDOR'",
+       "exec custodia..sp_baja_INT_LOTE @lote=7", "select count(*), max(lote) from INT_LOTE", "6|6",
+       "0|ALDEB|ALDEB|1|7|14/12/2026|I|0.00", "0|ALDEB|ALDEB|1|8|14/12/2026|I|0.00"},
   };
   const auto llame = [this](const char* login, const std::string& sql) {
     if (std::string(login) != "sa") return Llame(login, sql);
@@ -146,9 +154,9 @@ TEST_F(AtaquesInvariantes, UnNumeroNoSeDaDosVeces) {
   for (const auto& k : casos) {
     SCOPED_TRACE(k.caso);
     ASSERT_EQ(Fila("custodia", k.numeros), k.antes);
-    EXPECT_EQ(llame(k.login, k.alta), "0|Registro incluido");
+    EXPECT_EQ(llame(k.login, k.alta), k.incluido);
     EXPECT_EQ(llame("sa", k.baja), "0|Registro eliminado");
-    EXPECT_EQ(llame(k.login, k.alta), "0|Registro incluido");
+    EXPECT_EQ(llame(k.login, k.alta), k.deNuevo);
     const std::string despues = Fila("custodia", k.numeros);
     EXPECT_EQ(despues.substr(despues.find('|') + 1), std::to_string(std::stoi(std::string(k.antes).substr(2)) + 2));
   }
