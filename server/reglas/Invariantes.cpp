@@ -20,16 +20,23 @@ std::string Monto(const std::string& x) { return "ifnull(tsql_fmtnum(" + x + ", 
 std::string Suma(const std::string& x) { return Monto("tsql_sum(" + x + ", 2, " + kNumerico + ")"); }
 
 // A new operation of a carried-out transfer is given once: the number of one that left
-// custody is not given again (its history and both transfers would name it).
+// custody is not given again (its history and both transfers would name it). A pending
+// operation, whose number its seller types, names no operation custody holds or held.
 Invariante NumeroDeOperacion() {
   return {"numero_operacion",
           "an operation number is given once: no two carried-out transfers name the same new operation, even after "
-          "it left custody",
+          "it left custody, and no pending operation takes the number of an operation in custody, in its history "
+          "or given by a transfer",
           "Un número de operación no se da dos veces, aunque la operación haya salido de custodia",
           "select t.nue_ope, 'operación ' || trim(t.nue_ope) || ' (traspasos de ' || group_concat(trim(t.num_ope), "
           "', ') || ')' from marbo.CETRADIR t where t.nue_ope <> '' and {llave=t.nue_ope} group by t.nue_ope "
-          "having count(*) > 1",
-          {{"marbo", "CETRADIR", "select {fila}.nue_ope where {fila}.nue_ope <> ''", "nue_ope"}}};
+          "having count(*) > 1 union all select o.num_ope, 'operación ' || trim(o.num_ope) || ' (pendiente y de "
+          "custodia)' from marbo.CEOPENDI o where {llave=o.num_ope} and (exists (select 1 from marbo.CEMAENCA e "
+          "where trim(e.num_ope) = trim(o.num_ope)) or exists (select 1 from marbo.CEHISENC h where trim(h.num_ope) "
+          "= trim(o.num_ope)) or exists (select 1 from marbo.CETRADIR t where trim(t.nue_ope) = trim(o.num_ope)))",
+          {{"marbo", "CETRADIR", "select {fila}.nue_ope where {fila}.nue_ope <> ''", "nue_ope"},
+           {"marbo", "CEOPENDI", "select {fila}.num_ope", "num_ope"},
+           {"marbo", "CEMAENCA", "select {fila}.num_ope", "num_ope"}}};
 }
 
 // The lines of the annotations' movements, each named by its annotation and holding.

@@ -403,3 +403,66 @@ TEST_F(AtaquesInvariantes, LoQueTrajoUnLoteAplicadoQuedaComoLoTrajo) {
 }
 
 }  // namespace prueba_ataques_invariantes_cpp
+
+namespace prueba_ataques_invariantes_cpp {
+
+// A pending operation's number is typed by its seller (the screen draws it from its consecutive).
+// ALDEB typed one with the number of its own operation 202601207801 in custody, or of one only its
+// history names, and the depository's books then held two operations of one number; and one with
+// the number the next carried-out transfer gives (202612140905), which the transfer gave again.
+// Each must be refused with the pending operations as they were, the transfer given the number
+// after it, and a pending operation with that transfer's number refused too; one typed with the
+// consecutive's number is accepted.
+class AtaquesInvariantesPendiente : public AtaquesInvariantes {  // a folder of its own
+ protected:
+  std::string Pendiente(const char* vendedor, const char* login, const std::string& numero) {
+    return Llame(login, "execute marbo..sp_Alta_CEOPENDI @num_ope=" + numero + ",@fec_ope='20261214',@ind_mer='S',"
+                        "@nem_emi='FENIX',@nem_ins='BFEN',@nem_ava=null,@tas_fac=null,@precio=0.00,@perio=00,"
+                        "@fec_ven=' ',@fec_int=' ',@fec_pla=' ',@val_fa=5000.00,@sal_pen=5000.00,@pue_com='DEPAL',"
+                        "@suc_com='DEPAL',@pue_ven='" + vendedor + "',@suc_ven='" + vendedor + "',@mon_liq=01,"
+                        "@cus_sal=null,@sub_sal=null,@gar_rec=null,@dia_rec=null,@ind_paq='N',@des_tit='02',"
+                        "@ind_flu='N',@ind_amo='N',@est_ope='000',@ind_fue='3',@ope_ant=null,@nem_lug='DOREZ',"
+                        "@fec_emi=null,@timestamp=null,@sistema='MARBO',@cod_pro='CEMODPEN',@nem_emp='" + vendedor +
+                        "',@usuario='" + login + "'");
+  }
+  std::string Pendientes() {
+    return Fila("marbo", "select count(*), max(num_ope) from marbo..CEOPENDI");
+  }
+  // ALDEB's 202601207801 presented whole to BOREA ('300') or carried out by it ('305').
+  std::string Traspaso(const char* usuario, const char* estado) {
+    return Errores(Ejecute("marbo", std::string("exec marbo..sp_CUST_trd_traspaso @usuario = '") + usuario +
+                                        "', @sistema = 'VORTA', @forma = 'CETRADEP', @empresa = 'ALDEB', @nem_dep = "
+                                        "'ALDEB', @nem_suc = 'ALDEB', @num_ope = '202601207801', @fec_ope = "
+                                        "'20260115', @dep_com = 'BOREA', @suc_com = 'BOREA', @macro_marbo = 0, "
+                                        "@monto_macro_sale = 0.0, @cupon = 0, @nem_ins = 'TP', @cod_est = '" + estado +
+                                        "', @ope_bol = null, @fec_bol = null, @observa = 'CESION', @IdMotivo = 02"));
+  }
+};
+
+TEST_F(AtaquesInvariantesPendiente, UnaOperacionPendienteNoTomaElNumeroDeOtra) {
+  const std::string dosVeces = "!Un número de operación no se da dos veces, aunque la operación haya salido de custodia: ";
+  const std::string antes = Pendientes();
+  ASSERT_EQ(antes, "90|202601207604");
+  for (const std::string numero : {"'202601207801'", "'202601207801 '", "202601207801", "'202609500000'"}) {
+    SCOPED_TRACE(numero);
+    const std::string n = numero.substr(numero.find('2'), 12);
+    EXPECT_EQ(Pendiente("ALDEB", "CORREDOR", numero), dosVeces + "operación " + n + " (pendiente y de custodia).");
+    EXPECT_EQ(Pendientes(), antes);
+  }
+  // the next number a transfer gives, typed first: the carry-out goes past it
+  EXPECT_EQ(Pendiente("ALDEB", "CORREDOR", "'202612140905'"), "0|Registro incluido");
+  ASSERT_EQ(Errores(Ejecute("marbo", "exec marbo..sp_CUST_marca_todo @num_ope = '202601207801', @fec_ope = "
+                                     "'20260115', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @usuario = 'CORREDOR'")),
+            "");
+  ASSERT_EQ(Traspaso("CORREDOR", "300"), "");
+  ASSERT_EQ(Traspaso("CORRBORE", "305"), "");
+  EXPECT_EQ(Fila("marbo", "select nue_ope from marbo..CETRADIR where num_ope = '202601207801'"), "202612140906");
+  EXPECT_EQ(Pendiente("BOREA", "CORRBORE", "'202612140906'"),
+            dosVeces + "operación 202612140906 (pendiente y de custodia).");
+  EXPECT_EQ(Pendientes(), "91|202612140905");
+  // the rightful act: the number the screen draws
+  EXPECT_EQ(Pendiente("ALDEB", "CORREDOR", "'202601210100'"), "0|Registro incluido");
+  EXPECT_EQ(Pendientes(), "92|202612140905");
+}
+
+}  // namespace prueba_ataques_invariantes_cpp

@@ -572,6 +572,9 @@ TEST(ConciliacionLibros, NombraLasFilasDeCadaInvarianteQuebrada) {
        "fec_ope, 'ALDEB', 'ALDEB', 'BOREA', 'BOREA', '310', '202699999999' FROM CEMAENCA WHERE num_ope IN "
        "('202601207801', '202601207802')",
        "numero_operacion: operación 202699999999 (traspasos de 202601207801, 202601207802)\n"},
+      // a pending operation numbered as one in custody
+      {"marbo", "UPDATE CEOPENDI SET num_ope = '202601207801' WHERE num_ope = '202601201400'",
+       "numero_operacion: operación 202601207801 (pendiente y de custodia)\n"},
       {"custodia", "DELETE FROM INT_MOVIMIENTO_ANOTACION WHERE mov_anotacion = 3",
        "lineas_de_movimiento: movimiento 3 (anotación 4, operación 202600001203, título AN0000000002)\n"},
       {"custodia", "DELETE FROM INT_ANOTACION WHERE anotacion = 6",
