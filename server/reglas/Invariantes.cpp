@@ -3,6 +3,7 @@
 #include "server/reglas/Invariantes.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/dialect/Tipos.h"
@@ -89,6 +90,32 @@ Invariante LineasDeAnotacion() {
                       "|| linea from ") +
               kLineasMovimiento + ") l where {llave=l.anotacion} and not exists (select 1 from custodia.INT_ANOTACION "
               "h where h.anotacion = l.anotacion)",
+          vigias};
+}
+
+// An entry batch's value groups, titles and coupons stand under it, each title under its group and
+// each coupon under its title: a batch or a group with lines is neither deleted nor renumbered
+// (the next batch given that number would take them).
+Invariante LineasDeLote() {
+  std::vector<servidor::VigiaRegla> vigias = {{"custodia", "INT_LOTE", "select {fila}.lote", "lote"}};
+  for (const auto& [t, llave] : {std::pair{"INT_LOTE_VALOR", "lote, consecutivo"},
+                                 {"INT_TMP_TITULO", "lote, consecutivo, num_titulo"},
+                                 {"INT_TMP_CUPON", "lote, consecutivo, num_titulo"}})
+    vigias.push_back({"custodia", t, "select {fila}.lote", llave});
+  return {"lineas_de_lote",
+          "an entry batch's value groups, titles and coupons stand under a batch that exists, each title under its "
+          "value group and each coupon under its title: a batch or a group with lines is neither deleted nor "
+          "renumbered",
+          "Los grupos de valores, títulos y cupones de un lote están bajo su lote, cada título bajo su grupo y cada "
+          "cupón bajo su título: no se elimina ni se renumera un lote o un grupo con líneas",
+          "select l.lote, 'lote ' || l.lote || ' (' || l.linea || ')' from (select v.lote, 'grupo de valores ' || "
+          "v.consecutivo as linea, 1 as bajo from custodia.INT_LOTE_VALOR v union all select t.lote, 'título ' || "
+          "trim(t.num_titulo) || ' del grupo ' || t.consecutivo, exists (select 1 from custodia.INT_LOTE_VALOR v "
+          "where v.lote = t.lote and v.consecutivo = t.consecutivo) from custodia.INT_TMP_TITULO t union all select "
+          "k.lote, 'cupón ' || trim(k.num_cupon) || ' del título ' || trim(k.num_titulo), exists (select 1 from "
+          "custodia.INT_TMP_TITULO t where t.lote = k.lote and t.consecutivo = k.consecutivo and t.num_titulo = "
+          "k.num_titulo) from custodia.INT_TMP_CUPON k) l where {llave=l.lote} and (not l.bajo or not exists "
+          "(select 1 from custodia.INT_LOTE h where h.lote = l.lote))",
           vigias};
 }
 
@@ -369,7 +396,7 @@ Invariante SaldoValorado() {
 const std::vector<Invariante>& Invariantes() {
   using namespace invariantes_cpp;
   static const std::vector<Invariante> lista = {NumeroDeOperacion(), LineasDeMovimiento(), LineasDeAnotacion(),
-                                                AnotadoPorMovimientos(), CuponDentroDelTitulo(),
+                                                LineasDeLote(), AnotadoPorMovimientos(), CuponDentroDelTitulo(),
                                                 DisponiblePosicion(),
                                                 CoberturaDeVenta(), RecibidaConSusTitulos(), SaldoValorado()};
   return lista;

@@ -466,3 +466,68 @@ TEST_F(AtaquesInvariantesPendiente, UnaOperacionPendienteNoTomaElNumeroDeOtra) {
 }
 
 }  // namespace prueba_ataques_invariantes_cpp
+
+namespace prueba_ataques_invariantes_cpp {
+
+// An entry batch is the header of its value groups, titles and coupons. ALDEB adds batch 7 and a
+// value group under it, then deletes the batch through the generic maintenance its screen holds:
+// accepted, the group left under a batch that no longer exists (the next batch given number 7
+// would have taken it). Each such write must be refused with the batches as they were (the batch
+// deleted or renumbered under its group, the demo's batch 2's group or title deleted alone under
+// its titles or coupons); the group deleted with its lines, then the batch, is accepted.
+class AtaquesInvariantesLote : public AtaquesInvariantes {};  // a folder of its own
+
+TEST_F(AtaquesInvariantesLote, UnLoteConLineasNoSeEliminaNiSeRenumera) {
+  const std::string lotes = "select (select count(*) from INT_LOTE), (select count(*) from INT_LOTE_VALOR), (select "
+                            "count(*) from INT_TMP_TITULO), (select count(*) from INT_TMP_CUPON)";
+  const std::string demo = Fila("custodia", lotes);
+  EXPECT_EQ(Llame("CORREDOR", "execute custodia..sp_alta_INT_LOTE @nem_dep='ALDEB', @nem_suc='ALDEB', "
+                              "@cod_custodio=1, @lote=null, @fecha='20261214', @estado_lot=null, @cod_mon_ori='02', "
+                              "@cod_mon_con='02', @ultimo_asignado=null, @monto=null, @timestamp=0x0, @sistema='VORTA', "
+                              "@cod_pro='CIMAVALO', @nem_emp='ALDEB', @usuario='CORREDOR'"),
+            "0|ALDEB|ALDEB|1|7|14/12/2026|I|0.00");
+  EXPECT_EQ(Llame("CORREDOR", "execute custodia..sp_alta_INT_LOTE_VALOR @nem_dep='ALDEB', @nem_suc='ALDEB', "
+                              "@lote=7, @cod_cta='000', @cod_sub='112', @consecutivo=null, @nem_emi='TESUS', "
+                              "@nem_ins='tbill', @nem_tas=null, @fecha_pago=null, @fecha_vencim='20300101', "
+                              "@proximo_pago=null, @periodicidad=0, @tasa=4.25, @num_pagos=1, @denominacion=10000, "
+                              "@minimo=10000, @monto_original=null, @monto_convertido=null, @tipo_cambio=1, "
+                              "@tip_cal='02', @timestamp=0x0, @sistema='VORTA', @cod_pro='CIMAVALO', "
+                              "@nem_emp='ALDEB', @usuario='CORREDOR'"),
+            "0|Grupo 1 incluido");
+  const std::string antes = Fila("custodia", lotes);
+  const std::string lineas = "Los grupos de valores, títulos y cupones de un lote están bajo su lote, cada título bajo "
+                             "su grupo y cada cupón bajo su título: no se elimina ni se renumera un lote o un grupo "
+                             "con líneas: lote ";
+  const struct {
+    const char* caso;
+    const char* login;  // "sa": the administrator's plain statement
+    std::string sql, rechazo;
+  } casos[] = {
+      {"the batch deleted under its group by its depositant", "CORREDOR", "execute custodia..sp_baja_INT_LOTE @lote=7",
+       "!" + lineas + "7 (grupo de valores 1)."},
+      {"the batch deleted under its group", "sa", "delete custodia..INT_LOTE where lote = 7",
+       lineas + "7 (grupo de valores 1)."},
+      {"the batch renumbered under its group", "sa", "update custodia..INT_LOTE set lote = 9 where lote = 7",
+       lineas + "7 (grupo de valores 1)."},
+      {"a group deleted alone under its titles", "sa",
+       "delete custodia..INT_LOTE_VALOR where lote = 2 and consecutivo = 1", lineas + "2 (título "},
+      {"a title deleted alone under its coupons", "sa",
+       "delete custodia..INT_TMP_TITULO where lote = 2 and num_titulo = '000000002001'",
+       lineas + "2 (cupón 000000000001 del título 000000002001); "},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    const std::string respuesta = std::string(k.login) == "sa" ? Errores(Ejecute("custodia", k.sql))
+                                                                : Llame(k.login, k.sql);
+    EXPECT_NE(respuesta.find(k.rechazo), std::string::npos) << respuesta;
+    EXPECT_EQ(Fila("custodia", lotes), antes);
+  }
+  // the rightful acts: the group deleted with its lines, then the batch
+  EXPECT_EQ(Llame("CORREDOR", "execute custodia..sp_baja_INT_LOTE_VALOR @lote=7, @consecutivo=1, @sistema='VORTA', "
+                              "@cod_pro='CIMAVALO', @nem_emp='ALDEB', @usuario='CORREDOR'"),
+            "0|Registro eliminado");
+  EXPECT_EQ(Llame("CORREDOR", "execute custodia..sp_baja_INT_LOTE @lote=7"), "0|Registro eliminado");
+  EXPECT_EQ(Fila("custodia", lotes), demo);
+}
+
+}  // namespace prueba_ataques_invariantes_cpp

@@ -579,6 +579,8 @@ TEST(ConciliacionLibros, NombraLasFilasDeCadaInvarianteQuebrada) {
        "lineas_de_movimiento: movimiento 3 (anotación 4, operación 202600001203, título AN0000000002)\n"},
       {"custodia", "DELETE FROM INT_ANOTACION WHERE anotacion = 6",
        "lineas_de_anotacion: anotación 6 (posición de la operación 202600001203)\n"},
+      {"custodia", "DELETE FROM INT_LOTE WHERE lote = 5",
+       "lineas_de_lote: lote 5 (grupo de valores 1)\nlineas_de_lote: lote 5 (título LT0000000201 del grupo 1)\n"},
       {"custodia", "UPDATE INT_MOV_ANOTACION_CUSTODIA SET monto = 4000 WHERE mov_anotacion = 2",
        "anotado_por_movimientos: anotación 3, operación 202600001201 (devuelto 5000.00, agregado 0.00)\n"},
       {"custodia", "UPDATE INT_ANOTACION_CUPON SET monto = 25000.01 WHERE anotacion = 3",
