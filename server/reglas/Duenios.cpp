@@ -582,7 +582,7 @@ std::vector<Duenio> DueniosCustodia() {
                             "MontoLiquidado, MontoDevuelto, MontoPendiente, MontoRechazado, MontoVencido, Estado, "
                             "UsuarioIncluye, UsuarioConfirma, UsuarioDevolucion, UsuarioConfDevolucion, "
                             "FechaConfirmacion, FechaDevolucion, IdTraspaso, IdDevolucion",
-                        .dominios = {{"IdTraspaso", "not blank once an outside contribution is approved",
+                        .dominios = {{"IdTraspaso", "some letter or digit once an outside contribution is approved",
                                       kNumeroSacDelAporte,
                                       "El aporte {fila} se aprueba con su número de traspaso de SAC: no se grabó nada."}},
                         .nombre = "f.IdReporto || '/' || f.IdDetalle"}},
