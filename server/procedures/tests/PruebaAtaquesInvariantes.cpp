@@ -531,3 +531,50 @@ TEST_F(AtaquesInvariantesLote, UnLoteConLineasNoSeEliminaNiSeRenumera) {
 }
 
 }  // namespace prueba_ataques_invariantes_cpp
+
+namespace prueba_ataques_invariantes_cpp {
+
+// ALDEB's 202601207804, presented whole to BOREA: the account its title goes to is the receiver's
+// choice. BOREA chooses its client's 000-174, and the holder ALDEB rewrites it (to another client
+// of BOREA's, 000-205, or back to none, 000-000) by a plain statement its transfer screen is granted:
+// accepted, and the carrying out lands the 300,000.00 in an account BOREA did not choose. Each must
+// be refused with the choice as it was; BOREA choosing again is accepted and the carrying out
+// lands where it chose.
+class AtaquesInvariantesDestino : public AtaquesInvariantes {  // a folder of its own
+ protected:
+  static std::string Destino(const char* cuenta) {
+    return std::string("update marbo..CEDETTRA set cod_cta = '000', cod_sub = '") + cuenta +
+           "' where num_ope = '202601207804'";
+  }
+  std::string Elegida() {
+    return Fila("marbo", "select cod_cta + cod_sub from marbo..CEDETTRA where num_ope = '202601207804'");
+  }
+};
+
+TEST_F(AtaquesInvariantesDestino, ElTenedorNoCambiaLaCuentaQueEligioElReceptor) {
+  const auto gerentes = AbraGerentes();  // the carrying out authorised
+  EXPECT_EQ(Llame("CORRBORE", Destino("174")), "-");
+  ASSERT_EQ(Elegida(), "000174");
+  const std::string rechazo = "!La cuenta de destino del título 202601207804 000000780401 la escoge quien recibe el "
+                              "traspaso presentado; no se grabó nada.";
+  for (const std::string& sql : {Destino("205"), Destino("000"), pruebas::SentenciaDePrueba("marbo", Destino("205"))}) {
+    SCOPED_TRACE(sql);
+    EXPECT_EQ(FilasOMensaje("CORREDOR", "marbo", sql), rechazo);
+    EXPECT_EQ(Elegida(), "000174");
+  }
+  // the rightful acts: the receiver chooses again and carries the transfer out
+  EXPECT_EQ(FilasOMensaje("CORRBORE", "marbo", Destino("205")), "-");
+  EXPECT_EQ(FilasOMensaje("CORRBORE", "marbo",
+                          "exec marbo..sp_CUST_trd_traspaso @usuario = 'CORRBORE', @sistema = 'VORTA', @forma = "
+                          "'CETRADEP', @empresa = 'BOREA', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @num_ope = "
+                          "'202601207804', @fec_ope = '20260115', @dep_com = 'BOREA', @suc_com = 'BOREA', "
+                          "@macro_marbo = 0, @monto_macro_sale = 0.0, @cupon = 0, @nem_ins = '', @cod_est = '305', "
+                          "@ope_bol = null, @fec_bol = null, @observa = ''"),
+            "0");
+  EXPECT_EQ(Fila("marbo", "select d.cod_cta + d.cod_sub, d.val_fa from marbo..CEMADETA d join marbo..CEMAENCA e on "
+                          "e.num_ope = d.num_ope and e.fec_ope = d.fec_ope where e.nem_dep = 'BOREA' and d.num_tit = "
+                          "'000000780401'"),
+            "000205|300000.00");
+}
+
+}  // namespace prueba_ataques_invariantes_cpp
