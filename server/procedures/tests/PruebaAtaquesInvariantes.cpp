@@ -120,9 +120,9 @@ TEST_F(AtaquesInvariantesLinea, UnaLineaConBlancoFinalEsDeLaMismaPosicion) {
 
 // A number is given once, even after its row left: ALDEB's credit movement 4 and DEPAL's
 // annotation 8, each without lines, are deleted (rightfully, by the administrator: no screen
-// deletes either), ALDEB's entry batch 7 too (its depositant may delete it while included), and
-// the next one of each must not take that number again (the log and any line written later would
-// mix two of them).
+// deletes either), ALDEB's entry batch 7 and direct transfer 23 too (its depositant may delete
+// each while included), and the next one of each must not take that number again (the log and any
+// line written later would mix two of them).
 TEST_F(AtaquesInvariantes, UnNumeroNoSeDaDosVeces) {
   const std::string anotacion =
       "execute custodia..sp_alta_INT_ANOTACION @anotacion=0, @tipo_anotacion='060', @fecha=null, @dep_anota='DEPAL', "
@@ -145,6 +145,14 @@ TEST_F(AtaquesInvariantes, UnNumeroNoSeDaDosVeces) {
        "@monto=null, @timestamp=0x0, @sistema='VORTA', @cod_pro='CIMAVALO', @nem_emp='ALDEB', @usuario='CORREDOR'",
        "exec custodia..sp_baja_INT_LOTE @lote=7", "select count(*), max(lote) from INT_LOTE", "6|6",
        "0|ALDEB|ALDEB|1|7|14/12/2026|I|0.00", "0|ALDEB|ALDEB|1|8|14/12/2026|I|0.00"},
+      {"a direct transfer", "CORREDOR",
+       "execute custodia..sp_alta_INT_TRASPASO_DIRECTO @traspaso=0, @fecha_inclusion=null, @fecha_anulacion=null, "
+       "@fecha_recibo=null, @dep_ent='ALDEB', @suc_ent='ALDEB', @dep_rec='BOREA', @suc_rec='BOREA', @estado=null, "
+       "@origen='INT', @usuario_incluye='CORREDOR', @usuario_anula=null, @usuario_recibe=null, @comentario=null, "
+       "@bolsa=0, @timestamp=null, @IdMotivo=1, @sistema='VORTA', @cod_pro='CIMATRDI', @nem_emp='ALDEB', "
+       "@usuario='CORREDOR'",
+       "exec custodia..sp_baja_INT_TRASPASO_DIRECTO @traspaso=23", "select count(*), max(traspaso) from "
+       "INT_TRASPASO_DIRECTO", "13|22"},
   };
   const auto llame = [this](const char* login, const std::string& sql) {
     if (std::string(login) != "sa") return Llame(login, sql);
@@ -158,7 +166,8 @@ TEST_F(AtaquesInvariantes, UnNumeroNoSeDaDosVeces) {
     EXPECT_EQ(llame("sa", k.baja), "0|Registro eliminado");
     EXPECT_EQ(llame(k.login, k.alta), k.deNuevo);
     const std::string despues = Fila("custodia", k.numeros);
-    EXPECT_EQ(despues.substr(despues.find('|') + 1), std::to_string(std::stoi(std::string(k.antes).substr(2)) + 2));
+    const std::string antes = k.antes;
+    EXPECT_EQ(despues.substr(despues.find('|') + 1), std::to_string(std::stoi(antes.substr(antes.find('|') + 1)) + 2));
   }
 }
 
