@@ -110,22 +110,6 @@ bool CodigosValidos(ContextoProc& c) {
   return true;
 }
 
-// Sets @_numero to the next number of `tabla`'s `columna`: past the highest ever given, also one
-// whose row has since been deleted (a log or a line written later would mix two of them), which
-// the consecutive `fuente` of marbo..CECONSEC keeps; the consecutive moves to it.
-bool TomeNumero(ContextoProc& c, const char* tabla, const char* columna, const char* fuente) {
-  c.FijeVariable("@_fuente", servidor::Valor::DeTexto(fuente));
-  const std::string llave = " where cod_sis = 'CI' and cod_fue = @_fuente and cod_tip = 'NUMERO'";
-  const std::string mayor = PrimerValor(c, std::string("select max(n) from (select isnull(max(") + columna + "), 0) n "
-                                           "from " + tabla + " union all select ultimo from marbo..CECONSEC" + llave +
-                                           ") x");
-  if (mayor.empty()) return false;
-  c.FijeVariable("@_numero", servidor::Valor::DeTexto(std::to_string(std::stoll(mayor) + 1)));
-  if (ExisteFila(c, "marbo..CECONSEC" + llave)) return c.Ejecute("update marbo..CECONSEC set ultimo = @_numero" + llave);
-  return c.Ejecute("insert into marbo..CECONSEC (cod_sis, cod_fue, cod_tip, des_con, ultimo) values ('CI', @_fuente, "
-                   "'NUMERO', 'NUMERO DADO', @_numero)");
-}
-
 // Number: the next one given (TomeNumero); date: the working date; state: included.
 void AltaAnotacion(ContextoProc& c) {
   if (!CodigosValidos(c) || !TomeNumero(c, "INT_ANOTACION", "anotacion", "ANOTACION")) return;

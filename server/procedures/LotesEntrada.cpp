@@ -146,10 +146,8 @@ long long Siguiente(ContextoProc& c, const std::string& sql, bool& ok) {
 
 void AltaLote(ContextoProc& c) {
   if (!DatosLoteValidos(c)) return;
-  bool ok = true;
-  const long long lote = Siguiente(c, "select isnull(max(lote), 0) from custodia..INT_LOTE", ok);
-  if (!ok) return;
-  c.FijeVariable("@nuevo", Valor::DeEntero(lote));
+  if (!TomeNumero(c, "custodia..INT_LOTE", "lote", "LOTE")) return;
+  c.FijeVariable("@nuevo", Valor::DeEntero(std::atoll(PrimerValor(c, "select convert(int, @_numero)").c_str())));
   if (!c.Ejecute("insert into custodia..INT_LOTE (nem_dep, nem_suc, cod_custodio, lote, fecha, estado_lot, "
                  "cod_mon_ori, cod_mon_con, ultimo_asignado, monto) values (@nem_dep, @nem_suc, @cod_custodio, "
                  "@nuevo, isnull(@fecha, getdate()), 'I', @cod_mon_ori, @cod_mon_con, 0, 0)"))

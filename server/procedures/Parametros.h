@@ -77,6 +77,22 @@ inline std::optional<bool> HayFila(servidor::ContextoProc& c, const std::string&
 
 inline bool ExisteFila(servidor::ContextoProc& c, const std::string& desde) { return HayFila(c, desde).value_or(false); }
 
+// Sets @_numero to the next number of `tabla`'s `columna`: past the highest ever given, also one
+// whose row has since been deleted (a log or a line written later would mix two of them), which
+// the consecutive `fuente` of marbo..CECONSEC keeps; the consecutive moves to it.
+inline bool TomeNumero(servidor::ContextoProc& c, const char* tabla, const char* columna, const char* fuente) {
+  c.FijeVariable("@_fuente", servidor::Valor::DeTexto(fuente));
+  const std::string llave = " where cod_sis = 'CI' and cod_fue = @_fuente and cod_tip = 'NUMERO'";
+  const std::string mayor = PrimerValor(c, std::string("select max(n) from (select isnull(max(") + columna + "), 0) n "
+                                           "from " + tabla + " union all select ultimo from marbo..CECONSEC" + llave +
+                                           ") x");
+  if (mayor.empty()) return false;
+  c.FijeVariable("@_numero", servidor::Valor::DeTexto(std::to_string(std::stoll(mayor) + 1)));
+  if (ExisteFila(c, "marbo..CECONSEC" + llave)) return c.Ejecute("update marbo..CECONSEC set ultimo = @_numero" + llave);
+  return c.Ejecute("insert into marbo..CECONSEC (cod_sis, cod_fue, cod_tip, des_con, ultimo) values ('CI', @_fuente, "
+                   "'NUMERO', 'NUMERO DADO', @_numero)");
+}
+
 // A text literal, its apostrophes doubled.
 inline std::string LiteralSql(const std::string& t) {
   std::string r = "'";

@@ -266,8 +266,13 @@ std::string NumeroNuevo(ContextoProc& c) {
     n = std::stoll(r.Valor(0, 0));
   } catch (...) {
   }
-  std::string t = std::to_string(n + 1);
-  return std::string(t.size() < 12 ? 12 - t.size() : 0, '0') + t;
+  // nor the number a seller's pending operation was typed with
+  std::string numero;
+  do {
+    const std::string t = std::to_string(++n);
+    numero = std::string(t.size() < 12 ? 12 - t.size() : 0, '0') + t;
+  } while (ExisteFila(c, "CEOPENDI where ltrim(rtrim(num_ope)) = '" + numero + "'"));
+  return numero;
 }
 
 // The history of a holding before ('A') or after ('P') the move.

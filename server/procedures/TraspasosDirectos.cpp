@@ -49,8 +49,8 @@ void AltaTraspaso(ContextoProc& c, const GrabeGenerico& grabe) {
     return void(Rehuse(c, "El depositante que recibe no existe."));
   if (!Hay(c, "custodia..INT_MOTIVO_TRASPASO where IdMotivo=@IdMotivo"))
     return void(Rehuse(c, "El motivo del traspaso no existe."));
-  const std::string numero = Primero(c, "select isnull(max(traspaso),0)+1 from custodia..INT_TRASPASO_DIRECTO");
-  c.FijeVariable("@traspaso", servidor::Valor::DeEntero(std::stoll(numero)));
+  if (!TomeNumero(c, "custodia..INT_TRASPASO_DIRECTO", "traspaso", "TRASPASO")) return;
+  c.FijeVariable("@traspaso", servidor::Valor::DeEntero(std::stoll(Primero(c, "select convert(int, @_numero)"))));
   c.FijeVariable("@fecha_inclusion", servidor::Valor::DeTexto(Primero(c, "select convert(char(8),getdate(),112)")));
   c.FijeVariable("@estado", servidor::Valor::DeTexto("I"));
   grabe();

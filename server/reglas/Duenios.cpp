@@ -219,6 +219,17 @@ std::vector<Duenio> DueniosMarbo() {
            .pasoDelOtro = {"cod_cta, cod_sub", kCambio | kBaja},
            .columnas =
                {.entradas = "num_ope, fec_ope, num_tit, conse, num_cup, num_amo, cus_sal, sub_sal, ind_neg",
+                // the account a title goes to is its receiver's choice: its holder marks it 000-000
+                // and does not redirect it
+                .aperturas = {{.columnas = "cod_cta, cod_sub",
+                               .estado = nullptr,
+                               .estados = nullptr,
+                               .mensaje = "La cuenta de destino del título {fila} la escoge quien recibe el traspaso "
+                                          "presentado; no se grabó nada.",
+                               .mientras = "upper(rtrim((select h.dep_com from marbo.CETRADIR h where h.num_ope = "
+                                           "f.num_ope and h.fec_ope = f.fec_ope and h.cod_est = '300'))) = ?2",
+                               .comoMientras = "the login is the receiver of the transfer presented",
+                               .soloCambios = true}},
                 .referencias = {{"cod_cta, cod_sub", "an active account of the holder's or the transfer receiver's branch, or 000-000 (none chosen)",
                                  kCuentaDelTraspaso,
                                  "El título {fila} no va a una cuenta activa de quien lo recibe: no se grabó nada."}},
@@ -582,7 +593,7 @@ std::vector<Duenio> DueniosCustodia() {
                             "MontoLiquidado, MontoDevuelto, MontoPendiente, MontoRechazado, MontoVencido, Estado, "
                             "UsuarioIncluye, UsuarioConfirma, UsuarioDevolucion, UsuarioConfDevolucion, "
                             "FechaConfirmacion, FechaDevolucion, IdTraspaso, IdDevolucion",
-                        .dominios = {{"IdTraspaso", "not blank once an outside contribution is approved",
+                        .dominios = {{"IdTraspaso", "some letter or digit once an outside contribution is approved",
                                       kNumeroSacDelAporte,
                                       "El aporte {fila} se aprueba con su número de traspaso de SAC: no se grabó nada."}},
                         .nombre = "f.IdReporto || '/' || f.IdDetalle"}},

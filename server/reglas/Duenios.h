@@ -98,6 +98,8 @@ struct Apertura {
   // its step on them), and how the README shows it; empty: nothing.
   std::string mientras = "";
   const char* comoMientras = "";
+  // Of no state: it binds only its columns' changes (a row inserted or deleted stays its writers').
+  bool soloCambios = false;
 };
 
 // The lines of a header (an operation's denominations, say) are done when their header is: there

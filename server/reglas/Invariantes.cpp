@@ -3,6 +3,7 @@
 #include "server/reglas/Invariantes.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/dialect/Tipos.h"
@@ -20,16 +21,23 @@ std::string Monto(const std::string& x) { return "ifnull(tsql_fmtnum(" + x + ", 
 std::string Suma(const std::string& x) { return Monto("tsql_sum(" + x + ", 2, " + kNumerico + ")"); }
 
 // A new operation of a carried-out transfer is given once: the number of one that left
-// custody is not given again (its history and both transfers would name it).
+// custody is not given again (its history and both transfers would name it). A pending
+// operation, whose number its seller types, names no operation custody holds or held.
 Invariante NumeroDeOperacion() {
   return {"numero_operacion",
           "an operation number is given once: no two carried-out transfers name the same new operation, even after "
-          "it left custody",
+          "it left custody, and no pending operation takes the number of an operation in custody, in its history "
+          "or given by a transfer",
           "Un número de operación no se da dos veces, aunque la operación haya salido de custodia",
           "select t.nue_ope, 'operación ' || trim(t.nue_ope) || ' (traspasos de ' || group_concat(trim(t.num_ope), "
           "', ') || ')' from marbo.CETRADIR t where t.nue_ope <> '' and {llave=t.nue_ope} group by t.nue_ope "
-          "having count(*) > 1",
-          {{"marbo", "CETRADIR", "select {fila}.nue_ope where {fila}.nue_ope <> ''", "nue_ope"}}};
+          "having count(*) > 1 union all select o.num_ope, 'operación ' || trim(o.num_ope) || ' (pendiente y de "
+          "custodia)' from marbo.CEOPENDI o where {llave=o.num_ope} and (exists (select 1 from marbo.CEMAENCA e "
+          "where trim(e.num_ope) = trim(o.num_ope)) or exists (select 1 from marbo.CEHISENC h where trim(h.num_ope) "
+          "= trim(o.num_ope)) or exists (select 1 from marbo.CETRADIR t where trim(t.nue_ope) = trim(o.num_ope)))",
+          {{"marbo", "CETRADIR", "select {fila}.nue_ope where {fila}.nue_ope <> ''", "nue_ope"},
+           {"marbo", "CEOPENDI", "select {fila}.num_ope", "num_ope"},
+           {"marbo", "CEMAENCA", "select {fila}.num_ope", "num_ope"}}};
 }
 
 // The lines of the annotations' movements, each named by its annotation and holding.
@@ -82,6 +90,32 @@ Invariante LineasDeAnotacion() {
                       "|| linea from ") +
               kLineasMovimiento + ") l where {llave=l.anotacion} and not exists (select 1 from custodia.INT_ANOTACION "
               "h where h.anotacion = l.anotacion)",
+          vigias};
+}
+
+// An entry batch's value groups, titles and coupons stand under it, each title under its group and
+// each coupon under its title: a batch or a group with lines is neither deleted nor renumbered
+// (the next batch given that number would take them).
+Invariante LineasDeLote() {
+  std::vector<servidor::VigiaRegla> vigias = {{"custodia", "INT_LOTE", "select {fila}.lote", "lote"}};
+  for (const auto& [t, llave] : {std::pair{"INT_LOTE_VALOR", "lote, consecutivo"},
+                                 {"INT_TMP_TITULO", "lote, consecutivo, num_titulo"},
+                                 {"INT_TMP_CUPON", "lote, consecutivo, num_titulo"}})
+    vigias.push_back({"custodia", t, "select {fila}.lote", llave});
+  return {"lineas_de_lote",
+          "an entry batch's value groups, titles and coupons stand under a batch that exists, each title under its "
+          "value group and each coupon under its title: a batch or a group with lines is neither deleted nor "
+          "renumbered",
+          "Los grupos de valores, títulos y cupones de un lote están bajo su lote, cada título bajo su grupo y cada "
+          "cupón bajo su título: no se elimina ni se renumera un lote o un grupo con líneas",
+          "select l.lote, 'lote ' || l.lote || ' (' || l.linea || ')' from (select v.lote, 'grupo de valores ' || "
+          "v.consecutivo as linea, 1 as bajo from custodia.INT_LOTE_VALOR v union all select t.lote, 'título ' || "
+          "trim(t.num_titulo) || ' del grupo ' || t.consecutivo, exists (select 1 from custodia.INT_LOTE_VALOR v "
+          "where v.lote = t.lote and v.consecutivo = t.consecutivo) from custodia.INT_TMP_TITULO t union all select "
+          "k.lote, 'cupón ' || trim(k.num_cupon) || ' del título ' || trim(k.num_titulo), exists (select 1 from "
+          "custodia.INT_TMP_TITULO t where t.lote = k.lote and t.consecutivo = k.consecutivo and t.num_titulo = "
+          "k.num_titulo) from custodia.INT_TMP_CUPON k) l where {llave=l.lote} and (not l.bajo or not exists "
+          "(select 1 from custodia.INT_LOTE h where h.lote = l.lote))",
           vigias};
 }
 
@@ -424,7 +458,7 @@ Invariante SaldoValorado() {
 const std::vector<Invariante>& Invariantes() {
   using namespace invariantes_cpp;
   static const std::vector<Invariante> lista = {NumeroDeOperacion(), LineasDeMovimiento(), LineasDeAnotacion(),
-                                                AnotadoPorMovimientos(), CuponDentroDelTitulo(),
+                                                LineasDeLote(), AnotadoPorMovimientos(), CuponDentroDelTitulo(),
                                                 DisponiblePosicion(),
                                                 CoberturaDeVenta(), RecibidaConSusTitulos(),
                                                 RecibidoConSuDistribucion(), TitulosDeLaPosicion(),

@@ -174,10 +174,11 @@ servidor::VigiaRegla VigiaApertura(const Duenio& d, std::size_t i) {
   const Apertura& a = d.columnas.aperturas[i];
   const std::string marca = "'~" + std::to_string(i) + "|'";
   const std::string cambio = "'{evento}' = 'UPDATE' and '{fila}' = 'old' and not {solo:" + Demas(d.columnas, a) + "}";
-  if (a.estado)
+  if (a.estado || a.soloCambios)
     return {d.base, d.tabla,
-            "select '" + Tabla(d) + "', {fila}.rowid, " + marca + " || ifnull(rtrim({fila}." + a.estado +
-                "), '') where " + cambio,
+            "select '" + Tabla(d) + "', {fila}.rowid, " + marca + " || " +
+                (a.estado ? "ifnull(rtrim({fila}." + std::string(a.estado) + "), '')" : std::string("''")) +
+                " where " + cambio,
             a.columnas};
   return {d.base, d.tabla,
           "select '" + Tabla(d) + "', {fila}.rowid, " + marca + " || case '{evento}' when 'DELETE' then '-|' || "
@@ -401,8 +402,9 @@ std::string Pasos(const Estado& e) {
 std::string Abierta(const Apertura& a) {
   const std::string estado = a.estado ? std::string(a.estado) + " is " + a.estados : "";
   const std::string mientras = *a.comoMientras && a.estado ? std::string(" and ") + a.comoMientras : a.comoMientras;
-  return std::string(a.quien ? std::string("by ") + a.quien + ", " : "") + (a.estado ? "" : "inserted, changed or "
-         "deleted ") + "while " + estado + mientras + "; else the depository's";
+  const char* escrita = a.estado ? "" : a.soloCambios ? "changed " : "inserted, changed or deleted ";
+  return std::string(a.quien ? std::string("by ") + a.quien + ", " : "") + escrita + "while " + estado + mientras +
+         "; else the depository's";
 }
 
 }  // namespace regla_declaraciones_cpp

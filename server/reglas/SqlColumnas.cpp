@@ -265,18 +265,14 @@ const std::string kEmisionDeLaVenta =
     "upper(rtrim(a.cod_emi)) = upper(rtrim(f.cod_emi))))";
 const std::string kCompradorDepositante =
     "exists (select 1 from marbo.CEDEPOSI d where upper(rtrim(d.nem_dep)) = upper(rtrim(f.pue_com)))";
-// An approved outside contribution's SAC number: some character of it other than blanks, tabs, line
-// ends and no-break spaces (a contribution of the local centre needs none).
+// An approved outside contribution's SAC number: some letter or digit in it, so that no blank of any
+// kind (tabs, line ends of every sort, no-break and other spaces, separators) passes for one (a
+// contribution of the local centre needs none).
 const std::string kNumeroSacDelAporte =
     "ifnull(rtrim(f.Estado), '') <> 'APROB' or f.UsuarioConfirma is null or (select r.cenac from "
     "custodia.REPORTOSCUENTA r where r.IdReporto = f.IdReporto) = (select d.DescriptorEnum from "
-    "custodia.INTER_DESCRIPTORES d where d.Category = 10 and d.DescriptorId = '1') or " +
-    [] {
-      std::string sin = "ifnull(f.IdTraspaso, '')";
-      for (const char* blanco : {"' '", "char(9)", "char(10)", "char(11)", "char(12)", "char(13)", "char(160)"})
-        sin = "replace(" + sin + ", " + blanco + ", '')";
-      return sin;
-    }() + " <> ''";
+    "custodia.INTER_DESCRIPTORES d where d.Category = 10 and d.DescriptorId = '1') or ifnull(f.IdTraspaso, '') "
+    "glob '*[0-9A-Za-z]*'";
 const std::string kCompradorYSucursal =
     "exists (select 1 from marbo.CEDEPOSI d where upper(rtrim(d.nem_dep)) = upper(rtrim(f.pue_com)) and "
     "upper(rtrim(d.nem_suc)) = upper(rtrim(f.suc_com)))";

@@ -320,6 +320,11 @@ TEST_F(ActosLegitimos, CadaReferenciaNombraLaFilaDeSuNivel) {
        kSinNumeroSac, kAporte1002, "INCL|-", {"APROBADO", "custodia", AprobacionSac("'SAC-4'")}, "0", "APROB|SAC-4"},
       {"a SAC number of a no-break space", {}, {"APROBADO", "custodia", AprobacionSac("char(160)")}, kSinNumeroSac,
        kAporte1002, "INCL|-", {"APROBADO", "custodia", AprobacionSac("'SAC-4'")}, "0", "APROB|SAC-4"},
+      // the next line (U+0085) and the file separator (U+001C) are blanks too
+      {"a SAC number of a next line", {}, {"APROBADO", "custodia", AprobacionSac("char(133)")}, kSinNumeroSac,
+       kAporte1002, "INCL|-", {"APROBADO", "custodia", AprobacionSac("'SAC-4'")}, "0", "APROB|SAC-4"},
+      {"a SAC number of a separator and a blank", {}, {"APROBADO", "custodia", AprobacionSac("char(28) + ' '")},
+       kSinNumeroSac, kAporte1002, "INCL|-", {"APROBADO", "custodia", AprobacionSac("'SAC-4'")}, "0", "APROB|SAC-4"},
       {"a guarantee's consecutive of zero",
        {},
        {"CORREDOR", "bursatil", Garantia("0")},

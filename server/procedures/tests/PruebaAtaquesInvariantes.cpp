@@ -119,8 +119,9 @@ TEST_F(AtaquesInvariantesLinea, UnaLineaConBlancoFinalEsDeLaMismaPosicion) {
 
 // A number is given once, even after its row left: ALDEB's credit movement 4 and DEPAL's
 // annotation 8, each without lines, are deleted (rightfully, by the administrator: no screen
-// deletes either), and the next one of each must not take that number again (the log and any line
-// written later would mix two of them).
+// deletes either), ALDEB's entry batch 7 and direct transfer 23 too (its depositant may delete
+// each while included), and the next one of each must not take that number again (the log and any
+// line written later would mix two of them).
 TEST_F(AtaquesInvariantes, UnNumeroNoSeDaDosVeces) {
   const std::string anotacion =
       "execute custodia..sp_alta_INT_ANOTACION @anotacion=0, @tipo_anotacion='060', @fecha=null, @dep_anota='DEPAL', "
@@ -130,12 +131,27 @@ TEST_F(AtaquesInvariantes, UnNumeroNoSeDaDosVeces) {
     const char* login;  // who adds them; the administrator deletes them
     std::string alta, baja, numeros;
     const char* antes;
+    std::string incluido = "0|Registro incluido", deNuevo = "0|Registro incluido";  // the two inserts' replies
   } casos[] = {
       {"an annotation movement", "CORREDOR", kCredito,
        "exec custodia..sp_baja_INT_MOVIMIENTO_ANOTACI @mov_anotacion=4",
        "select count(*), max(mov_anotacion) from INT_MOVIMIENTO_ANOTACION", "3|3"},
       {"an annotation", "sa", anotacion, "exec custodia..sp_baja_INT_ANOTACION @anotacion=8",
        "select count(*), max(anotacion) from INT_ANOTACION", "7|7"},
+      {"an entry batch", "CORREDOR",
+       "execute custodia..sp_alta_INT_LOTE @nem_dep='ALDEB', @nem_suc='ALDEB', @cod_custodio=1, @lote=null, "
+       "@fecha='20261214', @estado_lot=null, @cod_mon_ori='02', @cod_mon_con='02', @ultimo_asignado=null, "
+       "@monto=null, @timestamp=0x0, @sistema='VORTA', @cod_pro='CIMAVALO', @nem_emp='ALDEB', @usuario='CORREDOR'",
+       "exec custodia..sp_baja_INT_LOTE @lote=7", "select count(*), max(lote) from INT_LOTE", "6|6",
+       "0|ALDEB|ALDEB|1|7|14/12/2026|I|0.00", "0|ALDEB|ALDEB|1|8|14/12/2026|I|0.00"},
+      {"a direct transfer", "CORREDOR",
+       "execute custodia..sp_alta_INT_TRASPASO_DIRECTO @traspaso=0, @fecha_inclusion=null, @fecha_anulacion=null, "
+       "@fecha_recibo=null, @dep_ent='ALDEB', @suc_ent='ALDEB', @dep_rec='BOREA', @suc_rec='BOREA', @estado=null, "
+       "@origen='INT', @usuario_incluye='CORREDOR', @usuario_anula=null, @usuario_recibe=null, @comentario=null, "
+       "@bolsa=0, @timestamp=null, @IdMotivo=1, @sistema='VORTA', @cod_pro='CIMATRDI', @nem_emp='ALDEB', "
+       "@usuario='CORREDOR'",
+       "exec custodia..sp_baja_INT_TRASPASO_DIRECTO @traspaso=23", "select count(*), max(traspaso) from "
+       "INT_TRASPASO_DIRECTO", "13|22"},
   };
   const auto llame = [this](const char* login, const std::string& sql) {
     if (std::string(login) != "sa") return Llame(login, sql);
@@ -145,11 +161,12 @@ TEST_F(AtaquesInvariantes, UnNumeroNoSeDaDosVeces) {
   for (const auto& k : casos) {
     SCOPED_TRACE(k.caso);
     ASSERT_EQ(Fila("custodia", k.numeros), k.antes);
-    EXPECT_EQ(llame(k.login, k.alta), "0|Registro incluido");
+    EXPECT_EQ(llame(k.login, k.alta), k.incluido);
     EXPECT_EQ(llame("sa", k.baja), "0|Registro eliminado");
-    EXPECT_EQ(llame(k.login, k.alta), "0|Registro incluido");
+    EXPECT_EQ(llame(k.login, k.alta), k.deNuevo);
     const std::string despues = Fila("custodia", k.numeros);
-    EXPECT_EQ(despues.substr(despues.find('|') + 1), std::to_string(std::stoi(std::string(k.antes).substr(2)) + 2));
+    const std::string antes = k.antes;
+    EXPECT_EQ(despues.substr(despues.find('|') + 1), std::to_string(std::stoi(antes.substr(antes.find('|') + 1)) + 2));
   }
 }
 
@@ -382,6 +399,181 @@ TEST_F(AtaquesInvariantes, LoQueTrajoUnLoteAplicadoQuedaComoLoTrajo) {
        "es de un lote ya aplicado", lote, {"OPERADOR", titulo}},
   };
   Revise(casos);
+}
+
+}  // namespace prueba_ataques_invariantes_cpp
+
+namespace prueba_ataques_invariantes_cpp {
+
+// A pending operation's number is typed by its seller (the screen draws it from its consecutive).
+// ALDEB typed one with the number of its own operation 202601207801 in custody, or of one only its
+// history names, and the depository's books then held two operations of one number; and one with
+// the number the next carried-out transfer gives (202612140905), which the transfer gave again.
+// Each must be refused with the pending operations as they were, the transfer given the number
+// after it, and a pending operation with that transfer's number refused too; one typed with the
+// consecutive's number is accepted.
+class AtaquesInvariantesPendiente : public AtaquesInvariantes {  // a folder of its own
+ protected:
+  std::string Pendiente(const char* vendedor, const char* login, const std::string& numero) {
+    return Llame(login, "execute marbo..sp_Alta_CEOPENDI @num_ope=" + numero + ",@fec_ope='20261214',@ind_mer='S',"
+                        "@nem_emi='FENIX',@nem_ins='BFEN',@nem_ava=null,@tas_fac=null,@precio=0.00,@perio=00,"
+                        "@fec_ven=' ',@fec_int=' ',@fec_pla=' ',@val_fa=5000.00,@sal_pen=5000.00,@pue_com='DEPAL',"
+                        "@suc_com='DEPAL',@pue_ven='" + vendedor + "',@suc_ven='" + vendedor + "',@mon_liq=01,"
+                        "@cus_sal=null,@sub_sal=null,@gar_rec=null,@dia_rec=null,@ind_paq='N',@des_tit='02',"
+                        "@ind_flu='N',@ind_amo='N',@est_ope='000',@ind_fue='3',@ope_ant=null,@nem_lug='DOREZ',"
+                        "@fec_emi=null,@timestamp=null,@sistema='MARBO',@cod_pro='CEMODPEN',@nem_emp='" + vendedor +
+                        "',@usuario='" + login + "'");
+  }
+  std::string Pendientes() {
+    return Fila("marbo", "select count(*), max(num_ope) from marbo..CEOPENDI");
+  }
+  // ALDEB's 202601207801 presented whole to BOREA ('300') or carried out by it ('305').
+  std::string Traspaso(const char* usuario, const char* estado) {
+    return Errores(Ejecute("marbo", std::string("exec marbo..sp_CUST_trd_traspaso @usuario = '") + usuario +
+                                        "', @sistema = 'VORTA', @forma = 'CETRADEP', @empresa = 'ALDEB', @nem_dep = "
+                                        "'ALDEB', @nem_suc = 'ALDEB', @num_ope = '202601207801', @fec_ope = "
+                                        "'20260115', @dep_com = 'BOREA', @suc_com = 'BOREA', @macro_marbo = 0, "
+                                        "@monto_macro_sale = 0.0, @cupon = 0, @nem_ins = 'TP', @cod_est = '" + estado +
+                                        "', @ope_bol = null, @fec_bol = null, @observa = 'CESION', @IdMotivo = 02"));
+  }
+};
+
+TEST_F(AtaquesInvariantesPendiente, UnaOperacionPendienteNoTomaElNumeroDeOtra) {
+  const std::string dosVeces = "!Un número de operación no se da dos veces, aunque la operación haya salido de custodia: ";
+  const std::string antes = Pendientes();
+  ASSERT_EQ(antes, "90|202601207604");
+  for (const std::string numero : {"'202601207801'", "'202601207801 '", "202601207801", "'202609500000'"}) {
+    SCOPED_TRACE(numero);
+    const std::string n = numero.substr(numero.find('2'), 12);
+    EXPECT_EQ(Pendiente("ALDEB", "CORREDOR", numero), dosVeces + "operación " + n + " (pendiente y de custodia).");
+    EXPECT_EQ(Pendientes(), antes);
+  }
+  // the next number a transfer gives, typed first: the carry-out goes past it
+  EXPECT_EQ(Pendiente("ALDEB", "CORREDOR", "'202612140905'"), "0|Registro incluido");
+  ASSERT_EQ(Errores(Ejecute("marbo", "exec marbo..sp_CUST_marca_todo @num_ope = '202601207801', @fec_ope = "
+                                     "'20260115', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @usuario = 'CORREDOR'")),
+            "");
+  ASSERT_EQ(Traspaso("CORREDOR", "300"), "");
+  ASSERT_EQ(Traspaso("CORRBORE", "305"), "");
+  EXPECT_EQ(Fila("marbo", "select nue_ope from marbo..CETRADIR where num_ope = '202601207801'"), "202612140906");
+  EXPECT_EQ(Pendiente("BOREA", "CORRBORE", "'202612140906'"),
+            dosVeces + "operación 202612140906 (pendiente y de custodia).");
+  EXPECT_EQ(Pendientes(), "91|202612140905");
+  // the rightful act: the number the screen draws
+  EXPECT_EQ(Pendiente("ALDEB", "CORREDOR", "'202601210100'"), "0|Registro incluido");
+  EXPECT_EQ(Pendientes(), "92|202612140905");
+}
+
+}  // namespace prueba_ataques_invariantes_cpp
+
+namespace prueba_ataques_invariantes_cpp {
+
+// An entry batch is the header of its value groups, titles and coupons. ALDEB adds batch 7 and a
+// value group under it, then deletes the batch through the generic maintenance its screen holds:
+// accepted, the group left under a batch that no longer exists (the next batch given number 7
+// would have taken it). Each such write must be refused with the batches as they were (the batch
+// deleted or renumbered under its group, the demo's batch 2's group or title deleted alone under
+// its titles or coupons); the group deleted with its lines, then the batch, is accepted.
+class AtaquesInvariantesLote : public AtaquesInvariantes {};  // a folder of its own
+
+TEST_F(AtaquesInvariantesLote, UnLoteConLineasNoSeEliminaNiSeRenumera) {
+  const std::string lotes = "select (select count(*) from INT_LOTE), (select count(*) from INT_LOTE_VALOR), (select "
+                            "count(*) from INT_TMP_TITULO), (select count(*) from INT_TMP_CUPON)";
+  const std::string demo = Fila("custodia", lotes);
+  EXPECT_EQ(Llame("CORREDOR", "execute custodia..sp_alta_INT_LOTE @nem_dep='ALDEB', @nem_suc='ALDEB', "
+                              "@cod_custodio=1, @lote=null, @fecha='20261214', @estado_lot=null, @cod_mon_ori='02', "
+                              "@cod_mon_con='02', @ultimo_asignado=null, @monto=null, @timestamp=0x0, @sistema='VORTA', "
+                              "@cod_pro='CIMAVALO', @nem_emp='ALDEB', @usuario='CORREDOR'"),
+            "0|ALDEB|ALDEB|1|7|14/12/2026|I|0.00");
+  EXPECT_EQ(Llame("CORREDOR", "execute custodia..sp_alta_INT_LOTE_VALOR @nem_dep='ALDEB', @nem_suc='ALDEB', "
+                              "@lote=7, @cod_cta='000', @cod_sub='112', @consecutivo=null, @nem_emi='TESUS', "
+                              "@nem_ins='tbill', @nem_tas=null, @fecha_pago=null, @fecha_vencim='20300101', "
+                              "@proximo_pago=null, @periodicidad=0, @tasa=4.25, @num_pagos=1, @denominacion=10000, "
+                              "@minimo=10000, @monto_original=null, @monto_convertido=null, @tipo_cambio=1, "
+                              "@tip_cal='02', @timestamp=0x0, @sistema='VORTA', @cod_pro='CIMAVALO', "
+                              "@nem_emp='ALDEB', @usuario='CORREDOR'"),
+            "0|Grupo 1 incluido");
+  const std::string antes = Fila("custodia", lotes);
+  const std::string lineas = "Los grupos de valores, títulos y cupones de un lote están bajo su lote, cada título bajo "
+                             "su grupo y cada cupón bajo su título: no se elimina ni se renumera un lote o un grupo "
+                             "con líneas: lote ";
+  const struct {
+    const char* caso;
+    const char* login;  // "sa": the administrator's plain statement
+    std::string sql, rechazo;
+  } casos[] = {
+      {"the batch deleted under its group by its depositant", "CORREDOR", "execute custodia..sp_baja_INT_LOTE @lote=7",
+       "!" + lineas + "7 (grupo de valores 1)."},
+      {"the batch deleted under its group", "sa", "delete custodia..INT_LOTE where lote = 7",
+       lineas + "7 (grupo de valores 1)."},
+      {"the batch renumbered under its group", "sa", "update custodia..INT_LOTE set lote = 9 where lote = 7",
+       lineas + "7 (grupo de valores 1)."},
+      {"a group deleted alone under its titles", "sa",
+       "delete custodia..INT_LOTE_VALOR where lote = 2 and consecutivo = 1", lineas + "2 (título "},
+      {"a title deleted alone under its coupons", "sa",
+       "delete custodia..INT_TMP_TITULO where lote = 2 and num_titulo = '000000002001'",
+       lineas + "2 (cupón 000000000001 del título 000000002001); "},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.caso);
+    const std::string respuesta = std::string(k.login) == "sa" ? Errores(Ejecute("custodia", k.sql))
+                                                                : Llame(k.login, k.sql);
+    EXPECT_NE(respuesta.find(k.rechazo), std::string::npos) << respuesta;
+    EXPECT_EQ(Fila("custodia", lotes), antes);
+  }
+  // the rightful acts: the group deleted with its lines, then the batch
+  EXPECT_EQ(Llame("CORREDOR", "execute custodia..sp_baja_INT_LOTE_VALOR @lote=7, @consecutivo=1, @sistema='VORTA', "
+                              "@cod_pro='CIMAVALO', @nem_emp='ALDEB', @usuario='CORREDOR'"),
+            "0|Registro eliminado");
+  EXPECT_EQ(Llame("CORREDOR", "execute custodia..sp_baja_INT_LOTE @lote=7"), "0|Registro eliminado");
+  EXPECT_EQ(Fila("custodia", lotes), demo);
+}
+
+}  // namespace prueba_ataques_invariantes_cpp
+
+namespace prueba_ataques_invariantes_cpp {
+
+// ALDEB's 202601207804, presented whole to BOREA: the account its title goes to is the receiver's
+// choice. BOREA chooses its client's 000-174, and the holder ALDEB rewrites it (to another client
+// of BOREA's, 000-205, or back to none, 000-000) by a plain statement its transfer screen is granted:
+// accepted, and the carrying out lands the 300,000.00 in an account BOREA did not choose. Each must
+// be refused with the choice as it was; BOREA choosing again is accepted and the carrying out
+// lands where it chose.
+class AtaquesInvariantesDestino : public AtaquesInvariantes {  // a folder of its own
+ protected:
+  static std::string Destino(const char* cuenta) {
+    return std::string("update marbo..CEDETTRA set cod_cta = '000', cod_sub = '") + cuenta +
+           "' where num_ope = '202601207804'";
+  }
+  std::string Elegida() {
+    return Fila("marbo", "select cod_cta + cod_sub from marbo..CEDETTRA where num_ope = '202601207804'");
+  }
+};
+
+TEST_F(AtaquesInvariantesDestino, ElTenedorNoCambiaLaCuentaQueEligioElReceptor) {
+  const auto gerentes = AbraGerentes();  // the carrying out authorised
+  EXPECT_EQ(Llame("CORRBORE", Destino("174")), "-");
+  ASSERT_EQ(Elegida(), "000174");
+  const std::string rechazo = "!La cuenta de destino del título 202601207804 000000780401 la escoge quien recibe el "
+                              "traspaso presentado; no se grabó nada.";
+  for (const std::string& sql : {Destino("205"), Destino("000"), pruebas::SentenciaDePrueba("marbo", Destino("205"))}) {
+    SCOPED_TRACE(sql);
+    EXPECT_EQ(FilasOMensaje("CORREDOR", "marbo", sql), rechazo);
+    EXPECT_EQ(Elegida(), "000174");
+  }
+  // the rightful acts: the receiver chooses again and carries the transfer out
+  EXPECT_EQ(FilasOMensaje("CORRBORE", "marbo", Destino("205")), "-");
+  EXPECT_EQ(FilasOMensaje("CORRBORE", "marbo",
+                          "exec marbo..sp_CUST_trd_traspaso @usuario = 'CORRBORE', @sistema = 'VORTA', @forma = "
+                          "'CETRADEP', @empresa = 'BOREA', @nem_dep = 'ALDEB', @nem_suc = 'ALDEB', @num_ope = "
+                          "'202601207804', @fec_ope = '20260115', @dep_com = 'BOREA', @suc_com = 'BOREA', "
+                          "@macro_marbo = 0, @monto_macro_sale = 0.0, @cupon = 0, @nem_ins = '', @cod_est = '305', "
+                          "@ope_bol = null, @fec_bol = null, @observa = ''"),
+            "0");
+  EXPECT_EQ(Fila("marbo", "select d.cod_cta + d.cod_sub, d.val_fa from marbo..CEMADETA d join marbo..CEMAENCA e on "
+                          "e.num_ope = d.num_ope and e.fec_ope = d.fec_ope where e.nem_dep = 'BOREA' and d.num_tit = "
+                          "'000000780401'"),
+            "000205|300000.00");
 }
 
 }  // namespace prueba_ataques_invariantes_cpp

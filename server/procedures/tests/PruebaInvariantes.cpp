@@ -753,10 +753,15 @@ TEST(ConciliacionLibros, NombraLasFilasDeCadaInvarianteQuebrada) {
        "fec_ope, 'ALDEB', 'ALDEB', 'BOREA', 'BOREA', '310', '202699999999' FROM CEMAENCA WHERE num_ope IN "
        "('202601207801', '202601207802')",
        "numero_operacion: operación 202699999999 (traspasos de 202601207801, 202601207802)\n"},
+      // a pending operation numbered as one in custody
+      {"marbo", "UPDATE CEOPENDI SET num_ope = '202601207801' WHERE num_ope = '202601201400'",
+       "numero_operacion: operación 202601207801 (pendiente y de custodia)\n"},
       {"custodia", "DELETE FROM INT_MOVIMIENTO_ANOTACION WHERE mov_anotacion = 3",
        "lineas_de_movimiento: movimiento 3 (anotación 4, operación 202600001203, título AN0000000002)\n"},
       {"custodia", "DELETE FROM INT_ANOTACION WHERE anotacion = 6",
        "lineas_de_anotacion: anotación 6 (posición de la operación 202600001203)\n"},
+      {"custodia", "DELETE FROM INT_LOTE WHERE lote = 5",
+       "lineas_de_lote: lote 5 (grupo de valores 1)\nlineas_de_lote: lote 5 (título LT0000000201 del grupo 1)\n"},
       {"custodia", "UPDATE INT_MOV_ANOTACION_CUSTODIA SET monto = 4000 WHERE mov_anotacion = 2",
        "anotado_por_movimientos: anotación 3, operación 202600001201 (devuelto 5000.00, agregado 0.00)\n"},
       {"custodia", "UPDATE INT_ANOTACION_CUPON SET monto = 25000.01 WHERE anotacion = 3",
