@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "server/dialect/Lexico.h"
 #include "server/dialect/Tipos.h"
 #include "server/procedures/DisponibleInternacional.h"
 #include "server/procedures/Parametros.h"
@@ -38,6 +39,30 @@ Invariante NumeroDeOperacion() {
           {{"marbo", "CETRADIR", "select {fila}.nue_ope where {fila}.nue_ope <> ''", "nue_ope"},
            {"marbo", "CEOPENDI", "select {fila}.num_ope", "num_ope"},
            {"marbo", "CEMAENCA", "select {fila}.num_ope", "num_ope"}}};
+}
+
+// A consecutive of marbo.CECONSEC is where the next number is taken past (TomeNumero): set back,
+// deleted or renamed, it would give again a number it gave, whose row may have left since (nothing
+// stored tells of it then). So a consecutive written keys its row as it stood before
+// ("<ultimo>|<cod_sis>|<cod_fue>|<cod_tip>"), which must stand after the request at that number or
+// past it. Over the whole folder there is no number it stood at to ask.
+Invariante ConsecutivoNoVuelveAtras() {
+  const std::string llave = "{llave}";
+  const std::string barra = "instr(" + llave + ", '|')";
+  const std::string resto = "substr(" + llave + ", " + barra + " + 1)";
+  const std::string numero = "substr(" + llave + ", 1, " + barra + " - 1)";
+  return {"consecutivo_no_retrocede",
+          "a consecutive numbers are given from (an annotation's, a movement's, an entry batch's, an international "
+          "direct transfer's, a pending operation's) never goes back: set back, deleted or renamed it would give "
+          "again a number given whose row may have left",
+          "Un consecutivo no vuelve atrás: daría otra vez un número ya dado",
+          "select " + llave + ", 'consecutivo ' || " + resto + " || ' (estaba en ' || " + numero + " || ')' where " +
+              llave + " is not null and not exists (select 1 from marbo.CECONSEC c where c.cod_sis || '|' || "
+              "c.cod_fue || '|' || c.cod_tip = " + resto + " and c.ultimo >= cast(" + numero + " as integer))",
+          {{"marbo", "CECONSEC",
+            "select {fila}.ultimo || '|' || {fila}.cod_sis || '|' || {fila}.cod_fue || '|' || {fila}.cod_tip where "
+            "'{fila}' = 'old'",
+            "cod_sis, cod_fue, cod_tip, ultimo"}}};
 }
 
 // The lines of the annotations' movements, each named by its annotation and holding.
@@ -457,7 +482,7 @@ Invariante SaldoValorado() {
 
 const std::vector<Invariante>& Invariantes() {
   using namespace invariantes_cpp;
-  static const std::vector<Invariante> lista = {NumeroDeOperacion(), LineasDeMovimiento(), LineasDeAnotacion(),
+  static const std::vector<Invariante> lista = {NumeroDeOperacion(), ConsecutivoNoVuelveAtras(), LineasDeMovimiento(), LineasDeAnotacion(),
                                                 LineasDeLote(), AnotadoPorMovimientos(), CuponDentroDelTitulo(),
                                                 DisponiblePosicion(),
                                                 CoberturaDeVenta(), RecibidaConSusTitulos(),
@@ -476,7 +501,7 @@ std::string ConsultaInvariante(const Invariante& inv, bool porLlave) {
     sql.replace(i, fin + 1 - i, condicion);
     i += condicion.size();
   }
-  return sql;
+  return servidor::dialecto::Reemplace(sql, "{llave}", porLlave ? "?1" : "null");
 }
 
 }  // namespace procedimientos

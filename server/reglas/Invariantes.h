@@ -17,7 +17,8 @@ struct Invariante {
   std::string mensaje;      // the refusal, in Spanish; the rows found follow it
   // A SQLite select over the stored tables ("base.TABLA") answering, for each row that breaks the
   // invariant, its key and its name in the message. "{llave=EXPR}" stands for the condition that
-  // EXPR is the key checked (?1); over the whole folder, for none.
+  // EXPR is the key checked (?1); over the whole folder, for none. "{llave}" is the key itself, null
+  // over the whole folder (a key that carries what the rows no longer hold).
   std::string filas;
   std::vector<servidor::VigiaRegla> vigias;  // their selects answer the key
   std::string alConfirmar = {};  // the mark of a key checked again as the request commits (ReglaDatos)

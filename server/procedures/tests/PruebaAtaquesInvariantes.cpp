@@ -170,6 +170,41 @@ TEST_F(AtaquesInvariantes, UnNumeroNoSeDaDosVeces) {
   }
 }
 
+// The consecutive a number is taken from (marbo..CECONSEC, which any login moves on) set back or
+// deleted: ALDEB's entry batch 7, included and deleted by its depositant, is the highest given, and
+// the consecutive, set back to 6 by another participant or by the depository (or deleted by the
+// depository, or renamed by its owner), gave number 7 again to ALDEB's next batch. Each must be
+// refused, with the consecutive moved on beside it.
+class AtaquesInvariantesConsecutivo : public AtaquesInvariantes {};  // a folder of its own
+
+TEST_F(AtaquesInvariantesConsecutivo, UnConsecutivoNoVuelveAtras) {
+  const std::string lote =
+      "execute custodia..sp_alta_INT_LOTE @nem_dep='ALDEB', @nem_suc='ALDEB', @cod_custodio=1, @lote=null, "
+      "@fecha='20261214', @estado_lot=null, @cod_mon_ori='02', @cod_mon_con='02', @ultimo_asignado=null, "
+      "@monto=null, @timestamp=0x0, @sistema='VORTA', @cod_pro='CIMAVALO', @nem_emp='ALDEB', @usuario='CORREDOR'";
+  ASSERT_EQ(Llame("CORREDOR", lote), "0|ALDEB|ALDEB|1|7|14/12/2026|I|0.00");
+  ASSERT_EQ(Llame("CORREDOR", "exec custodia..sp_baja_INT_LOTE @lote=7"), "0|Registro eliminado");
+  const std::string llave = " where cod_sis = 'CI' and cod_fue = 'LOTE' and cod_tip = 'NUMERO'";
+  const std::string estado = "select count(*), max(ultimo) from marbo..CECONSEC where cod_fue in ('LOTE', 'LOTES')";
+  const char* const atras = "Un consecutivo no vuelve atrás";
+  const pruebas::Acto suyo = {"CORRBORE", "update marbo..CECONSEC set ultimo = ultimo + 1" + llave};
+  const std::vector<pruebas::CasoDeAtaque> casos = {
+      {"set back by another participant", "marbo", {"CORRBORE", "update marbo..CECONSEC set ultimo = 6" + llave},
+       atras, estado, suyo},
+      {"set back by the depository, the number as text", "marbo",
+       {"OPERADOR", "update marbo..CECONSEC set ultimo = '06'" + llave}, atras, estado, suyo},
+      {"set back and moved on again, short of where it stood", "marbo",
+       {"OPERADOR", "update marbo..CECONSEC set ultimo = 0" + llave + "\nupdate marbo..CECONSEC set ultimo = 6" + llave},
+       atras, estado, suyo},
+      {"deleted by the depository", "marbo", {"OPERADOR", "delete marbo..CECONSEC" + llave}, atras, estado, suyo},
+      {"renamed by the depository", "marbo", {"OPERADOR", "update marbo..CECONSEC set cod_fue = 'LOTES'" + llave},
+       atras, estado, suyo},
+  };
+  Revise(casos);
+  // a rightful move on leaves the next batch past it
+  EXPECT_EQ(Llame("CORREDOR", lote), "0|ALDEB|ALDEB|1|13|14/12/2026|I|0.00");
+}
+
 // ALDEB's sale 000260001151 (8,000.00 of TESUS tbill T270318, 3,000.00 assigned by its seller) as
 // its buyer BOREA accepted and distributed it, summed: its issue, face, acceptance, its buyer's
 // distribution and its seller's assignments.
