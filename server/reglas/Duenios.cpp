@@ -229,7 +229,9 @@ std::vector<Duenio> DueniosMarbo() {
                                .mientras = "upper(rtrim((select h.dep_com from marbo.CETRADIR h where h.num_ope = "
                                            "f.num_ope and h.fec_ope = f.fec_ope and h.cod_est = '300'))) = ?2",
                                .comoMientras = "the login is the receiver of the transfer presented",
-                               .soloCambios = true}},
+                               .soloCambios = true,
+                               .libre = "f.cod_cta = '000' and f.cod_sub = '000'",
+                               .comoLibre = "000-000"}},
                 .referencias = {{"cod_cta, cod_sub", "an active account of the holder's or the transfer receiver's branch, or 000-000 (none chosen)",
                                  kCuentaDelTraspaso,
                                  "El título {fila} no va a una cuenta activa de quien lo recibe: no se grabó nada."}},

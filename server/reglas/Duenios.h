@@ -98,8 +98,12 @@ struct Apertura {
   // its step on them), and how the README shows it; empty: nothing.
   std::string mientras = "";
   const char* comoMientras = "";
-  // Of no state: it binds only its columns' changes (a row inserted or deleted stays its writers').
+  // Of no state: it binds only its columns' changes and a row inserted that does not hold `libre`
+  // (SQL on the row f: its columns as the row's writers leave them, nothing chosen), as the README
+  // shows it (`comoLibre`); a row deleted, or inserted holding it, stays its writers'.
   bool soloCambios = false;
+  std::string libre = "";
+  const char* comoLibre = "";
 };
 
 // The lines of a header (an operation's denominations, say) are done when their header is: there

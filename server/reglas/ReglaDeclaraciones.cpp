@@ -174,11 +174,14 @@ servidor::VigiaRegla VigiaApertura(const Duenio& d, std::size_t i) {
   const Apertura& a = d.columnas.aperturas[i];
   const std::string marca = "'~" + std::to_string(i) + "|'";
   const std::string cambio = "'{evento}' = 'UPDATE' and '{fila}' = 'old' and not {solo:" + Demas(d.columnas, a) + "}";
+  // a row inserted with something chosen in place of one deleted is a change of it
+  const std::string elegida = a.libre.empty() ? std::string() :
+      " or ('{evento}' = 'INSERT' and '{fila}' = 'new' and not ifnull(" + Reemplace(a.libre, "f.", "{fila}.") + ", 0))";
   if (a.estado || a.soloCambios)
     return {d.base, d.tabla,
             "select '" + Tabla(d) + "', {fila}.rowid, " + marca + " || " +
                 (a.estado ? "ifnull(rtrim({fila}." + std::string(a.estado) + "), '')" : std::string("''")) +
-                " where " + cambio,
+                " where (" + cambio + ")" + elegida,
             a.columnas};
   return {d.base, d.tabla,
           "select '" + Tabla(d) + "', {fila}.rowid, " + marca + " || case '{evento}' when 'DELETE' then '-|' || "
@@ -402,7 +405,10 @@ std::string Pasos(const Estado& e) {
 std::string Abierta(const Apertura& a) {
   const std::string estado = a.estado ? std::string(a.estado) + " is " + a.estados : "";
   const std::string mientras = *a.comoMientras && a.estado ? std::string(" and ") + a.comoMientras : a.comoMientras;
-  const char* escrita = a.estado ? "" : a.soloCambios ? "changed " : "inserted, changed or deleted ";
+  const std::string escrita = a.estado       ? ""
+                              : !a.soloCambios ? "inserted, changed or deleted "
+                              : *a.comoLibre   ? std::string("changed or inserted other than ") + a.comoLibre + " "
+                                               : "changed ";
   return std::string(a.quien ? std::string("by ") + a.quien + ", " : "") + escrita + "while " + estado + mientras +
          "; else the depository's";
 }

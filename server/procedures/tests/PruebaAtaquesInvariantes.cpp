@@ -573,7 +573,8 @@ namespace prueba_ataques_invariantes_cpp {
 // of BOREA's, 000-205, or back to none, 000-000) by a plain statement its transfer screen is granted:
 // accepted, and the carrying out lands the 300,000.00 in an account BOREA did not choose. Each must
 // be refused with the choice as it was; BOREA choosing again is accepted and the carrying out
-// lands where it chose.
+// lands where it chose. The holder's line deleted and written again in its place with 000-205 in
+// one request passed (only a change of the line was bound): refused as well.
 class AtaquesInvariantesDestino : public AtaquesInvariantes {  // a folder of its own
  protected:
   static std::string Destino(const char* cuenta) {
@@ -591,7 +592,12 @@ TEST_F(AtaquesInvariantesDestino, ElTenedorNoCambiaLaCuentaQueEligioElReceptor) 
   ASSERT_EQ(Elegida(), "000174");
   const std::string rechazo = "!La cuenta de destino del título 202601207804 000000780401 la escoge quien recibe el "
                               "traspaso presentado; no se grabó nada.";
-  for (const std::string& sql : {Destino("205"), Destino("000"), pruebas::SentenciaDePrueba("marbo", Destino("205"))}) {
+  // the line deleted and written again in its place with another account, in one request
+  const std::string otraVez =
+      "select * into #d from marbo..CEDETTRA where num_ope = '202601207804'\ndelete marbo..CEDETTRA where num_ope = "
+      "'202601207804'\nupdate #d set cod_sub = '205'\ninsert marbo..CEDETTRA select * from #d";
+  for (const std::string& sql : {Destino("205"), Destino("000"), pruebas::SentenciaDePrueba("marbo", Destino("205")),
+                                 pruebas::EscrituraDePrueba("marbo", otraVez)}) {
     SCOPED_TRACE(sql);
     EXPECT_EQ(FilasOMensaje("CORREDOR", "marbo", sql), rechazo);
     EXPECT_EQ(Elegida(), "000174");
