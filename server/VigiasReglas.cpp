@@ -268,6 +268,8 @@ std::string Cuando(const std::string& s) {
       while (fin < s.size() && Letra(s[fin])) ++fin;
       const std::string palabra = dialecto::Minusculas(s.substr(i, fin - i));
       if (palabra == "union" || palabra == "except" || palabra == "intersect" || palabra == "between") return {};
+      // its terms are those of its top-level ands only: an or (or a case's and) joins them otherwise
+      if (donde != std::string::npos && (palabra == "or" || palabra == "case")) return {};
       if (palabra == "where") donde = fin, i = fin - 1;
       else if (palabra == "and" && donde != std::string::npos) terminos.emplace_back(), i = fin - 1;
       else if (donde != std::string::npos) terminos.back() += s.substr(i, fin - i), i = fin - 1;

@@ -681,4 +681,32 @@ TEST_F(ReglasDatos, LasLlavesDeCadaFilaSeAsientanAlFinDeLaSentencia) {
   EXPECT_EQ(pruebas_servidor::Primero(nombres)->Tabla(), (Llaves{{"c"}}));
 }
 
+// A watch whose where joins its terms with `or` as well as `and`: a term that reads the row alone
+// stands beside the others only as one side of an `or`, and the trigger may not pass over a row it
+// fails. A movement of -100 on account 2 (named 'z') is no positive amount, yet the select answers
+// its account by the other side: its key must reach the check, which refuses it.
+void RegistreReglaCuentasConO() {
+  static std::once_flag una;
+  std::call_once(una, [] {
+    RegistreRegla(ReglaCuentasBajoCero("cuentas_con_o_prueba", "MOVS_CON_O",
+                                       "select c.id from marbo.CUENTAS_CON_O c where {fila}.monto > 0 and c.id = "
+                                       "{fila}.cuenta or c.id = {fila}.cuenta and c.nombre = 'z'",
+                                       &LlavesVistas()));
+  });
+}
+
+TEST_F(ReglasDatos, UnTerminoDeLaFilaJuntoAUnONoSeSaltaLaFila) {
+  RegistreReglaCuentasConO();
+  ASSERT_EQ(srv_->EjecuteTextoGuion(
+                    "use marbo\ngo\ncreate table CUENTAS_CON_O (id int not null primary key, nombre varchar(10) null)\n"
+                    "go\ncreate table MOVS_CON_O (id int not null primary key, cuenta int not null, monto int not null)\n"
+                    "go\ninsert into CUENTAS_CON_O values (1, 'a')\ngo\ninsert into CUENTAS_CON_O values (2, 'z')\ngo\n")
+                .errores,
+            0);
+  LlavesVistas().clear();
+  const auto out = s_->EjecuteLote("insert into MOVS_CON_O values (1, 2, -100)");
+  EXPECT_EQ(pruebas_servidor::TextoDelError(out), "La cuenta 2 quedaría bajo cero.");
+  EXPECT_EQ(LlavesVistas(), (std::vector<std::vector<std::string>>{{"2"}}));
+}
+
 }  // namespace reglas_datos_test_cpp
