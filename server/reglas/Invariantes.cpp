@@ -38,7 +38,9 @@ Invariante NumeroDeOperacion() {
           "= trim(o.num_ope)) or exists (select 1 from marbo.CETRADIR t where trim(t.nue_ope) = trim(o.num_ope)))",
           {{"marbo", "CETRADIR", "select {fila}.nue_ope where {fila}.nue_ope <> ''", "nue_ope"},
            {"marbo", "CEOPENDI", "select {fila}.num_ope", "num_ope"},
-           {"marbo", "CEMAENCA", "select {fila}.num_ope", "num_ope"}}};
+           {"marbo", "CEMAENCA", "select {fila}.num_ope", "num_ope"},
+           // the history, a log any login writes, names the numbers it holds as well
+           {"marbo", "CEHISENC", "select {fila}.num_ope where '{fila}' = 'new'", "num_ope"}}};
 }
 
 // A consecutive of marbo.CECONSEC is where the next number is taken past (TomeNumero): set back,

@@ -618,3 +618,32 @@ TEST_F(AtaquesInvariantesDestino, ElTenedorNoCambiaLaCuentaQueEligioElReceptor) 
 }
 
 }  // namespace prueba_ataques_invariantes_cpp
+
+namespace prueba_ataques_invariantes_cpp {
+
+// The history of custody (marbo..CEHISENC, a log any login writes) naming a pending operation's
+// number: ALDEB's login wrote a movement of 202601201400 (DEPAL's pending sale) into it, accepted,
+// and the pending operation then held a number of the history (the reconciliation finds it). It
+// must be refused, in any form of the number, as a movement of a number no pending operation holds
+// is accepted beside it.
+class AtaquesInvariantesHistoria : public AtaquesInvariantes {};  // a folder of its own
+
+TEST_F(AtaquesInvariantesHistoria, LaHistoriaNoTomaElNumeroDeUnaPendiente) {
+  const auto movimiento = [](const char* login, const char* numero, const char* con) {
+    return pruebas::Acto{login, std::string("insert marbo..CEHISENC (con_mov, fec_mov, tip_mov, ind_esp, num_ope, "
+                                            "fec_ope, nem_dep, nem_suc) values (") + con + ", '20261214', 'TRA', 'A', " +
+                                    numero + ", '20261214', 'ALDEB', 'ALDEB')"};
+  };
+  const char* const dosVeces = "Un número de operación no se da dos veces";
+  const std::string estado = "select count(*) from marbo..CEHISENC where con_mov between 990 and 999";
+  const std::vector<pruebas::CasoDeAtaque> casos = {
+      {"by a participant", "marbo", movimiento("CORREDOR", "'202601201400'", "999"), dosVeces, estado,
+       movimiento("CORREDOR", "'202699999991'", "998")},
+      {"by the depository, the number with a trailing blank", "marbo",
+       movimiento("OPERADOR", "'202601201400 '", "997"), dosVeces, estado,
+       movimiento("OPERADOR", "'202699999992'", "996")},
+  };
+  Revise(casos);
+}
+
+}  // namespace prueba_ataques_invariantes_cpp
