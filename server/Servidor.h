@@ -337,8 +337,8 @@ struct VigiaRegla {
   bool viejaAntes = false;
   // What the rule judges of the row. Its values alone (a figure, a face, a derivation, a state's
   // step, a domain): an update that leaves every column the watch reads (its select's and
-  // `cambios`', every column but the row version when `cambios` is empty) as it was, the same type
-  // and bytes, cannot break it, and its trigger passes over that row. Whose the row is: another
+  // `cambios`') as it was, the same type and bytes, cannot break it, and its trigger passes over
+  // that row (only where `cambios` names the columns). Whose the row is: another
   // login's row written as it stood stays refused, so every row is seen; but for the administrator,
   // whom that rule never refuses, when the row is left as it was.
   enum class Juicio { DeQuien, DeQuienSalvoAdministrador, DeValores };

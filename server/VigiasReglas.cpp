@@ -631,21 +631,12 @@ std::string CambioDeValores(const Disparo& d) {
 
 // The condition under which an update's trigger of a watch runs its selects (empty: always): a
 // watch of values, or of whose the row is when the administrator writes, passes over a row left as
-// it was in every column it reads. None when the table's columns could not be read.
-std::optional<std::string> CuandoCambia(sqlite3* db, const std::string& esquema, const Vigia& g, const Evento& e,
-                                        const std::vector<std::string>& columnasTabla) {
+// it was in every column it reads. Only a watch that names the columns whose update matters: one
+// of any column would name every column of its table, text every new connection parses.
+std::string CuandoCambia(const Vigia& g, const Evento& e) {
   using J = VigiaRegla::Juicio;
-  if (g.juicio == J::DeQuien || e.evento.rfind("UPDATE", 0) != 0) return std::string();
+  if (g.juicio == J::DeQuien || g.cambios.empty() || e.evento.rfind("UPDATE", 0) != 0) return std::string();
   std::vector<std::string> leidas = g.cambios;
-  if (leidas.empty()) {
-    if (columnasTabla.empty()) {
-      auto todas = ColumnasDe(db, esquema, g.tabla);
-      if (!todas) return std::nullopt;
-      leidas = std::move(*todas);
-    } else {
-      leidas = columnasTabla;
-    }
-  }
   for (const auto& [fila, d] : e.filas)
     for (const auto& c : d->columnas)
       if (std::find(leidas.begin(), leidas.end(), c) == leidas.end()) leidas.push_back(c);
@@ -686,10 +677,8 @@ std::optional<std::string> Gatillo(sqlite3* db, const std::string& esquema, cons
     cuerpo += ")" + donde + "; ";
   }
   if (cuerpo.empty()) return std::string();
-  const auto cambia = CuandoCambia(db, esquema, g, e, columnas);
-  if (!cambia) return std::nullopt;
   const std::string resto = std::string(e.antes ? " BEFORE " : " AFTER ") + e.evento + " ON \"" + g.tabla +
-                            "\" WHEN tsql_vigilando()" + *cambia + " BEGIN " + cuerpo + "END";
+                            "\" WHEN tsql_vigilando()" + CuandoCambia(g, e) + " BEGIN " + cuerpo + "END";
   return "tsql_vigia_" + Hash(g.tabla + resto) + resto;
 }
 

@@ -223,19 +223,25 @@ TEST_F(Propiedad, UnaFilaSinDuenioEsDelAdministrador) {
   for (const Caso& k : casos) Revise(k);
 }
 
-// A row written as it stood is still judged by whose it is: another company's account stays
-// refused, no row counted as written; its owner, the depository and the administrator write it so.
+// A row written as it stood is still judged by whose it is: another company's account or titles
+// stay refused, no row counted as written; their owner, the depository and the administrator
+// write them so.
 // A row of nobody's stays the administrator's alone, the depository's write of it refused.
 TEST_F(Propiedad, UnaFilaAjenaDejadaComoEstabaSigueRehusada) {
   servidor::RegistreProcedimientoSql(
       "bursatil", "sp_prueba_deja_instruccion",
       {servidor::ParametroProc::Requerido("@num_ope"), servidor::ParametroProc::Requerido("@cons")},
       "update bursatil..TRASAPOR set nem_dep = nem_dep, facial = facial where num_ope = @num_ope and cons = @cons");
+  // the operation in its text, not an argument: the rule judges it, not the check of the arguments
+  servidor::RegistreProcedimientoSql("marbo", "sp_prueba_deja_titulos", {},
+                                     "update marbo..CEMADETA set val_fa = val_fa, cod_cta = cod_cta where num_ope = "
+                                     "'202601207801'");
   ASSERT_EQ(Errores(Ejecute("bursatil", "update bursatil..TRASAPOR set nem_dep = null where num_ope = '0002612009'")),
             "");
   const std::string cuenta = "where nem_dep = 'ALDEB' and cod_cta = '000' and cod_sub = '112'";
   const std::string dejada = "update marbo..CECUENTA set estado = estado " + cuenta + "\nselect @@rowcount";
   const std::string sinDuenio = "exec bursatil..sp_prueba_deja_instruccion @num_ope = '0002612009', @cons = 1";
+  const std::string titulos = "exec marbo..sp_prueba_deja_titulos";
   const struct {
     const char* login;
     const char* base;
@@ -247,6 +253,9 @@ TEST_F(Propiedad, UnaFilaAjenaDejadaComoEstabaSigueRehusada) {
       {"CORREDOR", "marbo", dejada, "", "1"},
       {"OPERADOR", "marbo", dejada, "", "1"},
       {kAdministrador, "marbo", dejada, "", "1"},
+      {"CORRBORE", "marbo", titulos, "una fila de CEMADETA que no es de su empresa", "-"},
+      {"CORREDOR", "marbo", titulos, "", "-"},
+      {kAdministrador, "marbo", titulos, "", "-"},
       {"OPERADOR", "bursatil", sinDuenio, "solo el administrador las cambia.", "-"},
       {kAdministrador, "bursatil", sinDuenio, "", "-"},
   };
