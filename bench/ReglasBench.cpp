@@ -38,7 +38,10 @@
 // once a watch's select that reads no table its statement writes ran once a statement over the
 // rows it wrote and a trigger asked first what reads the row alone: what remains is the titles'
 // face watch, a select a row, the selects run once a statement, and the checks after the write;
-// docs/rendimiento-servidor.md). "ImportacionTenedores": see below. Times are the
+// at load 1.5 to 3, 0.042 s against 0.020 s, 2.1 times, 2.4 in instructions against 3.96 before, once
+// the watches of rules of values, and the owners' for the administrator, passed over a row left as
+// it was: what remains is the totals' CEMATOTA rows each title's update writes twice, whose watches
+// still run; docs/rendimiento-servidor.md). "ImportacionTenedores": see below. Times are the
 // fastest of the runs.
 #include <benchmark/benchmark.h>
 

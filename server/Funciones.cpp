@@ -1291,6 +1291,14 @@ void Identidad(sqlite3_context* c, InfoSesion& info, bool empresa) {
   ResultadoTexto(c, quien->empresa);
 }
 
+// Whether the login is the administrator (1), read as Identidad reads it; 0 for any other, null
+// when it could not be read.
+void Administrador(sqlite3_context* c, InfoSesion& info) {
+  const auto quien = QuienEs(info);
+  if (!quien) return sqlite3_result_null(c);
+  sqlite3_result_int(c, quien->rol == Rol::Administrador ? 1 : 0);
+}
+
 // The login as the server stamps rows with it: upper(trim(login)) of SQLite's, in one call.
 std::string Sello(std::string_view login) {
   const auto inicio = login.find_first_not_of(' ');
@@ -1306,6 +1314,7 @@ void Sesion(sqlite3_context* c, int, sqlite3_value** v) {
   const std::string_view k = Texto(v[0]);
   if (!info) return k == "programas" ? sqlite3_result_int(c, 0) : sqlite3_result_null(c);
   if (k == "programas") return Identidad(c, *info, false);
+  if (k == "administrador") return Administrador(c, *info);
   if (k == "empresa") return Identidad(c, *info, true);
   if (k == "login") return ResultadoTexto(c, info->login);
   if (k == "sello") return ResultadoTexto(c, Sello(info->login));

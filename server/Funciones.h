@@ -17,7 +17,8 @@ namespace servidor {
 
 // What tsql_sesion('login' | 'suid' | 'db' | 'host' | 'app') answers ('sello': the login as rows
 // are stamped with it, upper(trim(login))); 'programas' (1 when the login is a user of a
-// registered company, IdentidadLogin::DeLosProgramas, else 0) and 'empresa' (its company) are
+// registered company, IdentidadLogin::DeLosProgramas, else 0), 'administrador' (1 for the
+// administrator, 0 for any other, null when unread) and 'empresa' (its company) are
 // asked of the connection's identity (`identidad`, kept as long as the tables it was read from
 // stand as they were: a change of them tells at once).
 struct InfoSesion {

@@ -89,6 +89,11 @@ void RegistreRegla(ReglaDatos regla) {
   ++procedimientos_cpp::gGeneracion;
 }
 
+std::vector<VigiaRegla> DeValores(std::vector<VigiaRegla> vigias) {
+  for (VigiaRegla& v : vigias) v.juicio = VigiaRegla::Juicio::DeValores;
+  return vigias;
+}
+
 std::vector<std::shared_ptr<const ReglaDatos>> Reglas() {
   std::lock_guard<std::mutex> l(procedimientos_cpp::gMutex);
   return procedimientos_cpp::ListaReglas();

@@ -335,6 +335,14 @@ struct VigiaRegla {
   // The old row of an update or delete recorded before the write, on the tables as they stood,
   // whatever `antes` says of the new one (an owner read from other rows of the same table).
   bool viejaAntes = false;
+  // What the rule judges of the row. Its values alone (a figure, a face, a derivation, a state's
+  // step, a domain): an update that leaves every column the watch reads (its select's and
+  // `cambios`') as it was, the same type and bytes, cannot break it, and its trigger passes over
+  // that row (only where `cambios` names the columns). Whose the row is: another
+  // login's row written as it stood stays refused, so every row is seen; but for the administrator,
+  // whom that rule never refuses, when the row is left as it was.
+  enum class Juicio { DeQuien, DeQuienSalvoAdministrador, DeValores };
+  Juicio juicio = Juicio::DeQuien;
 };
 struct ReglaDatos {
   std::string nombre;  // letters and '_'
@@ -355,6 +363,8 @@ struct ReglaDatos {
   std::string alConfirmar = {};
 };
 void RegistreRegla(ReglaDatos regla);
+// The watches of a rule that judges values alone, each marked so (VigiaRegla::Juicio::DeValores).
+std::vector<VigiaRegla> DeValores(std::vector<VigiaRegla> vigias);
 
 // Triggers of the server's own besides the rules' watches (the totals SQLite keeps,
 // procedures/TotalesTitulos.h), wanted in database `base` where it holds every table of `tablas`:

@@ -56,6 +56,8 @@ struct Vigia {
   std::vector<std::string> disparadores;  // the server's own triggers of the table (stamps)
   std::set<std::string> nombradas;        // of a watch of every table ("*"): "base.table" its rule names
   bool porTabla = false;                  // no trigger: its keys read no row
+  VigiaRegla::Juicio juicio = VigiaRegla::Juicio::DeQuien;
+  std::vector<std::string> cambios;       // VigiaRegla::cambios, lower case
 };
 
 struct Plan {
@@ -375,7 +377,7 @@ std::shared_ptr<const Plan> PlanDeReglas() {
     std::set<std::string> nombradas;
     for (const VigiaRegla& v : regla->vigias) nombradas.insert(dialecto::Minusculas(v.base + "." + v.tabla));
     for (const VigiaRegla& v : regla->vigias) {
-      Vigia g{v.base, v.tabla, SinVigia(regla->nombre, v), {}, v.disparadores, {}};
+      Vigia g{v.base, v.tabla, SinVigia(regla->nombre, v), {}, v.disparadores, {}, false, v.juicio, Lista(v.cambios)};
       if (v.base == "*") g.nombradas = nombradas;
       const struct {
         std::string evento, nombre;
@@ -611,15 +613,38 @@ std::string Solo(const Disparo& d, const std::vector<std::string>& columnas) {
   return condicion + ")";
 }
 
-// The condition on an update's new row under which a select already run on its old row may answer
-// otherwise: a column it reads holds another value or type (empty when it reads none).
-std::string CambioDeValores(const Disparo& d) {
+// Whether an update's new row holds, in one of `columnas`, another value or type than its old row
+// (empty when there is no column to compare).
+std::string Distintas(const std::vector<std::string>& columnas) {
   std::string distinta;
-  for (const auto& c : d.columnas)
+  for (const auto& c : columnas)
     if (c != kTabla)
       distinta += std::string(distinta.empty() ? "" : " OR ") + "old.\"" + c + "\" IS NOT new.\"" + c +
                   "\" COLLATE BINARY OR typeof(old.\"" + c + "\") <> typeof(new.\"" + c + "\")";
+  return distinta;
+}
+
+// The condition on an update's new row under which a select already run on its old row may answer
+// otherwise: a column it reads holds another value or type (empty when it reads none).
+std::string CambioDeValores(const Disparo& d) {
+  const std::string distinta = Distintas(d.columnas);
   return distinta.empty() ? std::string() : " WHERE " + distinta;
+}
+
+// The condition under which an update's trigger of a watch runs its selects (empty: always): a
+// watch of values, or of whose the row is when the administrator writes, passes over a row left as
+// it was in every column it reads. Only a watch that names the columns whose update matters: one
+// of any column would name every column of its table, text every new connection parses.
+std::string CuandoCambia(const Vigia& g, const Evento& e) {
+  using J = VigiaRegla::Juicio;
+  if (g.juicio == J::DeQuien || g.cambios.empty() || e.evento.rfind("UPDATE", 0) != 0) return std::string();
+  std::vector<std::string> leidas = g.cambios;
+  for (const auto& [fila, d] : e.filas)
+    for (const auto& c : d->columnas)
+      if (std::find(leidas.begin(), leidas.end(), c) == leidas.end()) leidas.push_back(c);
+  const std::string distinta = Distintas(leidas);
+  if (distinta.empty()) return std::string();
+  return " AND (" + distinta + (g.juicio == J::DeValores ? "" : " OR tsql_sesion('administrador') IS NOT 1") + ")";
 }
 
 // The trigger of one write of a watch, as it stands in its table's database: its name, a space,
@@ -655,7 +680,7 @@ std::optional<std::string> Gatillo(sqlite3* db, const std::string& esquema, cons
   }
   if (cuerpo.empty()) return std::string();
   const std::string resto = std::string(e.antes ? " BEFORE " : " AFTER ") + e.evento + " ON \"" + g.tabla +
-                            "\" WHEN tsql_vigilando() BEGIN " + cuerpo + "END";
+                            "\" WHEN tsql_vigilando()" + CuandoCambia(g, e) + " BEGIN " + cuerpo + "END";
   return "tsql_vigia_" + Hash(g.tabla + resto) + resto;
 }
 

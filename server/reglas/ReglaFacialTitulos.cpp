@@ -106,7 +106,7 @@ std::string NombreTitulo(const std::string& operacion, const std::string& titulo
 }
 
 servidor::ReglaDatos ReglaFacialTitulos() {
-  return {regla_facial_titulos_cpp::kNombre, 4, regla_facial_titulos_cpp::Vigias(),
+  return {regla_facial_titulos_cpp::kNombre, 4, servidor::DeValores(regla_facial_titulos_cpp::Vigias()),
           regla_facial_titulos_cpp::Quebrada, regla_facial_titulos_cpp::Rehuse, regla_facial_titulos_cpp::Sospechosas()};
 }
 

@@ -217,12 +217,12 @@ servidor::VigiaRegla VigiaDuenio(const Duenio& d) {
   // accounts of the identification it had), after it from what the write left; a
   // stored row whose owner cannot be read is nobody's; one inserted is read again when the
   // statement ends (it may name its owner by the rows written after it, as an instruction by its
-  // cash rows)
+  // cash rows); a row the administrator leaves as it stood is passed over, as Ajena lets it write any
   return {d.base, d.tabla,
           std::string("select '") + d.base + "." + d.tabla + "', ifnull(upper(rtrim(" + d.duenio +
               ")), case when '{fila}' = 'old' then '" + kNadie + "' when '{evento}' = 'INSERT' then '" + kIlegible +
               "' || {fila}.rowid end), " + DelPaso(d.otro, d.pasoDelOtro) + ", " + OtrosPasos(d),
-          d.cambios, d.antes, {}, false, true};
+          d.cambios, d.antes, {}, false, true, servidor::VigiaRegla::Juicio::DeQuienSalvoAdministrador};
 }
 
 // Every declaration's watch, and for what none declares (deny by default) the watch of nobody's.

@@ -120,7 +120,7 @@ void Rehuse(ContextoProc& c, const Llave& l) {
 }  // namespace regla_titulos_ligados_cpp
 
 servidor::ReglaDatos ReglaTitulosLigados() {
-  return {regla_titulos_ligados_cpp::kNombre, 4, regla_titulos_ligados_cpp::Vigias(),
+  return {regla_titulos_ligados_cpp::kNombre, 4, servidor::DeValores(regla_titulos_ligados_cpp::Vigias()),
           regla_titulos_ligados_cpp::PrimeraQuebrada, regla_titulos_ligados_cpp::Rehuse};
 }
 

@@ -273,7 +273,7 @@ void Rehuse(ContextoProc& c, const Llave& q) {
 }  // namespace reglas_filas_locales_cpp
 
 servidor::ReglaDatos ReglaFilasLocales() {
-  return {"filas_locales", 4, reglas_filas_locales_cpp::Vigias(), reglas_filas_locales_cpp::Quebrada,
+  return {"filas_locales", 4, servidor::DeValores(reglas_filas_locales_cpp::Vigias()), reglas_filas_locales_cpp::Quebrada,
           reglas_filas_locales_cpp::Rehuse, reglas_filas_locales_cpp::kSospechosas};
 }
 

@@ -86,7 +86,7 @@ void RehuseCustodia(ContextoProc& c, const Llave& l) { RehuseSalida(c, l[1], l[2
 void RegistreReglasLibros() {
   // first: a bound title is named before the face it would take out of its account
   servidor::RegistreRegla(ReglaTitulosLigados());
-  servidor::RegistreRegla({"custodia_local", 3, reglas_libros_cpp::VigiasCustodia(), reglas_libros_cpp::CustodiaQuebrada,
+  servidor::RegistreRegla({"custodia_local", 3, servidor::DeValores(reglas_libros_cpp::VigiasCustodia()), reglas_libros_cpp::CustodiaQuebrada,
                            reglas_libros_cpp::RehuseCustodia, SqlCaraLibreSospechosas()});
   servidor::RegistreRegla(ReglaFacialTitulos());
   servidor::RegistreRegla(ReglaFilasLocales());

@@ -210,6 +210,60 @@ TEST_F(ReglasDatos, LoQueEscribeUnaReglaAlRevisarSeRevisaIgual) {
   }
 }
 
+// A rule of values (a group's balances sum to zero or more, a code ends in no blank), its watch marked so: its trigger passes over a row an update leaves as it was, but a
+// row whose value moved only in its bytes (a blank the server's comparison ignores), or that moved
+// to another group with its values, is still checked.
+TEST_F(ReglasDatos, UnaFilaDejadaComoEstabaNoQuiebraUnaReglaDeValores) {
+  static std::once_flag una;
+  std::call_once(una, [] {
+    RegistreRegla({"valores_prueba",
+                   1,
+                   DeValores({{"marbo", "VALORES_REGLA", "select {fila}.grupo", "saldo, codigo"}}),
+                   [](ContextoProc& c, const std::vector<std::vector<std::string>>& tocadas)
+                       -> std::optional<std::vector<std::string>> {
+                     for (const auto& l : tocadas) {
+                       const auto r = c.ConsulteAlmacenadas(
+                           "select 1 from marbo.VALORES_REGLA where grupo = ?1 group by grupo having sum(saldo) < 0 or "
+                           "sum(length(codigo) <> length(rtrim(codigo))) > 0",
+                           Valor::DeEntero(std::stoll(l[0])));
+                       if (!r || !r->empty()) return l;
+                     }
+                     return std::nullopt;
+                   },
+                   [](ContextoProc& c, const std::vector<std::string>& l) {
+                     c.Mensaje(50000, 16, "El grupo " + l[0] + " no cuadra.");
+                   }});
+  });
+  const auto filas = [this] {
+    auto out = s_->EjecuteLote("select id, grupo, saldo, '[' + codigo + ']' from marbo..VALORES_REGLA order by id");
+    std::string r;
+    if (const ResultadoSql* t = pruebas_servidor::Primero(out))
+      for (const auto& f : t->Tabla()) r += f[0] + ":" + f[1] + "," + f[2] + "," + f[3] + " ";
+    return r;
+  };
+  const char* const kComoEstaban = "1:1,5,[A] 2:2,-4,[B] 3:2,5,[C] ";
+  const struct {
+    const char* lote;
+    const char* errores;
+    const char* filas;
+  } casos[] = {
+      {"update marbo..VALORES_REGLA set saldo = saldo, codigo = codigo", "", kComoEstaban},
+      {"update marbo..VALORES_REGLA set codigo = 'A ' where id = 1", "50000 3621", kComoEstaban},
+      {"update marbo..VALORES_REGLA set grupo = 1, saldo = saldo where id = 3", "50000 3621", kComoEstaban},
+      {"update marbo..VALORES_REGLA set grupo = 1, saldo = saldo where id = 2", "", "1:1,5,[A] 2:1,-4,[B] 3:2,5,[C] "},
+  };
+  s_->EjecuteLote("create table VALORES_REGLA (id int not null, grupo int not null, saldo int not null, "
+                  "codigo varchar(4) not null, primary key (id))\n"
+                  "insert into VALORES_REGLA values (1, 1, 5, 'A')\ninsert into VALORES_REGLA values (3, 2, 5, 'C')\n"
+                  "insert into VALORES_REGLA values (2, 2, -4, 'B')");
+  ASSERT_EQ(filas(), kComoEstaban);
+  for (const auto& c : casos) {
+    auto out = s_->EjecuteLote(c.lote);
+    EXPECT_EQ(pruebas_servidor::Errores(out), c.errores) << c.lote;
+    EXPECT_EQ(filas(), c.filas) << c.lote;
+  }
+}
+
 // The server's own scripts load whatever rules this process registered before: a header written
 // ahead of its lines is no client's request. The same statement sent by a client is refused.
 TEST_F(ReglasDatos, LosGuionesDelServidorNoSonPedidos) {

@@ -223,6 +223,54 @@ TEST_F(Propiedad, UnaFilaSinDuenioEsDelAdministrador) {
   for (const Caso& k : casos) Revise(k);
 }
 
+// A row written as it stood is still judged by whose it is: another company's account or titles
+// stay refused, no row counted as written; their owner, the depository and the administrator
+// write them so.
+// A row of nobody's stays the administrator's alone, the depository's write of it refused.
+TEST_F(Propiedad, UnaFilaAjenaDejadaComoEstabaSigueRehusada) {
+  servidor::RegistreProcedimientoSql(
+      "bursatil", "sp_prueba_deja_instruccion",
+      {servidor::ParametroProc::Requerido("@num_ope"), servidor::ParametroProc::Requerido("@cons")},
+      "update bursatil..TRASAPOR set nem_dep = nem_dep, facial = facial where num_ope = @num_ope and cons = @cons");
+  // the operation in its text, not an argument: the rule judges it, not the check of the arguments
+  servidor::RegistreProcedimientoSql("marbo", "sp_prueba_deja_titulos", {},
+                                     "update marbo..CEMADETA set val_fa = val_fa, cod_cta = cod_cta where num_ope = "
+                                     "'202601207801'");
+  ASSERT_EQ(Errores(Ejecute("bursatil", "update bursatil..TRASAPOR set nem_dep = null where num_ope = '0002612009'")),
+            "");
+  const std::string cuenta = "where nem_dep = 'ALDEB' and cod_cta = '000' and cod_sub = '112'";
+  const std::string dejada = "update marbo..CECUENTA set estado = estado " + cuenta + "\nselect @@rowcount";
+  const std::string sinDuenio = "exec bursatil..sp_prueba_deja_instruccion @num_ope = '0002612009', @cons = 1";
+  const std::string titulos = "exec marbo..sp_prueba_deja_titulos";
+  const struct {
+    const char* login;
+    const char* base;
+    std::string lote;
+    const char* rechazo;  // in its messages; empty: none
+    const char* filas;
+  } casos[] = {
+      {"CORRBORE", "marbo", dejada, kAjena, "0"},
+      {"CORREDOR", "marbo", dejada, "", "1"},
+      {"OPERADOR", "marbo", dejada, "", "1"},
+      {kAdministrador, "marbo", dejada, "", "1"},
+      {"CORRBORE", "marbo", titulos, "una fila de CEMADETA que no es de su empresa", "-"},
+      {"CORREDOR", "marbo", titulos, "", "-"},
+      {kAdministrador, "marbo", titulos, "", "-"},
+      {"OPERADOR", "bursatil", sinDuenio, "solo el administrador las cambia.", "-"},
+      {kAdministrador, "bursatil", sinDuenio, "", "-"},
+  };
+  const std::string estado = "select estado from marbo..CECUENTA " + cuenta;
+  const std::string antes = Fila("marbo", estado);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.login) + ": " + c.lote);
+    const auto out = std::string(c.login) == kAdministrador ? Ejecute(c.base, c.lote) : EjecuteComo(c.login, c.base, c.lote);
+    if (*c.rechazo) EXPECT_NE(Errores(out).find(c.rechazo), std::string::npos) << Errores(out);
+    else EXPECT_EQ(Errores(out), "");
+    EXPECT_EQ(TextoFilas(out.Resultado()), c.filas);
+    EXPECT_EQ(Fila("marbo", estado), antes);
+  }
+}
+
 // A row inserted whose owner cannot be read as it is written (an instruction, before the cash row
 // that names its depositant) is read again when the request ends: nobody's while its owner still
 // cannot be read (the administrator alone writes it), refused when it is then another
