@@ -78,8 +78,10 @@ struct Ingreso {
   const char* empresa;
   const char* tipo;
 };
-// The depository's operator, the regulator's supervisor and ALIMS's register keeper.
+// The depository's operator and its international desk, the regulator's supervisor and ALIMS's
+// register keeper.
 constexpr Ingreso kOperador{"OPERADOR", "KTL", "BOLSA"};
+constexpr Ingreso kInternacional{"INTERNAC", "KTL", "BOLSA"};
 constexpr Ingreso kSupervisor{"SUPERVIS", "SUREG", "REGUL"};
 constexpr Ingreso kEmisorAlims{"EMIALIM", "ALIMS", "EMISO"};
 

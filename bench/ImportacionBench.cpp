@@ -45,7 +45,7 @@ QString Archivo() {
 void ImportacionArchivo(benchmark::State& estado) {
   static QTemporaryDir carpeta;
   static const bool preparada = [] {
-    bench::PrepareDemo(carpeta, "delete from custodia..INT_INST_CLEARSTREAM\ngo\n", "import", bench::kOperador);
+    bench::PrepareDemo(carpeta, "delete from custodia..INT_INST_CLEARSTREAM\ngo\n", "import", bench::kInternacional);
     return true;
   }();
   benchmark::DoNotOptimize(preparada);
