@@ -1251,6 +1251,13 @@ TEST_F(MismaMonedaReporto, DosMonedasIgualesNoNecesitanTipoDeCambio) {
 // as they were.
 class MontosReporto : public LibrosReporto {
  protected:
+  // `sql` sent as `login` (the administrator when none) is refused with a message holding `texto`,
+  // and the books stand as `antes` read them.
+  void EspereRehusado(const char* login, const std::string& sql, const std::string& texto, const std::string& antes) {
+    const std::string errores = Errores(login ? EjecuteComo(login, "custodia", sql) : Ejecute("custodia", sql));
+    EXPECT_NE(errores.find(texto), std::string::npos) << errores;
+    EXPECT_EQ(Libros(), antes);
+  }
   // Every balance, the day's file, every entry, and how many details, movements and guarantee
   // instructions there are.
   std::string Libros() {
@@ -1663,13 +1670,10 @@ TEST_F(RechazadoDelReporto, CadaRechazoCuentaEnElMontoRechazado) {
   };
   for (const auto& k : rehusados) {
     SCOPED_TRACE(k.caso);
-    const std::string errores =
-        Errores(k.login ? EjecuteComo(k.login, "custodia", k.sql) : Ejecute("custodia", k.sql));
-    EXPECT_NE(errores.find(std::string("El monto rechazado del reporto ") + k.reporto +
-                           " se deriva de los aportes y las devoluciones rechazados de sus detalles"),
-              std::string::npos)
-        << errores;
-    EXPECT_EQ(Libros(), antes);
+    EspereRehusado(k.login, k.sql,
+                   std::string("El monto rechazado del reporto ") + k.reporto +
+                       " se deriva de los aportes y las devoluciones rechazados de sus detalles",
+                   antes);
   }
   const struct {
     const char* caso;
@@ -1750,13 +1754,10 @@ TEST_F(PendienteDelSaldoReporto, ElPendienteSeDerivaDeLoQueEspera) {
   };
   for (const auto& k : rehusados) {
     SCOPED_TRACE(k.caso);
-    const std::string errores =
-        Errores(k.login ? EjecuteComo(k.login, "custodia", k.sql) : Ejecute("custodia", k.sql));
-    EXPECT_NE(errores.find(std::string("El saldo pendiente valorado del saldo de reporto ") + k.saldo +
-                           " del 2026-12-14 se deriva de los aportes que esperan aprobación"),
-              std::string::npos)
-        << errores;
-    EXPECT_EQ(Libros(), antes);
+    EspereRehusado(k.login, k.sql,
+                   std::string("El saldo pendiente valorado del saldo de reporto ") + k.saldo +
+                       " del 2026-12-14 se deriva de los aportes que esperan aprobación",
+                   antes);
   }
   ASSERT_EQ(TextoFilas(EjecuteComo("CORREDOR", "custodia",
                                    Traslado("021010000005052", "XSBMUN017407", "1000.00", dolares, "USD"))
